@@ -1,0 +1,117 @@
+#include "WriteLog.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kLineBufferSize = 1024;
+
+// 0 until the first creation attempt; then the descriptor or the failed open's -1.
+int g_fileHandle = 0;
+std::string g_directory;
+mjlog::LineSink g_systemLogSink;
+mjlog::LineSink g_standardOutputSink;
+std::atomic<bool> g_enabled{true};
+
+void SystemLog(const char* text) {
+    if (g_systemLogSink) {
+        g_systemLogSink(text);
+        return;
+    }
+    static bool opened = false;
+    if (!opened) {
+        openlog("KVTR", LOG_NDELAY, LOG_USER);
+        opened = true;
+    }
+    syslog(LOG_DEBUG, "%s", text);
+}
+
+void SystemLogNumber(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    SystemLog(text);
+}
+
+void StandardOutput(const char* line) {
+    if (g_standardOutputSink) {
+        g_standardOutputSink(line);
+        return;
+    }
+    std::fputs(line, stdout);
+}
+
+}  // namespace
+
+extern "C" void CreateLogFile(char* /*unused*/) {
+    if (g_fileHandle != 0) {
+        return;
+    }
+    if (g_directory.empty()) {
+        g_fileHandle = -1;  // no folder configured: lines reach only the log and stdout
+        return;
+    }
+    if (mkdir(g_directory.c_str(), 0777) != 0) {
+        SystemLog("Create dir failed!");
+        SystemLogNumber(errno);
+    }
+    const std::string path = g_directory + "/" + mjlog::kLogFileName;
+    unlink(path.c_str());
+    g_fileHandle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0777);
+    if (g_fileHandle < 1) {
+        SystemLogNumber(errno);
+    } else {
+        SystemLog("CreateLogFile sueeess!");
+    }
+}
+
+extern "C" void WriteLog(const char* format, ...) {
+    if (!g_enabled.load(std::memory_order_relaxed)) {
+        return;
+    }
+    CreateLogFile(nullptr);
+
+    char buffer[kLineBufferSize];
+    std::memset(buffer, 0, sizeof buffer);
+    va_list args;
+    va_start(args, format);
+    // Leave room for the newline and the terminating NUL; longer text is cut here.
+    std::vsnprintf(buffer, sizeof buffer - 1, format, args);
+    va_end(args);
+
+    SystemLog(buffer);
+    const size_t length = std::strlen(buffer);
+    buffer[length] = '\n';
+    buffer[length + 1] = '\0';
+    if (g_fileHandle > 0) {
+        ssize_t ignored = write(g_fileHandle, buffer, length + 1);
+        (void)ignored;
+    }
+    StandardOutput(buffer);
+}
+
+namespace mjlog {
+
+void SetLogDirectory(const std::string& directory) { g_directory = directory; }
+const std::string& LogDirectory() { return g_directory; }
+void SetSystemLogSink(LineSink sink) { g_systemLogSink = std::move(sink); }
+void SetStandardOutputSink(LineSink sink) { g_standardOutputSink = std::move(sink); }
+void SetEnabled(bool enabled) { g_enabled.store(enabled, std::memory_order_relaxed); }
+bool IsEnabled() { return g_enabled.load(std::memory_order_relaxed); }
+
+void ResetForNextRun() {
+    if (g_fileHandle > 0) {
+        close(g_fileHandle);
+    }
+    g_fileHandle = 0;
+}
+
+}  // namespace mjlog

@@ -1,0 +1,41 @@
+// The diagnostic trace: every line goes to the system log (tag "KVTR", debug priority),
+// to the log file of the current run and to standard output.
+#pragma once
+
+#include <functional>
+#include <string>
+
+extern "C" {
+// Creates the log file once per run (the argument is unused). Later calls do nothing.
+void CreateLogFile(char* unused);
+// Formats one line (at most 1022 characters; longer text is cut) and writes it out.
+void WriteLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+}
+
+namespace mjlog {
+
+// Receives one formatted line, without its newline.
+using LineSink = std::function<void(const char* line)>;
+
+// Folder of the log file. Empty (the start value) means no file is written; the game sets
+// it at start-up. Takes effect for the next run (see ResetForNextRun).
+void SetLogDirectory(const std::string& directory);
+const std::string& LogDirectory();
+
+// File name inside the log folder.
+inline constexpr const char* kLogFileName = "quibtorna.txt";
+
+// Replaces where system-log and standard-output lines go; an empty sink restores the
+// default (syslog(3) with ident "KVTR", and stdout).
+void SetSystemLogSink(LineSink sink);
+void SetStandardOutputSink(LineSink sink);
+
+// Tools switch the whole trace off: WriteLog then drops every line and opens no file.
+void SetEnabled(bool enabled);
+bool IsEnabled();
+
+// Forgets the file handle as if the process had ended, so that the next line starts a
+// new run (deleting and recreating the file). For tests.
+void ResetForNextRun();
+
+}  // namespace mjlog

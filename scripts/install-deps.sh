@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, only those still missing.
+# Idempotent: a machine that has everything runs no package command at all.
+# Pass --assetgen to also install what the asset generator needs.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libpugixml-dev libfontconfig-dev fonts-wqy-zenhei
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    xvfb xauth
+)
+if [[ "${1:-}" == "--assetgen" ]]; then
+    packages+=(python3-pil espeak-ng sox vorbis-tools)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+    exit 0
+fi
+
+sudo_cmd=()
+if [[ "$(id -u)" -ne 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+echo "Installing missing packages: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

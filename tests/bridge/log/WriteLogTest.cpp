@@ -1,0 +1,109 @@
+#include "bridge/log/WriteLog.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class WriteLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("mahjong-log-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        mjlog::SetEnabled(true);
+        mjlog::SetLogDirectory((dir_ / "log").string());
+        mjlog::SetSystemLogSink([this](const char* l) { systemLines_.emplace_back(l); });
+        mjlog::SetStandardOutputSink([this](const char* l) { outputLines_.emplace_back(l); });
+        mjlog::ResetForNextRun();
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        mjlog::ResetForNextRun();
+        mjlog::SetSystemLogSink({});
+        mjlog::SetStandardOutputSink({});
+        mjlog::SetLogDirectory("");
+        fs::remove_all(dir_);
+    }
+    fs::path logFile() const { return dir_ / "log" / mjlog::kLogFileName; }
+
+    fs::path dir_;
+    std::vector<std::string> systemLines_;
+    std::vector<std::string> outputLines_;
+};
+
+TEST_F(WriteLogTest, LineReachesFileSystemLogAndOutput) {
+    WriteLog("abc");
+    EXPECT_EQ(ReadWhole(logFile()), "abc\n");
+    ASSERT_FALSE(systemLines_.empty());
+    EXPECT_EQ(systemLines_.back(), "abc");
+    EXPECT_EQ(systemLines_.front(), "CreateLogFile sueeess!");
+    ASSERT_EQ(outputLines_.size(), 1u);
+    EXPECT_EQ(outputLines_[0], "abc\n");
+}
+
+TEST_F(WriteLogTest, SecondRunRecreatesTheFile) {
+    WriteLog("first run %d", 1);
+    WriteLog("first run %d", 2);
+    mjlog::ResetForNextRun();
+    WriteLog("second run");
+    EXPECT_EQ(ReadWhole(logFile()), "second run\n");
+}
+
+TEST_F(WriteLogTest, ExistingDirectoryIsLoggedAndIgnored) {
+    fs::create_directories(dir_ / "log");
+    WriteLog("x");
+    EXPECT_EQ(systemLines_.at(0), "Create dir failed!");
+    EXPECT_EQ(systemLines_.at(1), std::to_string(EEXIST));
+    EXPECT_EQ(ReadWhole(logFile()), "x\n");
+}
+
+TEST_F(WriteLogTest, UnopenableFileIsTriedOnceAndLinesStillFlow) {
+    mjlog::SetLogDirectory((dir_ / "missing" / "deeper").string());
+    WriteLog("one");
+    const size_t afterFirst = systemLines_.size();
+    WriteLog("two");
+    // The failed attempt logged its errors once; the second line adds only itself.
+    EXPECT_EQ(systemLines_.size(), afterFirst + 1);
+    EXPECT_EQ(systemLines_.back(), "two");
+    EXPECT_EQ(outputLines_, (std::vector<std::string>{"one\n", "two\n"}));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(WriteLogTest, OverlongLineIsCutAndEndsWithOneNewline) {
+    const std::string longText(5000, 'q');
+    WriteLog("%s", longText.c_str());
+    const std::string file = ReadWhole(logFile());
+    EXPECT_EQ(file.size(), 1023u);
+    EXPECT_EQ(file.back(), '\n');
+    EXPECT_EQ(file.find('\n'), 1022u);
+    EXPECT_EQ(systemLines_.back().size(), 1022u);
+}
+
+TEST_F(WriteLogTest, DisabledLogDropsLinesAndOpensNoFile) {
+    mjlog::SetEnabled(false);
+    WriteLog("dropped");
+    mjlog::SetEnabled(true);
+    EXPECT_TRUE(systemLines_.empty());
+    EXPECT_TRUE(outputLines_.empty());
+    EXPECT_FALSE(fs::exists(logFile()));
+}
+
+}  // namespace
