@@ -1,0 +1,117 @@
+// The sign-in calendar of the player record.
+#include <cstring>
+#include <string>
+
+#include "bridge/log/WriteLog.h"
+#include "shell/SaveData.h"
+
+namespace {
+
+constexpr int kTmYearBase = 1900;
+
+struct tm localDate(time_t time) {
+    struct tm date;
+    std::memset(&date, 0, sizeof date);
+    localtime_r(&time, &date);
+    return date;
+}
+
+// For the log lines only.
+std::string formatLocal(const struct tm& date) {
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &date);
+    return text;
+}
+
+void logDates(const char* caller, const struct tm& current, const struct tm& last) {
+    WriteLog("%s--当前时间%s", caller, formatLocal(current).c_str());
+    WriteLog("%s--上次时间%s", caller, formatLocal(last).c_str());
+}
+
+}  // namespace
+
+bool SaveData::isLeapYear(int year) const {
+    if (year % 100 != 0) {
+        return year % 4 == 0;
+    }
+    return year % 400 == 0;
+}
+
+struct tm SaveData::nextDay(const struct tm& date) const {
+    struct tm next = date;
+    next.tm_yday += 1;
+    const int daysInYear = isLeapYear(next.tm_year + kTmYearBase) ? 366 : 365;
+    if (next.tm_yday >= daysInYear) {
+        next.tm_yday = 0;
+        next.tm_year += 1;
+    }
+    return next;
+}
+
+bool SaveData::canSign() const {
+    const struct tm current = localDate(now());
+    const struct tm last = localDate(m_lastSignTime);
+    logDates("canSign()", current, last);
+    if (m_lastSignTime == 0) {
+        WriteLog("%s", "canSign()--首次登录");
+        return true;
+    }
+    if (current.tm_year < last.tm_year) {
+        WriteLog("%s", "你的时间回到了过去....");
+    }
+    if (last.tm_year < current.tm_year) {
+        WriteLog("%s", "canSign()--跨年了,可签到");
+        return true;
+    }
+    if (last.tm_year != current.tm_year) {
+        return false;
+    }
+    WriteLog("%s", "canSign()--年内,那就比较天数");
+    if (current.tm_yday < last.tm_yday) {
+        WriteLog("%s", "你的时间回到了过去....");
+    }
+    return last.tm_yday < current.tm_yday;
+}
+
+bool SaveData::isContinuousSign(time_t& nowOut) const {
+    nowOut = now();
+    const struct tm current = localDate(nowOut);
+    const struct tm last = localDate(m_lastSignTime);
+    logDates("isContinuousSign()", current, last);
+    const struct tm following = nextDay(last);
+    return following.tm_year == current.tm_year && following.tm_yday == current.tm_yday;
+}
+
+bool SaveData::doSign() {
+    if (!canSign()) {
+        return false;
+    }
+    time_t signTime = 0;
+    if (isContinuousSign(signTime)) {
+        m_signStreak = static_cast<uint8_t>(m_signStreak + 1);
+        WriteLog("doSign()--连续签到%d次", m_signStreak);
+    } else {
+        m_signStreak = 1;
+        WriteLog("%s", "doSign()--没有连续签到啊啊啊啊");
+    }
+    // The record holds 32-bit times.
+    m_lastSignTime = static_cast<int32_t>(signTime);
+    return true;
+}
+
+bool SaveData::doSaveLoginTime() {
+    const time_t nowTime = now();
+    const struct tm current = localDate(nowTime);
+    const struct tm last = localDate(m_lastSignTime);
+    logDates("doSaveLoginTime()", current, last);
+    // The years are not compared a second time: a later day of an earlier year resets too.
+    const bool reset = current.tm_year > last.tm_year || current.tm_yday > last.tm_yday;
+    if (reset) {
+        WriteLog("%s", "doSaveLoginTime()--重置破产补助数量");
+        m_bankruptcyAidLeft = kBankruptcyAidPerDay;
+        defaultValue_DayToDay();
+    }
+    m_lastLoginTime = static_cast<int32_t>(nowTime);
+    save();
+    return reset;
+}
