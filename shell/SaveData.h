@@ -31,8 +31,8 @@ class SaveData {
     void fixIllegalData_DayToDay();
     void fixIllegalData_Growth();
 
-    // Reads the record field by field; a short file leaves the fields past its end as they
-    // were. False only when the file cannot be opened.
+    // Reads the record field by field; a short file leaves every value past its end as it
+    // was. False only when the file cannot be opened. The name always ends up terminated.
     bool load();
     bool load(const std::string& path);
     // Replaces the file atomically; false (and the old file kept) when it cannot be written.
@@ -92,7 +92,8 @@ class SaveData {
     uint8_t m_growthClaimed[kGrowthCount];
 
     // Product numbers of purchases the host completed, oldest first. Never written to the
-    // file: an announcement still queued when the process ends is lost.
+    // file: an announcement still queued when the process ends is lost. Main thread only:
+    // the host's purchase callback hands its work over to the main thread first.
     std::deque<int> m_paidGiftQueue;
 
   private:

@@ -90,7 +90,7 @@ class Decoder {
         }
     }
 
-private:
+  private:
     bool available(size_t size) const { return m_offset + size <= m_bytes.size(); }
     uint8_t byteAt(size_t offset) const { return static_cast<uint8_t>(m_bytes[offset]); }
 
