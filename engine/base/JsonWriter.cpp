@@ -1,0 +1,160 @@
+#include "engine/base/JsonWriter.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+// Length of the valid UTF-8 sequence at `s`, or 0 when it is not one.
+size_t validSequenceLength(std::string_view s) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char lead = byte(0);
+    size_t length;
+    uint32_t minimum;
+    uint32_t code;
+    if (lead < 0x80) {
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, minimum = 0x80, code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, minimum = 0x800, code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, minimum = 0x10000, code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) {
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return (code < minimum || code > 0x10FFFF || surrogate) ? 0 : length;
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    while (!text.empty()) {
+        unsigned char c = static_cast<unsigned char>(text[0]);
+        size_t length = validSequenceLength(text);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    out += '"';
+}
+
+void JsonWriter::newline() {
+    out_ += '\n';
+    out_.append(hasElement_.size() * 2, ' ');
+}
+
+void JsonWriter::beforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!hasElement_.empty()) {
+        if (hasElement_.back()) {
+            out_ += ',';
+        }
+        hasElement_.back() = true;
+        newline();
+    }
+}
+
+void JsonWriter::beginObject() {
+    beforeValue();
+    out_ += '{';
+    hasElement_.push_back(false);
+}
+
+void JsonWriter::endObject() {
+    bool any = hasElement_.back();
+    hasElement_.pop_back();
+    if (any) {
+        newline();
+    }
+    out_ += '}';
+}
+
+void JsonWriter::beginArray() {
+    beforeValue();
+    out_ += '[';
+    hasElement_.push_back(false);
+}
+
+void JsonWriter::endArray() {
+    bool any = hasElement_.back();
+    hasElement_.pop_back();
+    if (any) {
+        newline();
+    }
+    out_ += ']';
+}
+
+void JsonWriter::key(std::string_view name) {
+    beforeValue();
+    appendJsonString(out_, name);
+    out_ += ": ";
+    afterKey_ = true;
+}
+
+void JsonWriter::value(std::string_view text) {
+    beforeValue();
+    appendJsonString(out_, text);
+}
+
+void JsonWriter::value(double number) {
+    beforeValue();
+    if (!std::isfinite(number)) {
+        out_ += "null";  // JSON has no NaN or infinity
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", number);
+    out_ += text;
+}
+
+void JsonWriter::value(long long number) {
+    beforeValue();
+    out_ += std::to_string(number);
+}
+
+void JsonWriter::value(bool flag) {
+    beforeValue();
+    out_ += flag ? "true" : "false";
+}
+
+void JsonWriter::null() {
+    beforeValue();
+    out_ += "null";
+}
+
+}  // namespace engine

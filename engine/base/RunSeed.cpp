@@ -1,0 +1,74 @@
+#include "engine/base/RunSeed.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Random.h"
+
+namespace engine {
+namespace {
+
+std::optional<uint64_t> g_fixedSeed;
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// FNV-1a, so a source's seed depends only on the run's seed and the source's name.
+uint64_t hashName(std::string_view name) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (unsigned char c : name) {
+        hash = (hash ^ c) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+void seedEverything(uint64_t seed) {
+    sharedRandom().setSeed(seed);
+    srand48(static_cast<long>(seed));
+}
+
+}  // namespace
+
+void fixRunSeed(uint64_t seed) {
+    g_fixedSeed = seed;
+    seedEverything(seed);
+}
+
+void seedRunFromClock() {
+    g_fixedSeed.reset();
+    seedEverything(clockSeed());
+}
+
+std::optional<uint64_t> fixedRunSeed() {
+    return g_fixedSeed;
+}
+
+uint64_t seedFor(std::string_view source) {
+    if (!g_fixedSeed) {
+        return clockSeed() ^ hashName(source);
+    }
+    Random mixer(*g_fixedSeed ^ hashName(source));
+    return mixer.nextU64();
+}
+
+std::optional<uint64_t> parseSeedOption(int argc, const char* const* argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") != 0) {
+            continue;
+        }
+        const char* text = argv[i + 1];
+        const char* end = text + std::strlen(text);
+        uint64_t value = 0;
+        auto [ptr, error] = std::from_chars(text, end, value);
+        if (error != std::errc() || ptr != end || ptr == text) {
+            return std::nullopt;
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

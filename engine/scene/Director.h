@@ -1,0 +1,164 @@
+// The director: the scene stack, the design resolution, the clock and the frame loop.
+//
+// One frame (mainLoop):
+//   1. work posted from other threads (runOnMainThread) runs;
+//   2. a pending scene change takes effect (onExit of the old scene, onEnter of the new);
+//   3. unless the game is paused, timers and then actions advance by the frame's time;
+//   4. a frame renderer, when one is installed, draws the running scene;
+//   5. the autorelease pool is drained.
+// Input is dispatched between frames by whoever pumps it (the window, the script driver), and
+// keeps flowing while the game is paused.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+class Scene;
+
+// Fixed width: the design width always spans the window's width; the visible height follows
+// the window's aspect ratio.
+enum class ResolutionPolicy { FixedWidth };
+
+// Virtual: every frame advances time by exactly one frame interval, without waiting (headless
+// runs and tests). Wall: frames measure real time.
+enum class ClockMode { Virtual, Wall };
+
+class Director {
+  public:
+    static Director* getInstance();
+
+    // --- scenes; changes take effect at the start of the next frame ---
+    void runWithScene(Scene* scene);
+    // Covers the running scene, which gets onExit and stays on the stack.
+    void pushScene(Scene* scene);
+    // Drops the top scene (onExit, cleanup, released); the one below enters again. Popping the
+    // last scene ends the director.
+    void popScene();
+    // Drops every scene above the bottom one.
+    void popToRootScene();
+    // Swaps the top scene for another; the old one is cleaned up and released.
+    void replaceScene(Scene* scene);
+    // Drops every scene at the next frame; hasEnded() then reports it.
+    void end();
+    bool hasEnded() const { return ended_; }
+    Scene* getRunningScene() const { return running_; }
+    // Scenes on the stack, counting changes not yet applied.
+    size_t getSceneCount() const { return stack_.size(); }
+
+    // --- view ---
+    // Window size in pixels.
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    // The design-unit area the window shows; the same as the window size in design units.
+    Size getVisibleSize() const { return visibleSize_; }
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    Size getWinSize() const { return visibleSize_; }
+    // Pixels per design unit.
+    float getFrameScale() const { return frameScale_; }
+    // A window pixel position (origin top left, y down) in design units (origin bottom left).
+    Vec2 convertFrameToDesign(const Vec2& pixel) const;
+
+    // --- time ---
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    void setClockMode(ClockMode mode);
+    ClockMode getClockMode() const { return clockMode_; }
+    // Seconds of game time since the director started (or was reset).
+    double getTotalTime() const { return totalTime_; }
+    uint64_t getTotalFrames() const { return totalFrames_; }
+    // Length of the last frame in seconds.
+    float getDeltaTime() const { return deltaTime_; }
+
+    // One frame, its length taken from the clock.
+    void mainLoop();
+    // One frame of the given length.
+    void mainLoop(float dt);
+    // In wall-clock mode, sleeps until the next frame is due; returns at once otherwise.
+    void waitForNextFrame();
+
+    // Pausing the game stops timers and actions; input and posted work go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // Stopping the animation stops timers, actions and drawing (the application is hidden).
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+
+    // --- the application's lifecycle ---
+    void setLifecycleHandlers(std::function<void()> didEnterBackground,
+                              std::function<void()> willEnterForeground);
+    // Called by the platform layer; runs the game's handler. The game's handlers are expected
+    // to stop or start the animation and the music.
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    // Safe from any thread: `work` runs on the main thread at the start of the next frame.
+    void runOnMainThread(std::function<void()> work);
+
+    Scheduler* getScheduler() { return &scheduler_; }
+    ActionManager* getActionManager() { return &actionManager_; }
+
+    // Draws a frame; installed by the drawing module for windowed runs.
+    void setFrameRenderer(std::function<void(Scene* running)> renderer);
+
+    // Back to a fresh start (tests, the demo's exit): every scene is exited, cleaned up and
+    // released, all timers, actions and posted work dropped, the pool drained and the settings
+    // restored to 960 x 540, fixed width, 60 frames per second, virtual clock.
+    void reset();
+
+  private:
+    Director();
+    void applySceneChange();
+    void runPostedWork();
+    void updateVisibleSize();
+    void retire(Scene* scene);
+
+    std::vector<RefPtr<Scene>> stack_;
+    RefPtr<Scene> running_;
+    // Scenes taken off the stack, cleaned up when the change is applied.
+    std::vector<RefPtr<Scene>> retired_;
+    bool sceneChangePending_ = false;
+    bool endRequested_ = false;
+    bool ended_ = false;
+
+    Size frameSize_{960, 540};
+    Size designSize_{960, 540};
+    Size visibleSize_{960, 540};
+    float frameScale_ = 1;
+
+    double animationInterval_ = 1.0 / 60;
+    ClockMode clockMode_ = ClockMode::Virtual;
+    double totalTime_ = 0;
+    uint64_t totalFrames_ = 0;
+    float deltaTime_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool nextDeltaIsZero_ = true;
+
+    bool paused_ = false;
+    bool animating_ = true;
+
+    std::function<void()> didEnterBackground_;
+    std::function<void()> willEnterForeground_;
+    std::function<void(Scene*)> frameRenderer_;
+
+    std::mutex postedMutex_;  // the only lock: other threads hand work over here
+    std::vector<std::function<void()>> posted_;
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+};
+
+}  // namespace engine

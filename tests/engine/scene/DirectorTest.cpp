@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "SceneFixture.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Actions.h"
+
+using engine::Node;
+using engine::Scene;
+
+namespace {
+
+using DirectorTest = SceneFixture;
+using Journal = std::vector<std::string>;
+
+Scene* journalScene(const std::string& name, Journal* journal) {
+    Scene* scene = Scene::create();
+    scene->addChild(JournalNode::create(name, journal));
+    return scene;
+}
+
+TEST_F(DirectorTest, PushPopReplaceEnterAndExitInOrderAndFreeReleasedScenes) {
+    director().runWithScene(journalScene("lobby", &journal));
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"enter lobby"}));
+
+    journal.clear();
+    director().pushScene(journalScene("mode", &journal));
+    EXPECT_TRUE(journal.empty()) << "changes wait for the next frame";
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"exit lobby", "enter mode"}));
+
+    journal.clear();
+    director().replaceScene(journalScene("table", &journal));
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"exit mode", "free mode", "enter table"}));
+
+    journal.clear();
+    director().popScene();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"exit table", "free table", "enter lobby"}));
+    EXPECT_EQ(director().getSceneCount(), 1u);
+
+    // A scene pushed and popped before it ever ran is freed without entering.
+    journal.clear();
+    director().pushScene(journalScene("flash", &journal));
+    director().popScene();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"free flash"}));
+
+    journal.clear();
+    director().popScene();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"exit lobby", "free lobby"}));
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+}
+
+TEST_F(DirectorTest, PopToRootAndCleanupOfCoveredScenes) {
+    director().runWithScene(journalScene("lobby", &journal));
+    frames(1);
+    Scene* missions = journalScene("missions", &journal);
+    engine::WeakPtr<Node> tick(missions);
+    missions->schedule([&](float) { journal.push_back("tick"); }, 0, "tick");
+    director().pushScene(missions);
+    frames(1);
+    director().pushScene(journalScene("table", &journal));
+    frames(2);
+    journal.clear();
+    director().popToRootScene();
+    frames(2);
+    EXPECT_EQ(journal, (Journal{"exit table", "free missions", "free table", "enter lobby"}));
+    EXPECT_FALSE(tick);
+}
+
+TEST_F(DirectorTest, FixedWidthVisibleSizeFollowsTheWindowAspect) {
+    struct Case {
+        float frameWidth, frameHeight, visibleHeight;
+    };
+    const Case cases[] = {
+        {1920, 1080, 540},       // 16:9
+        {1024, 768, 720},        // 4:3
+        {2520, 1080, 411.428f},  // 21:9
+        {960, 540, 540},
+    };
+    for (const Case& c : cases) {
+        director().setFrameSize(c.frameWidth, c.frameHeight);
+        director().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::FixedWidth);
+        EXPECT_FLOAT_EQ(director().getVisibleSize().width, 960);
+        EXPECT_NEAR(director().getVisibleSize().height, c.visibleHeight, 1e-3);
+        EXPECT_EQ(director().getVisibleOrigin(), engine::Vec2(0, 0));
+        // The window's bottom-right pixel is the visible area's bottom-right corner.
+        engine::Vec2 corner = director().convertFrameToDesign({c.frameWidth, c.frameHeight});
+        EXPECT_NEAR(corner.x, 960, 1e-3);
+        EXPECT_NEAR(corner.y, 0, 1e-3);
+        engine::Vec2 top = director().convertFrameToDesign({0, 0});
+        EXPECT_NEAR(top.y, c.visibleHeight, 1e-3);
+    }
+}
+
+TEST_F(DirectorTest, PauseFreezesTimersAndActionsButNotPostedWork) {
+    runScene();
+    Node* node = Node::create();
+    director().getRunningScene()->addChild(node);
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, 0, "tick");
+    node->runAction(engine::MoveBy::create(1, {60, 0}));
+    frames(30);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+
+    director().pause();
+    bool posted = false;
+    director().runOnMainThread([&] { posted = true; });
+    frames(30);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    EXPECT_TRUE(posted);
+
+    director().resume();
+    frames(30);
+    EXPECT_EQ(ticks, 60);
+    EXPECT_EQ(node->getPositionX(), 60);
+}
+
+TEST_F(DirectorTest, VirtualClockAdvancesOneIntervalPerFrameAndStopsWhenHidden) {
+    director().setAnimationInterval(1.0 / 60);
+    frames(600);
+    EXPECT_NEAR(director().getTotalTime(), 10.0, 1e-6);
+    director().stopAnimation();
+    frames(60);
+    EXPECT_NEAR(director().getTotalTime(), 10.0, 1e-6);
+    director().startAnimation();
+    frames(60);
+    EXPECT_NEAR(director().getTotalTime(), 11.0, 1e-6);
+}
+
+TEST_F(DirectorTest, WorkPostedFromOtherThreadsRunsOnTheNextFrameInOrder) {
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i) {
+            director().runOnMainThread([&order, i] { order.push_back(i); });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    frames(1);
+    ASSERT_EQ(order.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+TEST_F(DirectorTest, LifecycleHandlersRun) {
+    director().setLifecycleHandlers(
+        [&] {
+            journal.push_back("background");
+            director().stopAnimation();
+        },
+        [&] {
+            journal.push_back("foreground");
+            director().startAnimation();
+        });
+    director().applicationDidEnterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    director().applicationWillEnterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_EQ(journal, (Journal{"background", "foreground"}));
+}
+
+}  // namespace
