@@ -1,0 +1,535 @@
+// Hand judgement of one chair: shapes, hand type, fan, ting lists, peng and gang tests.
+// A question about a tile the chair does not hold inserts it, judges and deletes it again.
+#include "bridge/log/WriteLog.h"
+#include "rules/CGameLogical.h"
+
+void CGameLogical::InsertToHand(uint8_t chair, uint8_t tile) {
+    ListInsert(m_PlayerData[chair].suitList[tile / 9], tile);
+}
+
+bool CGameLogical::DeleteFromHand(uint8_t chair, uint8_t tile) {
+    return ListDelete(m_PlayerData[chair].suitList[tile / 9], tile);
+}
+
+int CGameLogical::CountInHand(uint8_t chair, uint8_t tile) const {
+    return tile < MAX_CARD_CODE ? ListFind(m_PlayerData[chair].suitList[tile / 9], tile) : 0;
+}
+
+bool CGameLogical::Judge32(uint8_t chair) {
+    const PLAYER_DATA& hand = m_PlayerData[chair];
+    uint8_t pairs[SUIT_LIST_COUNT];
+    int sum = 0;
+    m_nJiang[chair] = INVALID_BYTE;
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        pairs[s] = INVALID_BYTE;
+        const int result = s < 3 ? ListJudgeNormal32(hand.suitList[s], pairs[s])
+                                 : ListJudgePengPeng(hand.suitList[s], pairs[s]);
+        if (result == 0) {
+            return false;
+        }
+        sum += result;
+    }
+    if (sum != 6) {
+        return false;
+    }
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        if (pairs[s] != INVALID_BYTE) {
+            m_nJiang[chair] = pairs[s];
+            break;
+        }
+    }
+    return true;
+}
+
+bool CGameLogical::IsShunInStandCards(uint8_t chair) const {
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldKind[m] == MELD_SHUN) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGameLogical::JudgePengPengHu(uint8_t chair) const {
+    if (IsShunInStandCards(chair)) {
+        return false;
+    }
+    int sum = 0;
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        uint8_t pair = INVALID_BYTE;
+        const int result = ListJudgePengPeng(m_PlayerData[chair].suitList[s], pair);
+        if (result == 0) {
+            return false;
+        }
+        sum += result;
+    }
+    return sum == 6;
+}
+
+bool CGameLogical::JudgeQiQiaoDui(uint8_t chair) const {
+    if (m_StandCard[chair].meldCount != 0) {
+        return false;
+    }
+    for (int s = 0; s < 3; ++s) {
+        if (!ListJudgeDui(m_PlayerData[chair].suitList[s])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGameLogical::JudgeYaoJiuHu(uint8_t chair) const {
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        const bool fits = melds.meldKind[m] == MELD_SHUN ? IsYaoQi(melds.meldCard[m])
+                                                         : IsYaoJiu(melds.meldCard[m]);
+        if (!fits) {
+            return false;
+        }
+    }
+    for (int s = 0; s < 3; ++s) {
+        const uint8_t* list = m_PlayerData[chair].suitList[s];
+        for (int i = 1; i <= list[0]; ++i) {
+            if (Is456(list[i])) {
+                return false;
+            }
+        }
+    }
+    for (int s = 0; s < 3; ++s) {
+        if (!ListJudgeYaoJiu(m_PlayerData[chair].suitList[s])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGameLogical::Judge258(uint8_t chair) const {
+    if (IsShunInStandCards(chair)) {
+        return false;
+    }
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (!Is258(melds.meldCard[m])) {
+            return false;
+        }
+    }
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        const uint8_t* list = m_PlayerData[chair].suitList[s];
+        for (int i = 1; i <= list[0]; ++i) {
+            if (!Is258(list[i])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool CGameLogical::JudgeQingYiSe(uint8_t chair) const {
+    int suit = -1;
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldCard[m] >= MAX_CARD_CODE) {
+            WriteLog("牌类型错误，发生在 JudgeQingYiSe");
+            return false;
+        }
+        const int meldSuit = melds.meldCard[m] / 9;
+        if (suit != -1 && meldSuit != suit) {
+            return false;
+        }
+        suit = meldSuit;
+    }
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        if (m_PlayerData[chair].suitList[s][0] == 0) {
+            continue;
+        }
+        if (suit != -1 && s != suit) {
+            return false;
+        }
+        suit = s;
+    }
+    return true;
+}
+
+int CGameLogical::JudgeGen(uint8_t chair) const {
+    int gens = 0;
+    for (int s = 0; s < 3; ++s) {
+        const uint8_t* list = m_PlayerData[chair].suitList[s];
+        const int count = list[0];
+        int i = 1;
+        while (i < count - 2) {
+            if (list[i + 3] == list[i]) {
+                ++gens;
+                i += 4;
+            } else {
+                ++i;
+            }
+        }
+    }
+    return gens;
+}
+
+bool CGameLogical::JudgeQueYimen(uint8_t chair) const {
+    bool seen[3] = {false, false, false};
+    auto countSuit = [&seen](int suit) {
+        seen[suit] = true;
+        return !(seen[0] && seen[1] && seen[2]);
+    };
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldCard[m] >= MAX_CARD_CODE) {
+            WriteLog("牌类型错误，发生在 JudgeQueYimen");
+            return false;
+        }
+        if (!countSuit(melds.meldCard[m] / 9)) {
+            return false;
+        }
+    }
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        if (m_PlayerData[chair].suitList[s][0] == 0) {
+            continue;
+        }
+        if (s >= 3) {
+            WriteLog("cardtype return error");
+            return false;
+        }
+        if (!countSuit(s)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGameLogical::JudgeHuaZhu(uint8_t chair) const {
+    if (!JudgeQueYimen(chair)) {
+        return true;
+    }
+    const uint8_t voidSuit = m_DingQue[chair].suit;
+    return m_bDingQueRule && voidSuit < 3 && m_PlayerData[chair].suitList[voidSuit][0] != 0;
+}
+
+uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
+    m_nGenCount[chair] = static_cast<uint8_t>(JudgeGen(chair));
+    const bool standard = Judge32(chair);
+    const bool sevenPairs = JudgeQiQiaoDui(chair);
+    const bool oneSuit = JudgeQingYiSe(chair);
+    if (sevenPairs) {
+        if (m_nGenCount[chair] == 0) {
+            return oneSuit ? HU_QINGQIDUI : HU_QIDUI;
+        }
+        // The four tiles that make the dragon are not also counted as a gen.
+        --m_nGenCount[chair];
+        return oneSuit ? HU_QINGLONGQIDUI : HU_LONGQIDUI;
+    }
+    if (!standard) {
+        return 0;
+    }
+    const bool yaoJiu = JudgeYaoJiuHu(chair);
+    if (yaoJiu && oneSuit) {
+        return HU_QINGYAOJIU;
+    }
+    if (JudgePengPengHu(chair)) {
+        if (Judge258(chair)) {
+            return HU_JIANGPENG;
+        }
+        if (oneSuit) {
+            return HU_QINGPENG;
+        }
+        return yaoJiu ? HU_YAOJIU : HU_PENGPENG;
+    }
+    if (oneSuit) {
+        return HU_QINGYISE;
+    }
+    return yaoJiu ? HU_YAOJIU : HU_PING;
+}
+
+bool CGameLogical::AddHuMethod(uint8_t chair, uint8_t code) {
+    HU_CURT& curt = m_HuCurt[chair];
+    if (curt.methodCount >= HU_METHOD_SLOTS) {
+        WriteLog("hu method list full, code %d dropped", code);
+        return false;
+    }
+    curt.nMethod[curt.methodCount++] = code;
+    return true;
+}
+
+bool CGameLogical::JudgeHu(uint8_t chair) {
+    if (JudgeHuaZhu(chair)) {
+        return false;
+    }
+    const uint8_t type = JudgeHuType(chair);
+    if (type < HU_PING || type > HU_QINGLONGQIDUI) {
+        return false;
+    }
+    HU_CURT& curt = m_HuCurt[chair];
+    curt.methodCount = 1;
+    curt.nMethod[0] = type;
+    if (m_Config.m_nGameMode == MODE_BLOOD_FIGHT) {
+        if (m_bFirstTurn) {
+            AddHuMethod(chair, chair == m_nBanker ? HU_ADD_TIANHU : HU_ADD_DIHU);
+        } else if (m_nDrawCount[chair] < 2 && chair == m_nCurrentChair) {
+            AddHuMethod(chair, HU_ADD_DIHU);
+        }
+    }
+    const STAND_CARD& melds = m_StandCard[chair];
+    if (m_PlayerData[chair].huCount == 0) {
+        int gangs = 0;
+        for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+            gangs += melds.meldKind[m] != MELD_KE;
+        }
+        m_nFirstGen[chair] = m_nGenCount[chair];
+        m_nFirstGang[chair] = static_cast<uint8_t>(gangs);
+    }
+    for (int i = 0; i < m_nFirstGen[chair]; ++i) {
+        AddHuMethod(chair, HU_ADD_GEN);
+    }
+    for (int i = 0; i < m_nFirstGang[chair]; ++i) {
+        AddHuMethod(chair, HU_ADD_GANG);
+    }
+    return true;
+}
+
+int CGameLogical::JudgeFan(uint8_t chair) const {
+    const HU_CURT& curt = m_HuCurt[chair];
+    const uint8_t type = curt.methodCount > 0 ? curt.nMethod[0] : 0;
+    static const int kTypeFan[] = {1, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6};  // 21..31
+    if (type < HU_PING || type > HU_QINGLONGQIDUI) {
+        WriteLog("未知的胡类型 发生在ScoreOneHuCal");
+        WriteLog("m_HuCurt[nWinChair].nMethod[0] == %d", type);
+        return 0;
+    }
+    int fan = kTypeFan[type - HU_PING];
+    for (int i = 1; i < curt.methodCount && i < HU_METHOD_SLOTS; ++i) {
+        switch (curt.nMethod[i]) {
+            case HU_ADD_TIANHU:
+            case HU_ADD_DIHU:
+            case HU_ADD_RENHE:
+                fan += 6;
+                break;
+            case HU_ADD_GANGKAI:
+            case HU_ADD_GANGPAO:
+            case HU_ADD_QIANGGANG:
+            case HU_ADD_GEN:
+            case HU_ADD_GANG:
+                fan += 1;
+                break;
+            default:
+                WriteLog("未知的附加胡类型%d, 发生在ScoreOneHuCal", curt.nMethod[i]);
+                return 0;
+        }
+    }
+    return fan < m_Config.m_nMaxFan ? fan : m_Config.m_nMaxFan;
+}
+
+bool CGameLogical::JudgeHuWith(uint8_t chair, uint8_t tile) {
+    InsertToHand(chair, tile);
+    const bool wins = JudgeHu(chair);
+    DeleteFromHand(chair, tile);
+    return wins;
+}
+
+bool CGameLogical::CardFunKeInHu(uint8_t chair, uint8_t suit, uint8_t tile) {
+    if (tile >= MAX_CARD_CODE || suit != tile / 9) {
+        WriteLog("CardFunKeInHu error!");
+        return false;
+    }
+    uint8_t* list = m_PlayerData[chair].suitList[suit];
+    const int copies = ListFind(list, tile);
+    for (int i = 0; i < copies; ++i) {
+        ListDelete(list, tile);
+    }
+    bool ready = false;
+    for (uint8_t code = 0; code < MAX_CARD_CODE && !ready; ++code) {
+        if (code == tile) {
+            continue;
+        }
+        ready = JudgeHuWith(chair, code);
+        m_HuCurt[chair].clear();
+    }
+    for (int i = 0; i < copies; ++i) {
+        ListInsert(list, tile);
+    }
+    return ready;
+}
+
+bool CGameLogical::FindPeng(uint8_t chair) {
+    const uint8_t tile = m_OutCard.card;
+    if (tile >= MAX_CARD_CODE) {
+        WriteLog("错误的牌类型，发生在FindPeng");
+        return false;
+    }
+    if (m_Config.m_nGameMode == MODE_BLOOD_FLOW && m_PlayerData[chair].huCount > 0) {
+        return false;
+    }
+    if (m_bDingQueRule && tile / 9 == m_DingQue[chair].suit) {
+        return false;
+    }
+    const int copies = CountInHand(chair, tile);
+    return copies == 2 || copies == 3;
+}
+
+bool CGameLogical::FindMingGangCome(uint8_t chair) {
+    const uint8_t tile = m_OutCard.card;
+    if (tile >= MAX_CARD_CODE) {
+        WriteLog("错误的牌类型，发生在FindMingGangCome");
+        return false;
+    }
+    if (m_bDingQueRule && tile / 9 == m_DingQue[chair].suit) {
+        return false;
+    }
+    if (CountInHand(chair, tile) != 3) {
+        return false;
+    }
+    return m_PlayerData[chair].huCount == 0 || CardFunKeInHu(chair, tile / 9, tile);
+}
+
+bool CGameLogical::FindAnGang(uint8_t chair) {
+    bool found = false;
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        const uint8_t* list = m_PlayerData[chair].suitList[s];
+        int i = 1;
+        while (i <= list[0]) {
+            const uint8_t tile = list[i];
+            if (tile >= MAX_CARD_CODE || ListFind(list, tile) != 4) {
+                ++i;
+                continue;
+            }
+            const bool voidSuit = m_bDingQueRule && s == m_DingQue[chair].suit;
+            if (!voidSuit && (m_PlayerData[chair].huCount == 0 || CardFunKeInHu(chair, s, tile)) &&
+                m_GangMine.count < 5) {
+                m_GangMine.card[m_GangMine.count] = tile;
+                m_GangMine.cmd[m_GangMine.count] = CMD_AN_GANG;
+                ++m_GangMine.count;
+                found = true;
+            }
+            i += 4;
+        }
+    }
+    return found;
+}
+
+bool CGameLogical::FindWanGang(uint8_t chair) {
+    bool found = false;
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldKind[m] != MELD_KE) {
+            continue;
+        }
+        const uint8_t tile = melds.meldCard[m];
+        if (tile >= MAX_CARD_CODE) {
+            WriteLog("错误的牌类型，发生在FindMingGangCome");
+            return false;
+        }
+        if (CountInHand(chair, tile) > 0 && m_GangMine.count < 5) {
+            m_GangMine.card[m_GangMine.count] = tile;
+            m_GangMine.cmd[m_GangMine.count] = CMD_WAN_GANG;
+            ++m_GangMine.count;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void CGameLogical::SetHuList(uint8_t chair) {
+    uint8_t* list = m_nHuList[chair];
+    std::memset(list, 0, HU_LIST_SIZE);
+    for (uint8_t code = 0; code < MAX_CARD_CODE; ++code) {
+        const bool wins = JudgeHuWith(chair, code);
+        m_HuCurt[chair].clear();
+        if (wins) {
+            list[++list[0]] = code;
+        }
+    }
+}
+
+void CGameLogical::InitHuList(uint8_t chair) {
+    int count = 0;
+    for (uint8_t code = 0; code < MAX_CARD_CODE; ++code) {
+        InsertToHand(chair, code);
+        if (JudgeHu(chair)) {
+            const int fan = JudgeFan(chair);
+            if (fan >= m_nMinFan) {
+                ++count;
+                m_nHuList[chair][count] = code;
+                m_nHuListFan[chair][count] = static_cast<uint8_t>(fan);
+            }
+        }
+        m_HuCurt[chair].clear();
+        DeleteFromHand(chair, code);
+    }
+    m_nHuList[chair][0] = static_cast<uint8_t>(count);
+    m_nHuListFan[chair][0] = static_cast<uint8_t>(count);
+    // Entries past the count are cleared so the two lists never show stale tiles.
+    for (int i = count + 1; i < HU_LIST_SIZE; ++i) {
+        m_nHuList[chair][i] = 0;
+        m_nHuListFan[chair][i] = 0;
+    }
+}
+
+bool CGameLogical::IsInHuList(uint8_t chair, uint8_t tile) const {
+    const uint8_t* list = m_nHuList[chair];
+    for (int i = 1; i <= list[0] && i < HU_LIST_SIZE; ++i) {
+        if (list[i] == tile) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int CGameLogical::JudgeDajiao(uint8_t chair) {
+    PLAYER_DATA& hand = m_PlayerData[chair];
+    int best = 0;
+    // Best fan over the current ting list; clearAfterEach follows the two callers' rules.
+    auto bestOfTingList = [&](bool clearAfterEach) {
+        const uint8_t* list = m_nHuList[chair];
+        for (int i = 1; i <= list[0]; ++i) {
+            InsertToHand(chair, list[i]);
+            if (JudgeHu(chair)) {
+                const int fan = JudgeFan(chair);
+                best = fan > best ? fan : best;
+            }
+            if (clearAfterEach) {
+                m_HuCurt[chair].clear();
+            }
+            DeleteFromHand(chair, list[i]);
+        }
+    };
+    if (hand.drawnCard == INVALID_BYTE) {
+        SetHuList(chair);
+        bestOfTingList(true);
+        return best;
+    }
+    if (hand.drawnCard >= MAX_CARD_CODE) {
+        WriteLog("错误的牌类型，发生在JudgeDajiao1");
+        return 0;
+    }
+    InsertToHand(chair, hand.drawnCard);
+    for (int s = 0; s < 3; ++s) {
+        uint8_t* list = hand.suitList[s];
+        for (int i = 1; i <= list[0]; ++i) {
+            if (i > 1 && list[i] == list[i - 1]) {
+                continue;
+            }
+            const uint8_t tile = list[i];
+            ListDelete(list, tile);
+            SetHuList(chair);
+            bestOfTingList(false);
+            ListInsert(list, tile);
+        }
+    }
+    DeleteFromHand(chair, hand.drawnCard);
+    return best;
+}
+
+uint8_t CGameLogical::FindNotOutCardCount(uint8_t chair, uint8_t tile) const {
+    int copies = 0;
+    for (int i = m_nCountAllot; i < ALL_CARD_COUNT; ++i) {
+        copies += m_nCardBuf[i] == tile;
+    }
+    for (uint8_t other = 0; other < GAME_PLAYER; ++other) {
+        if (other != chair) {
+            copies += CountInHand(other, tile);
+        }
+    }
+    return static_cast<uint8_t>(copies);
+}

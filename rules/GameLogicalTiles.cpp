@@ -1,0 +1,130 @@
+// Tile codes and the sorted tile lists every hand is made of.
+#include <cstdio>
+
+#include "bridge/log/WriteLog.h"
+#include "rules/CGameLogical.h"
+
+uint8_t CGameLogical::GetCardType(uint8_t nCard) {
+    if (nCard < MAX_CARD_CODE) {
+        return nCard / 9;
+    }
+    WriteLog("nCard wrong in GetCardType");
+    WriteLog("nCard == %d", nCard);
+    return INVALID_BYTE;
+}
+
+int CGameLogical::GetCardValue(uint8_t nCard) {
+    if (nCard >= MAX_CARD_CODE) {
+        return -1;
+    }
+    const int value = (nCard + 1) % 9;
+    return value == 0 ? 9 : value;
+}
+
+const char* CGameLogical::GetCard(uint8_t nCard) {
+    // Several engines may log on several threads; each thread has its own text.
+    thread_local char text[32];
+    if (nCard < MAX_CARD_CODE) {
+        std::snprintf(text, sizeof text, "(%d%s)", GetCardValue(nCard), cTypeName[nCard / 9]);
+    } else {
+        std::snprintf(text, sizeof text, "(%d?)", nCard);
+    }
+    return text;
+}
+
+bool CGameLogical::IsYaoJiu(uint8_t nCard) {
+    if (nCard >= MAX_CARD_CODE) {
+        WriteLog("错误的牌类型，发生在IsYaoJiu");
+        return false;
+    }
+    const int value = GetCardValue(nCard);
+    return value == 1 || value == 9;
+}
+
+bool CGameLogical::IsYaoQi(uint8_t nCard) {
+    if (nCard >= MAX_CARD_CODE) {
+        WriteLog("错误的牌类型，发生在IsYaoJiu");
+        return false;
+    }
+    const int value = GetCardValue(nCard);
+    return value == 1 || value == 7;
+}
+
+bool CGameLogical::Is456(uint8_t nCard) {
+    if (nCard >= MAX_CARD_CODE) {
+        WriteLog("错误的牌类型，发生在Is456()");
+        return false;
+    }
+    const int value = GetCardValue(nCard);
+    return value >= 4 && value <= 6;
+}
+
+bool CGameLogical::Is258(uint8_t nCard) {
+    const int rest = (nCard + 1) % 9;
+    return nCard < MAX_CARD_CODE && (rest == 2 || rest == 5 || rest == 8);
+}
+
+int CGameLogical::ListInsert(uint8_t* list, uint8_t tile) {
+    const int count = list[0];
+    if (count >= LIST_MAX_TILES) {
+        WriteLog("list full, tile %d not inserted", tile);
+        return 0;
+    }
+    int position = count + 1;
+    for (int i = 1; i <= count; ++i) {
+        if (list[i] > tile) {
+            position = i;
+            break;
+        }
+    }
+    for (int i = count; i >= position; --i) {
+        list[i + 1] = list[i];
+    }
+    list[position] = tile;
+    list[0] = static_cast<uint8_t>(count + 1);
+    return position;
+}
+
+bool CGameLogical::ListDelete(uint8_t* list, uint8_t tile) {
+    const int count = list[0];
+    if (count == 0) {
+        WriteLog("buffer len cant be 0");
+        return false;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (list[i] == tile) {
+            for (int j = i; j < count; ++j) {
+                list[j] = list[j + 1];
+            }
+            list[count] = INVALID_BYTE;
+            list[0] = static_cast<uint8_t>(count - 1);
+            return true;
+        }
+    }
+    WriteLog("Cant fine the card when delete card\n");
+    return false;
+}
+
+int CGameLogical::ListFind(const uint8_t* list, uint8_t tile) {
+    int copies = 0;
+    for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
+        copies += list[i] == tile;
+    }
+    return copies;
+}
+
+void CGameLogical::ListSort(uint8_t* bytes, int n) {
+    int end = n - 1;
+    while (end > 0) {
+        int lastSwap = 0;
+        for (int i = 0; i < end; ++i) {
+            if (bytes[i] > bytes[i + 1]) {
+                const uint8_t kept = bytes[i];
+                bytes[i] = bytes[i + 1];
+                bytes[i + 1] = kept;
+                lastSwap = i;
+            }
+        }
+        end = lastSwap;
+    }
+}

@@ -1,0 +1,17 @@
+// The C library's 48-bit linear congruential generator (srand48 / lrand48), with its state
+// kept per object so that several engines can run side by side on several threads and give
+// the same numbers as the library would for the same seed.
+#pragma once
+
+#include <cstdint>
+
+class Random48 {
+  public:
+    // Same as srand48(seedval): the low 32 bits of the seed become the high bits of the state.
+    void Seed(long seedval);
+    // Same as lrand48(): a non-negative number below 2^31.
+    long Next();
+
+  private:
+    uint64_t m_state = 0x1234ABCD330EULL;  // the library's state before any srand48 call
+};
