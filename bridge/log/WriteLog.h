@@ -14,7 +14,8 @@ void WriteLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 namespace mjlog {
 
-// Receives one formatted line, without its newline.
+// Receives one formatted line: the system log gets it without its newline, standard
+// output with it, as each destination expects.
 using LineSink = std::function<void(const char* line)>;
 
 // Folder of the log file. Empty (the start value) means no file is written; the game sets
