@@ -272,6 +272,9 @@ void Director::reset() {
         std::lock_guard lock(postedMutex_);
         posted_.clear();
     }
+    for (auto& hook : resetHooks_) {
+        hook();
+    }
     AutoreleasePool::drain();
     ended_ = false;
     endRequested_ = false;
@@ -289,6 +292,10 @@ void Director::reset() {
     didEnterBackground_ = nullptr;
     willEnterForeground_ = nullptr;
     frameRenderer_ = nullptr;
+}
+
+void Director::addResetHook(std::function<void()> hook) {
+    resetHooks_.push_back(std::move(hook));
 }
 
 }  // namespace engine

@@ -118,6 +118,9 @@ class Director {
     // released, all timers, actions and posted work dropped, the pool drained and the settings
     // restored to 960 x 540, fixed width, 60 frames per second, virtual clock.
     void reset();
+    // Runs at every reset(), after the scenes are gone; for modules with state of their own
+    // (the event dispatcher drops its listeners). Hooks stay installed across resets.
+    void addResetHook(std::function<void()> hook);
 
   private:
     Director();
@@ -153,6 +156,7 @@ class Director {
     std::function<void()> didEnterBackground_;
     std::function<void()> willEnterForeground_;
     std::function<void(Scene*)> frameRenderer_;
+    std::vector<std::function<void()>> resetHooks_;
 
     std::mutex postedMutex_;  // the only lock: other threads hand work over here
     std::vector<std::function<void()>> posted_;

@@ -1,0 +1,244 @@
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Numbers the nodes of the running scene in draw order. For touches, hidden subtrees are left
+// out: what cannot be seen cannot be touched.
+void numberInDrawOrder(const Node* node, bool skipHidden,
+                       std::unordered_map<const Node*, size_t>& order) {
+    if (skipHidden && !node->isVisible()) {
+        return;
+    }
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        numberInDrawOrder(children[i], skipHidden, order);
+    }
+    order.emplace(node, order.size());
+    for (; i < children.size(); ++i) {
+        numberInDrawOrder(children[i], skipHidden, order);
+    }
+}
+
+}  // namespace
+
+EventDispatcher* EventDispatcher::getInstance() {
+    static EventDispatcher* dispatcher = new EventDispatcher();
+    return dispatcher;
+}
+
+EventDispatcher::EventDispatcher() {
+    Director::getInstance()->addResetHook([this] {
+        touches_.clear();
+        removeAllEventListeners();
+    });
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) {
+        logMessage("event listener added without a listener or a node; ignored");
+        return;
+    }
+    if (listener->registered_) {
+        logMessage("event listener added twice; ignored");
+        return;
+    }
+    purgeDeadListeners();
+    listener->node_ = node;
+    listener->registered_ = true;
+    listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->registered_) {
+        return;
+    }
+    listener->registered_ = false;
+    // The listener may be the one running right now; the delivery snapshot keeps it alive.
+    std::erase_if(listeners_, [&](const RefPtr<EventListener>& l) { return l == listener; });
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+    std::vector<RefPtr<EventListener>> doomed;
+    for (const auto& listener : listeners_) {
+        if (listener->getNode() == node) {
+            doomed.push_back(listener);
+        }
+    }
+    for (const auto& listener : doomed) {
+        removeEventListener(listener);
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (const auto& listener : listeners_) {
+        listener->registered_ = false;
+    }
+    listeners_.clear();
+}
+
+size_t EventDispatcher::getListenerCount() {
+    purgeDeadListeners();
+    return listeners_.size();
+}
+
+void EventDispatcher::purgeDeadListeners() {
+    std::erase_if(listeners_, [](const RefPtr<EventListener>& l) {
+        if (l->getNode()) {
+            return false;
+        }
+        l->registered_ = false;
+        return true;
+    });
+}
+
+bool EventDispatcher::canHear(EventListener* listener) {
+    Node* node = listener->getNode();
+    return listener->registered_ && listener->enabled_ && node && node->isRunning();
+}
+
+template <class L>
+std::vector<RefPtr<L>> EventDispatcher::listenersInOrder(bool forTouch) {
+    purgeDeadListeners();
+    std::vector<RefPtr<L>> result;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) {
+        return result;
+    }
+    std::unordered_map<const Node*, size_t> order;
+    numberInDrawOrder(scene, forTouch, order);
+    struct Ranked {
+        size_t nodeOrder;
+        size_t registration;
+        L* listener;
+    };
+    std::vector<Ranked> ranked;
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        auto* listener = dynamic_cast<L*>(listeners_[i].get());
+        if (!listener || !canHear(listener)) {
+            continue;
+        }
+        auto it = order.find(listener->getNode());
+        if (it != order.end()) {
+            ranked.push_back({it->second, i, listener});
+        }
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.nodeOrder != b.nodeOrder) {
+            return a.nodeOrder > b.nodeOrder;  // drawn last hears first
+        }
+        return a.registration < b.registration;
+    });
+    for (const Ranked& r : ranked) {
+        result.emplace_back(r.listener);
+    }
+    return result;
+}
+
+bool EventDispatcher::deliverBegan(int touchId, const Vec2& location) {
+    if (auto old = touches_.find(touchId); old != touches_.end()) {
+        ActiveTouch stale = std::move(old->second);
+        touches_.erase(old);
+        deliverToClaimants(TouchPhase::Cancelled, std::move(stale));
+    }
+    // Joins the touches in progress only once claimed, so nothing a listener does meanwhile
+    // (cancelling all touches, say) can pull it away during its own delivery.
+    auto touch = std::make_shared<Touch>(touchId, location);
+    EventTouch event(TouchPhase::Began, touch.get());
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimants;
+    for (const auto& listener : listenersInOrder<EventListenerTouchOneByOne>(true)) {
+        if (!canHear(listener) || !listener->onTouchBegan) {
+            continue;
+        }
+        auto began = listener->onTouchBegan;  // the listener may replace its callbacks
+        if (began(touch.get(), &event)) {
+            claimants.push_back(listener);
+            if (listener->isSwallowTouches()) {
+                break;
+            }
+        }
+        if (event.isStopped()) {
+            break;
+        }
+    }
+    if (claimants.empty()) {
+        return false;
+    }
+    touches_[touchId] = {std::move(touch), std::move(claimants)};
+    return true;
+}
+
+bool EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, const Vec2& location) {
+    if (phase == TouchPhase::Began) {
+        return deliverBegan(touchId, location);
+    }
+    auto it = touches_.find(touchId);
+    if (it == touches_.end()) {
+        return false;
+    }
+    ActiveTouch active = it->second;
+    if (phase != TouchPhase::Moved) {
+        touches_.erase(it);  // ended before anyone hears of it: a nested dispatch sees it gone
+    }
+    active.touch->moveTo(location);
+    return deliverToClaimants(phase, std::move(active));
+}
+
+bool EventDispatcher::deliverToClaimants(TouchPhase phase, ActiveTouch active) {
+    EventTouch event(phase, active.touch.get());
+    bool delivered = false;
+    for (const auto& listener : active.claimants) {
+        if (!canHear(listener)) {
+            continue;
+        }
+        auto callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                        : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                     : listener->onTouchCancelled;
+        delivered = true;
+        if (callback) {
+            callback(active.touch.get(), &event);
+        }
+        if (event.isStopped()) {
+            break;
+        }
+    }
+    return delivered;
+}
+
+void EventDispatcher::cancelAllTouches() {
+    std::map<int, ActiveTouch> touches;
+    touches.swap(touches_);
+    for (auto& [id, active] : touches) {
+        deliverToClaimants(TouchPhase::Cancelled, std::move(active));
+    }
+}
+
+bool EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    EventKeyboard event(key, pressed);
+    bool delivered = false;
+    for (const auto& listener : listenersInOrder<EventListenerKeyboard>(false)) {
+        if (!canHear(listener)) {
+            continue;
+        }
+        auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        delivered = true;
+        if (callback) {
+            callback(key, &event);
+        }
+        if (event.isStopped()) {
+            break;
+        }
+    }
+    return delivered;
+}
+
+}  // namespace engine
