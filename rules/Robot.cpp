@@ -1,0 +1,545 @@
+#include "rules/Robot.h"
+
+#include <cstring>
+
+#include "bridge/log/WriteLog.h"
+#include "rules/CGameLogical.h"
+#include "rules/CommonFunction.h"
+#include "rules/HandPosition.h"
+
+namespace {
+
+constexpr uint8_t kNone = 255;
+constexpr uint8_t kDrawnPosition = 13;
+constexpr uint8_t kLoneTileLevel = 13;
+
+uint8_t SuitOf(uint8_t tile) {
+    return CommonFunction::GetCardTypeByContent(tile);
+}
+int FaceOf(uint8_t tile) {
+    return tile % 9 + 1;
+}
+
+}  // namespace
+
+void Robot::Init(CGameLogical* logic, uint8_t chair) {
+    WriteLog("Robot init");
+    m_pLogic = logic;
+    m_nChair = chair;
+    m_nSelectedCard = kNone;
+    m_nSelectedIndex = kNone;
+    m_nAILevel = 4;
+    std::memset(m_bSetFlag, 0, sizeof m_bSetFlag);
+    std::memset(m_nOutLevel, 0, sizeof m_nOutLevel);
+    m_bDrawnInserted = false;
+}
+
+void Robot::SelExChangeCard(uint8_t out[3]) const {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    int left[3];
+    int taken[3] = {0, 0, 0};
+    for (int suit = 0; suit < 3; ++suit) {
+        left[suit] = me.suitList[suit][0];
+    }
+    for (int slot = 2; slot >= 0; --slot) {
+        int suit = -1;
+        for (int s = 0; s < 3; ++s) {
+            if (left[s] > 0 && (suit < 0 || left[s] < left[suit])) {
+                suit = s;
+            }
+        }
+        if (suit < 0) {
+            out[slot] = kNone;  // fewer than three tiles in hand: nothing left to give
+            continue;
+        }
+        out[slot] = me.suitList[suit][1 + taken[suit]];
+        ++taken[suit];
+        --left[suit];
+    }
+}
+
+uint8_t Robot::DingQue() const {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    uint8_t best = 0;
+    for (uint8_t suit = 1; suit < 3; ++suit) {
+        if (me.suitList[suit][0] < me.suitList[best][0]) {
+            best = suit;
+        }
+    }
+    return best;
+}
+
+uint8_t Robot::ChoosingCommon(bool peng, bool gang, bool hu) const {
+    const uint8_t tile = m_pLogic->m_OutCard.card;
+    const bool voidTile =
+        m_pLogic->m_bDingQueRule && SuitOf(tile) == m_pLogic->GetDingQue()[m_nChair].suit;
+    if (hu) {
+        return CMD_HU;
+    }
+    if (gang) {
+        return voidTile ? CMD_CANCEL : CMD_ZHI_GANG;
+    }
+    if (!peng || voidTile) {
+        return CMD_CANCEL;
+    }
+    // A ready hand keeps its wait rather than break it for a triplet.
+    return m_pLogic->GetHuList(m_nChair)[0] == 0 ? CMD_PENG : CMD_CANCEL;
+}
+
+uint8_t Robot::ChoosingCommonAfterMo(bool anGang, bool wanGang, bool hu) {
+    WriteLog("Rotot ChoosingCommonAfterMo %d,%d,%d", anGang, wanGang, hu);
+    if (!anGang && !wanGang) {
+        return hu ? CMD_HU : CMD_OUT_CARD;
+    }
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    const STAND_CARD& melds = m_pLogic->GetStandCard()[m_nChair];
+    m_nSelectedCard = CommonFunction::GetAGEnableCards(me, melds, wanGang)[0];
+    if (m_nSelectedCard == kNone) {
+        // The option names no tile the robot can find: throw the drawn tile instead.
+        m_nSelectedIndex = kDrawnPosition;
+        return CMD_OUT_CARD;
+    }
+    if (wanGang && CommonFunction::IsWangGangCard(m_nSelectedCard, melds)) {
+        m_nSelectedIndex = kDrawnPosition;
+        return CMD_WAN_GANG;
+    }
+    if (!m_pLogic->m_bDingQueRule) {
+        return CMD_AN_GANG;
+    }
+    if (SuitOf(m_nSelectedCard) == m_pLogic->GetDingQue()[m_nChair].suit) {
+        m_nSelectedIndex = kDrawnPosition;
+        return CMD_OUT_CARD;
+    }
+    return CMD_AN_GANG;
+}
+
+void Robot::ChoosingOutCard() {
+    WriteLog("机器人：选择出牌中");
+    m_nSelectedIndex = kNone;
+    PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    const uint8_t drawn = me.drawnCard;
+    if (me.huCount > 0) {
+        // A winner who stays at the table (blood flow) only passes its draws on.
+        m_nSelectedCard = drawn;
+        m_nSelectedIndex = kDrawnPosition;
+        return;
+    }
+    m_bDrawnInserted = false;
+    if (SuitOf(drawn) != kNone) {
+        m_pLogic->ListInsert(me.suitList[SuitOf(drawn)], drawn);
+        ++me.handCount;
+        m_bDrawnInserted = true;
+    }
+    if (DingQueAI()) {
+        return;
+    }
+    if (m_nAILevel >= 3 && TingHuAI()) {
+        return;
+    }
+    if (BasicAI()) {
+        return;
+    }
+    SelectTile(drawn);
+}
+
+void Robot::SelectTile(uint8_t tile) {
+    m_nSelectedCard = tile;
+    m_nSelectedIndex = GetOutCardSelectedIndex(tile);
+}
+
+uint8_t Robot::GetOutCardSelectedIndex(uint8_t tile) {
+    PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    if (m_bDrawnInserted) {
+        m_pLogic->ListDelete(me.suitList[SuitOf(me.drawnCard)], me.drawnCard);
+        --me.handCount;
+        m_bDrawnInserted = false;
+    }
+    if (tile == me.drawnCard) {
+        return kDrawnPosition;
+    }
+    return HandPositionOf(me, tile);
+}
+
+bool Robot::SelectLowestOfSuit(uint8_t suit) {
+    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
+    if (list[0] == 0) {
+        return false;
+    }
+    SelectTile(list[1]);
+    return true;
+}
+
+bool Robot::DingQueAI() {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    if (m_pLogic->m_bDingQueRule) {
+        const uint8_t voidSuit = m_pLogic->GetDingQue()[m_nChair].suit;
+        if (voidSuit > 2) {
+            return false;
+        }
+        if (SuitOf(me.drawnCard) == voidSuit) {
+            SelectTile(me.drawnCard);
+            return true;
+        }
+        if (SelectLowestOfSuit(voidSuit)) {
+            return true;
+        }
+        WriteLog("手牌中找不到定缺牌");
+        return false;
+    }
+
+    // Blood flow: keep at most two suits, counting the suits already shown in melds.
+    const STAND_CARD& melds = m_pLogic->GetStandCard()[m_nChair];
+    bool meldSuit[3] = {false, false, false};
+    for (int m = 0; m < melds.meldCount && m < 5; ++m) {
+        const uint8_t suit = SuitOf(melds.meldCard[m]);
+        if (suit != kNone) {
+            meldSuit[suit] = true;
+        }
+    }
+    const int meldSuits = meldSuit[0] + meldSuit[1] + meldSuit[2];
+    int count[3];
+    int handSuits = 0;
+    for (int s = 0; s < 3; ++s) {
+        count[s] = me.suitList[s][0];
+        handSuits += count[s] > 0;
+    }
+
+    if (meldSuits == 0) {
+        for (int s = 0; s < 3; ++s) {
+            if (count[s] == 0) {
+                WriteLog("错误发生在countLeastShouCard， 必须三门都有");
+            }
+        }
+        if (handSuits != 3) {
+            return false;
+        }
+        const uint8_t lower =
+            count[PAI_WAN] <= count[PAI_TIAO] ? uint8_t{PAI_WAN} : uint8_t{PAI_TIAO};
+        return SelectLowestOfSuit(count[PAI_TONG] <= count[lower] ? uint8_t{PAI_TONG} : lower);
+    }
+    if (meldSuits == 1) {
+        const uint8_t shown = meldSuit[PAI_TONG]   ? uint8_t{PAI_TONG}
+                              : meldSuit[PAI_TIAO] ? uint8_t{PAI_TIAO}
+                                                   : uint8_t{PAI_WAN};
+        if (handSuits == 2 && count[shown] > 0) {
+            return false;
+        }
+        if (handSuits != 2 && handSuits != 3) {
+            return false;
+        }
+        int fewest = -1;
+        for (int s = 0; s < 3; ++s) {
+            if (s != shown && (fewest < 0 || count[s] < fewest)) {
+                fewest = count[s];
+            }
+        }
+        // Equal counts favour tong, then tiao; the shown suit is never the one dropped.
+        uint8_t drop = PAI_WAN;
+        if (shown != PAI_TONG && count[PAI_TONG] == fewest) {
+            drop = PAI_TONG;
+        } else if (shown != PAI_TIAO && count[PAI_TIAO] == fewest) {
+            drop = PAI_TIAO;
+        }
+        return SelectLowestOfSuit(drop);
+    }
+    if (meldSuits == 2) {
+        for (uint8_t s = 0; s < 3; ++s) {
+            if (!meldSuit[s]) {
+                return SelectLowestOfSuit(s);
+            }
+        }
+    }
+    return false;
+}
+
+bool Robot::TingHuAI() {
+    PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    uint8_t hand[15];
+    int handSize = 0;
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 1; i <= me.suitList[s][0] && handSize < 15; ++i) {
+            hand[handSize++] = me.suitList[s][i];
+        }
+    }
+    int bestScore = 0;
+    int bestCandidate = -1;
+    for (int k = 0; k < handSize; ++k) {
+        uint8_t* list = me.suitList[SuitOf(hand[k])];
+        m_pLogic->ListDelete(list, hand[k]);
+        --me.handCount;
+        m_pLogic->InitHuList(m_nChair);
+        const uint8_t* ting = m_pLogic->GetHuList(m_nChair);
+        int score = 0;
+        for (int t = 1; t <= ting[0]; ++t) {
+            if (m_nAILevel >= 4) {
+                score += FindCountOfOutCardFromLeft(ting[t]);
+            } else {
+                score += 4 - CountInPiles(ting[t]) - CountInOwnMelds(ting[t]);
+            }
+        }
+        if (ting[0] > 0 && (bestCandidate < 0 || score > bestScore)) {
+            bestCandidate = k;
+            bestScore = score;
+        }
+        m_pLogic->ListInsert(list, hand[k]);
+        ++me.handCount;
+    }
+    if (bestCandidate < 0) {
+        return false;
+    }
+    WriteLog("TingHuAI  wantedCard:%d", hand[bestCandidate]);
+    SelectTile(hand[bestCandidate]);
+    WriteLog("TingHuAI  wantedCardIndex:%d", m_nSelectedIndex);
+    return true;
+}
+
+bool Robot::BasicAI() {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    bool anyTile = false;
+    for (int s = 0; s < 3; ++s) {
+        std::memset(m_bSetFlag[s], 0, sizeof m_bSetFlag[s]);
+        std::memset(m_nOutLevel[s], 0, sizeof m_nOutLevel[s]);
+        m_bSetFlag[s][0] = me.suitList[s][0] > 0;
+        m_nOutLevel[s][0] = me.suitList[s][0];
+        anyTile = anyTile || me.suitList[s][0] > 0;
+    }
+    if (!anyTile) {
+        return false;
+    }
+    for (int s = 0; s < 3; ++s) {
+        FindShun(s);
+        FindSanZhang(s);
+        FindDui(s);
+        FindXiangJin(s);
+    }
+    GetOutCardSelectedContent();
+    WriteLog("\t BasicAI end\tselectedCard:%d", m_nSelectedCard);
+    WriteLog("\t BasicAI end\tselectedCardIndex:%d", m_nSelectedIndex);
+    return m_nSelectedIndex != kNone;
+}
+
+void Robot::FindShun(int suit) {
+    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
+    uint8_t* used = m_bSetFlag[suit];
+    const int n = list[0];
+    for (int i = 1; i <= n; ++i) {
+        if (used[i]) {
+            continue;
+        }
+        int second = 0;
+        for (int j = i + 1; j <= n && second == 0; ++j) {
+            if (!used[j] && list[j] == list[i] + 1) {
+                second = j;
+            }
+        }
+        if (second == 0) {
+            continue;
+        }
+        for (int k = second + 1; k <= n; ++k) {
+            if (!used[k] && list[k] == list[i] + 2) {
+                used[i] = used[second] = used[k] = 1;
+                break;
+            }
+        }
+    }
+}
+
+void Robot::FindSanZhang(int suit) {
+    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
+    uint8_t* used = m_bSetFlag[suit];
+    const int n = list[0];
+    for (int i = 1; i <= n; ++i) {
+        if (used[i]) {
+            continue;
+        }
+        int same[2];
+        int found = 0;
+        for (int j = i + 1; j <= n && found < 2; ++j) {
+            if (!used[j] && list[j] == list[i]) {
+                same[found++] = j;
+            }
+        }
+        if (found == 2) {
+            used[i] = used[same[0]] = used[same[1]] = 1;
+        }
+    }
+}
+
+void Robot::FindDui(int suit) {
+    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
+    const uint8_t* used = m_bSetFlag[suit];
+    uint8_t* level = m_nOutLevel[suit];
+    const int n = list[0];
+    for (int i = 1; i <= n; ++i) {
+        if (used[i]) {
+            continue;
+        }
+        bool partner = false;
+        for (int j = i + 1; j <= n && !partner; ++j) {
+            if (!used[j] && list[j] == list[i]) {
+                level[i] = level[j] = 1;
+                partner = true;
+            }
+        }
+        if (!partner && level[i] != 1) {
+            level[i] = 2;
+        }
+    }
+}
+
+int Robot::DeadOutsOfTwoSided(uint8_t tile) const {
+    const int face = FaceOf(tile);
+    const auto seen = [&](uint8_t t) { return CountInPiles(t) + CountInOwnMelds(t); };
+    const auto wall = [&](uint8_t t) { return FindCountOfOutCardFromLeft(t); };
+    const uint8_t below = static_cast<uint8_t>(tile - 1);
+    const uint8_t above = static_cast<uint8_t>(tile + 2);
+    if (m_nAILevel >= 4) {
+        if (face == 1) {
+            return 8 - wall(above);
+        }
+        if (face == 8) {
+            return 8 - wall(below);
+        }
+        return 8 - wall(below) - wall(above);
+    }
+    // An edge wait has only one tile to hope for: count the missing side as four dead.
+    if (face == 1) {
+        return seen(above) + 4;
+    }
+    if (face == 8) {
+        return seen(below) + 4;
+    }
+    return seen(below) + seen(above);
+}
+
+void Robot::ApplyLevel(int suit, int position, int deadOuts) {
+    uint8_t& level = m_nOutLevel[suit][position];
+    if (deadOuts > 8) {
+        return;
+    }
+    if (level == 1 || level == 3) {
+        level = 3;
+        return;
+    }
+    const int wanted = 4 + deadOuts;
+    if (level == 2 || level > wanted) {
+        level = static_cast<uint8_t>(wanted);
+    }
+}
+
+void Robot::FindXiangJin(int suit) {
+    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
+    const uint8_t* used = m_bSetFlag[suit];
+    uint8_t* level = m_nOutLevel[suit];
+    const int n = list[0];
+    if (n == 1) {
+        level[1] = kLoneTileLevel;
+        return;
+    }
+    for (int j = 1; j <= n; ++j) {
+        if (used[j]) {
+            continue;
+        }
+        const uint8_t tile = list[j];
+        int next = 0;
+        int gap = 0;
+        for (int k = j + 1; k <= n; ++k) {
+            if (!used[k] && next == 0 && list[k] == tile + 1) {
+                next = k;
+            }
+            if (!used[k] && gap == 0 && list[k] == tile + 2) {
+                gap = k;
+            }
+        }
+        int partner = 0;
+        int deadOuts = 0;
+        if (next != 0) {
+            partner = next;
+            deadOuts = DeadOutsOfTwoSided(tile);
+        } else if (gap != 0) {
+            partner = gap;
+            deadOuts = CountInPiles(static_cast<uint8_t>(tile + 1)) + 4;
+        }
+        if (partner != 0) {
+            ApplyLevel(suit, j, deadOuts);
+            ApplyLevel(suit, partner, deadOuts);
+        } else if (level[j] == 1) {
+            level[j] = 3;
+        } else if (level[j] == 2) {
+            level[j] = kLoneTileLevel;
+        }
+    }
+}
+
+void Robot::GetOutCardSelectedContent() {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    int highest = -1;
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 1; i <= me.suitList[s][0]; ++i) {
+            if (m_nOutLevel[s][i] > highest) {
+                highest = m_nOutLevel[s][i];
+            }
+        }
+    }
+    uint8_t first = kNone;
+    uint8_t terminal = kNone;
+    for (int s = 0; s < 3 && terminal == kNone; ++s) {
+        for (int i = 1; i <= me.suitList[s][0]; ++i) {
+            if (m_nOutLevel[s][i] != highest) {
+                continue;
+            }
+            const uint8_t tile = me.suitList[s][i];
+            if (first == kNone) {
+                first = tile;
+            }
+            if (FaceOf(tile) == 1 || FaceOf(tile) == 9) {
+                terminal = tile;
+                break;
+            }
+        }
+    }
+    if (first != kNone) {
+        SelectTile(terminal != kNone ? terminal : first);
+    }
+}
+
+int Robot::CountInPiles(uint8_t tile) const {
+    int copies = 0;
+    for (uint8_t chair = 0; chair < 4; ++chair) {
+        const uint8_t* pile = m_pLogic->GetTableCards(chair);
+        const int length = m_pLogic->GetNumTableCards(chair);
+        for (int i = 0; i < length; ++i) {
+            copies += pile[i] == tile;
+        }
+    }
+    return copies;
+}
+
+int Robot::CountInOwnMelds(uint8_t tile) const {
+    const STAND_CARD& melds = m_pLogic->GetStandCard()[m_nChair];
+    int copies = 0;
+    for (int m = 0; m < melds.meldCount && m < 5; ++m) {
+        const uint8_t card = melds.meldCard[m];
+        switch (melds.meldKind[m]) {
+            case MELD_SHUN:
+                copies += tile >= card && tile <= card + 2 && SuitOf(tile) == SuitOf(card);
+                break;
+            case MELD_KE:
+                copies += card == tile ? 3 : 0;
+                break;
+            default:
+                copies += card == tile ? 4 : 0;
+                break;
+        }
+    }
+    return copies;
+}
+
+int Robot::FindCountOfOutCardFromLeft(uint8_t tile) const {
+    const uint8_t* wall = m_pLogic->GetCardBuf();
+    int copies = 0;
+    for (int i = m_pLogic->m_nCountAllot; i < 108; ++i) {
+        copies += wall[i] == tile;
+    }
+    return copies;
+}

@@ -1,0 +1,5 @@
+# Tests of the computer player and the lookups; included by this folder's CMakeLists.txt.
+mahjong_add_test(robot_lookup_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommonFunctionTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RobotTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/QuietLogEnvironment.cpp
+    LIBS mahjong_rules)
