@@ -1,0 +1,49 @@
+// The menu on which the human answers an offer (pass, peng, gang, hu) and chooses the void
+// suit. Buttons call the desk; the gang button also advances two mission counters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/scene/Node.h"
+
+namespace engine::ui {
+class Button;
+}
+class DeskActions;
+
+class ActionBatch : public engine::Node {
+  public:
+    enum ActionMenuType : int32_t { AMT_ACTION = 0, AMT_DING_QUE = 1 };
+    enum ButtonId : int { BTN_PASS, BTN_PENG, BTN_GANG, BTN_HU, BTN_WAN, BTN_TIAO, BTN_TONG };
+    static constexpr int kButtons = 7;
+
+    ENGINE_CREATE_FUNC(ActionBatch)
+    bool init() override;
+    const char* typeName() const override { return "ActionBatch"; }
+
+    void setDesk(DeskActions* desk) { m_desk = desk; }
+
+    // Enables the buttons on offer (white) and greys the others; visible only when at least
+    // one of peng, gang and hu is on offer. Pass is always enabled.
+    void show(bool peng, bool concealedGang, bool gang, bool hu, bool afterDraw);
+    void showType(ActionMenuType type);
+    void showDingQue();
+    // A void-suit button: hides the menu and tells the desk.
+    void ActionDingQue(uint8_t suit);
+    void hide() { setVisible(false); }
+
+    engine::ui::Button* button(ButtonId id) const { return m_buttons[id]; }
+    bool isAfterDraw() const { return m_afterDraw; }
+
+  protected:
+    ActionBatch() = default;
+
+  private:
+    void onButton(ButtonId id);
+    void countGangMissions();
+
+    std::array<engine::ui::Button*, kButtons> m_buttons{};
+    bool m_afterDraw = false;
+    DeskActions* m_desk = nullptr;
+};

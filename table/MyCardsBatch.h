@@ -1,0 +1,137 @@
+// The human's concealed hand at the bottom of the table. It turns touches into picks: the tile
+// to discard, the tile to gang when several are possible, and the three tiles of the exchange.
+// It also suggests the exchange tiles, picks on the human's behalf when time runs out, limits
+// the picks to the void suit while any of it is held, and marks the tiles whose discard leaves
+// the hand waiting (the jiao marks). The desk forwards touches to it and calls the operations
+// below; the only call back is DeskActions::Action_ChooseCard.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "rules/GameRecords.h"
+#include "table/MyCard.h"
+
+namespace engine {
+class Touch;
+}
+class DeskActions;
+
+class MyCardsBatch : public engine::Node {
+  public:
+    enum SelectMode : int32_t {
+        SEL_NORMAL = 0,
+        SEL_GANG_PICK = 1,
+        SEL_VOID_SUIT = 2,
+        SEL_EXCHANGE = 3,
+    };
+    static constexpr int kHandSprites = 15;
+    static constexpr int kJiaoTag = 0;
+    // Tile pictures are 63 x 93, drawn at 1.25 while playing and the laid-down ones (47 x 68)
+    // at 1.6667 after a win, so both keep the same pitch along the row.
+    static constexpr float kTileWidth = 63 * 1.25f;
+    static constexpr float kTileHeight = 93 * 1.25f;
+    static constexpr float kPlayScale = 1.25f;
+    static constexpr float kWonScale = 1.6667f;
+    static constexpr float kPitch = 0.95f * kTileWidth;
+    // Where the desk puts the batch: at 0.2 of the visible width, bottom edge 0, scale 0.8.
+    static constexpr float kDeskX = 0.2f;
+    static constexpr float kDeskScale = 0.8f;
+
+    ENGINE_CREATE_FUNC(MyCardsBatch)
+    ~MyCardsBatch() override;
+    bool init() override;
+    const char* typeName() const override { return "MyCardsBatch"; }
+    void onExit() override;
+
+    void setDesk(DeskActions* desk) { m_desk = desk; }
+
+    // ---- drawing ----
+    // Lays the hand out from the record (rightmost tile first); back to SEL_NORMAL.
+    void SetMyCard(const PLAYER_DATA& player);
+    void setMoCard(uint8_t tile);
+    // Shows the drawn tile of the record, then applies the void-suit rule.
+    void MoCardActive(const PLAYER_DATA& player);
+    // Hides the drawn-tile sprite (after a discard, or a win drawn elsewhere).
+    void hideMoCard();
+    // Under a known void suit: only the void-suit tiles may be picked while any is shown.
+    void setEnableCard();
+    // The gang pick: only the tiles among the first four entries (255 = none) may be picked.
+    void ChooseCardAfterAction(const uint8_t tiles[4]);
+    // Shows the jiao mark on the first shown tile holding each of the first `count` candidates.
+    void refreshJiao(int count, const uint8_t* candidates);
+    void clearJiao();
+
+    // ---- exchange of three ----
+    // Raises the three tiles of the suggestion rule and waits for the human's picks.
+    void autoSelExchangeCard(const PLAYER_DATA& player);
+    // The suggestion rule: the smallest suit first, lowest tiles first. out[2] is the first
+    // tile chosen, out[0] the third.
+    static void ForceSelExChangeCard(const PLAYER_DATA& player, uint8_t out[3]);
+    void reSelExchangeCard();
+    // The tiles of the raised sprites; true (and the exchange marked as sent) with exactly 3.
+    bool getSelExchangeCard(uint8_t out[3]);
+    // The tiles received in the exchange pop up and slide back.
+    void FocusChangeCard(const uint8_t tiles[3]);
+    bool getHaveSelExCard() const { return m_haveSelExCard; }
+    void setHaveSelExCard(bool sent) { m_haveSelExCard = sent; }
+
+    // ---- forced choices ----
+    // The tile to throw when time runs out: the drawn tile, or under the void-suit rule the
+    // drawn tile if it may be picked, else the leftmost tile that may. Never nullptr.
+    MyCard* GetForceOutCard();
+    // The suit with the fewest tiles in the hand (lower suit number on equal counts).
+    static uint8_t ForceQingQue(const PLAYER_DATA& player);
+
+    // ---- touch (the desk decides when touches reach the hand) ----
+    bool touchBegan(engine::Touch* touch);
+    void touchMoved(engine::Touch* touch);
+    void touchEnded(engine::Touch* touch);
+
+    // ---- state set by the desk ----
+    void setWon(bool won) { m_won = won; }
+    bool isWon() const { return m_won; }
+    void setVoidSuit(uint8_t suit) { m_voidSuit = suit; }
+    uint8_t getVoidSuit() const { return m_voidSuit; }
+    int32_t getSelectMode() const { return m_selectMode; }
+
+    // ---- for the desk's forced moves and for tests ----
+    const std::vector<engine::RefPtr<MyCard>>& getCards() const { return m_cards; }
+    MyCard* getMoCard() const { return m_drawnCard.get(); }
+    MyCard* getSelected() const { return m_selected; }
+    MyCard* getDragGhost() const { return m_dragGhost.get(); }
+    bool isEnabled(const MyCard* card) const;
+    // Resting place of the k-th tile from the right, in the batch's coordinates.
+    static engine::Vec2 handPosition(int k);
+
+  protected:
+    MyCardsBatch() = default;
+
+  private:
+    engine::Vec2 toBatchSpace(engine::Touch* touch) const;
+    void touchSelectCard(const engine::Vec2& point);
+    void touchSelectExchange(MyCard* hit, const engine::Vec2& point);
+    MyCard* hitCard(const engine::Vec2& point) const;
+    // The sprites that a touch may hit in the current mode, in list order.
+    std::vector<MyCard*> candidates() const;
+    bool isAboveCard(const MyCard* card, const engine::Vec2& point) const;
+    void enableOnly(const std::vector<MyCard*>& enabled);
+    void dropSelection();
+    MyCard* makeTile();
+
+    std::vector<engine::RefPtr<MyCard>> m_cards;  // 15 hand sprites, then the drawn tile
+    std::vector<MyCard*> m_enabledCards;
+    MyCard* m_selected = nullptr;
+    engine::RefPtr<MyCard> m_dragGhost;
+    engine::RefPtr<MyCard> m_drawnCard;
+    int32_t m_selectMode = SEL_NORMAL;
+    std::vector<MyCard*> m_exchangePicks;
+    bool m_exchangeTouched = false;
+    bool m_won = false;
+    bool m_haveSelExCard = false;
+    uint8_t m_voidSuit = INVALID_BYTE;
+    DeskActions* m_desk = nullptr;
+};
