@@ -1,0 +1,127 @@
+// System-font labels (the CJK font) and char-map labels.
+#include "engine/render/Label.h"
+
+#include "engine/render/SystemFont.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using engine::Label;
+using testart::kBlack;
+using testart::kBlue;
+using testart::kGreen;
+using testart::kRed;
+
+namespace {
+
+class LabelTest : public RenderFixture {};
+
+TEST_F(LabelTest, FindsAChineseFont) {
+    ASSERT_FALSE(engine::systemFontPath().empty());
+    Label* label = Label::createWithSystemFont("四川麻将", "", 24);
+    EXPECT_GT(label->getContentSize().width, 4 * 20);
+    EXPECT_GT(label->getContentSize().height, 20);
+}
+
+TEST_F(LabelTest, RendersOncePerChangeOfText) {
+    Label* label = Label::createWithSystemFont("血战到底", "", 20);
+    const int first = label->getRenderCount();
+    label->setString("血战到底");
+    label->setTextColor(engine::Color4B(255, 0, 0, 255));
+    label->setColor(engine::Color3B(0, 255, 0));
+    label->setSystemFontSize(20);
+    root_->addChild(label);
+    render();
+    render();
+    EXPECT_EQ(label->getRenderCount(), first);
+    label->setString("血流成河");
+    label->setSystemFontSize(30);
+    EXPECT_EQ(label->getRenderCount(), first + 2);
+}
+
+TEST_F(LabelTest, LineBreaksAndBoxWidthShapeTheText) {
+    const float line = Label::createWithSystemFont("一", "", 20)->getContentSize().height;
+    Label* twoLines = Label::createWithSystemFont("一\n二", "", 20);
+    EXPECT_NEAR(twoLines->getContentSize().height, 2 * line, line * 0.3);
+
+    Label* boxed = Label::createWithSystemFont("一二三四五六七八九十", "", 20, engine::Size(70, 0));
+    EXPECT_EQ(boxed->getContentSize().width, 70);
+    EXPECT_GE(boxed->getContentSize().height, 3 * line * 0.9)
+        << "ten characters of 20 wrap in 70 units";
+
+    Label* fixedBox = Label::createWithSystemFont("一", "", 20, engine::Size(100, 50));
+    EXPECT_EQ(fixedBox->getContentSize(), engine::Size(100, 50));
+}
+
+TEST_F(LabelTest, TextIsDrawnTintedWhereItsAlignmentPutsIt) {
+    struct Case {
+        engine::TextHAlignment alignment;
+        int inkFrom;
+        int inkTo;
+    };
+    for (Case c : {Case{engine::TextHAlignment::LEFT, 0, 40},
+                   Case{engine::TextHAlignment::RIGHT, 160, 200}}) {
+        root_->removeAllChildren();
+        Label* label =
+            Label::createWithSystemFont("田田", "", 20, engine::Size(200, 40), c.alignment);
+        label->setAnchorPoint(engine::Vec2(0, 0));
+        label->setTextColor(engine::Color4B(255, 0, 0, 255));
+        root_->addChild(label);
+        render();
+        int inkInside = 0, inkOutside = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                const engine::Color4B p = testart::pixelAt(frame_, x, y);
+                EXPECT_TRUE(p.g == 0 && p.b == 0) << "red text only";
+                (x >= c.inkFrom && x < c.inkTo ? inkInside : inkOutside) += p.r > 128;
+            }
+        }
+        EXPECT_GT(inkInside, 40);
+        EXPECT_EQ(inkOutside, 0);
+    }
+}
+
+TEST_F(LabelTest, InvalidUtf8AndEmptyTextAreHarmless) {
+    Label* label =
+        Label::createWithSystemFont(std::string("\xff\xfe\xe4\xb8", 4) + "ok\xc3", "", 20);
+    root_->addChild(label);
+    label->setString("");
+    EXPECT_EQ(label->getContentSize().width, 0);
+    label->setString(std::string("\x80\x80", 2));
+    render();
+}
+
+TEST_F(LabelTest, MissingFontLeavesLabelsBlank) {
+    std::vector<std::string> log;
+    engine::setLogSink([&](const std::string& line) { log.push_back(line); });
+    engine::setSystemFontPath(dir_.path() + "no-such-font.ttf");
+    Label* label = Label::createWithSystemFont("字", "", 20);
+    Label::createWithSystemFont("字", "", 20);
+    engine::setSystemFontPath("");
+    EXPECT_EQ(label->getContentSize().width, 0);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_GT(Label::createWithSystemFont("字", "", 20)->getContentSize().width, 0)
+        << "discovery again";
+}
+
+TEST_F(LabelTest, CharMapDrawsGlyphsAndBlanksUnknownCharacters) {
+    // Glyphs '0' red, '1' green, '2' blue, each 8 x 12.
+    picture("digits.png", 24, 12, [](int x, int) {
+        return x < 8 ? kRed : x < 16 ? kGreen : kBlue;
+    });
+    Label* number = Label::createWithCharMap("digits.png", 8, 12, '0');
+    ASSERT_NE(number, nullptr);
+    number->setString("2x10");
+    EXPECT_EQ(number->getContentSize(), engine::Size(32, 12));
+    number->setAnchorPoint(engine::Vec2(0, 0));
+    number->setPosition(10, 10);
+    root_->addChild(number);
+    render();
+    testart::expectPixels(
+        frame_,
+        {{14, 15, kBlue}, {22, 15, kBlack}, {30, 15, kGreen}, {38, 15, kRed}, {42, 15, kBlack}}, 0);
+
+    EXPECT_EQ(Label::createWithCharMap("absent.png", 8, 12, '0'), nullptr);
+    EXPECT_EQ(Label::createWithCharMap("digits.png", 0, 12, '0'), nullptr);
+    EXPECT_EQ(Label::createWithCharMap("digits.png", 8, 13, '0'), nullptr);
+}
+
+}  // namespace
