@@ -11,21 +11,23 @@
 namespace engine {
 namespace {
 
-// Numbers the nodes of the running scene in draw order. For touches, hidden subtrees are left
-// out: what cannot be seen cannot be touched.
+// Numbers the listening nodes of the running scene in draw order. For touches, hidden subtrees
+// are left out: what cannot be seen cannot be touched.
 void numberInDrawOrder(const Node* node, bool skipHidden,
-                       std::unordered_map<const Node*, size_t>& order) {
+                       std::unordered_map<const Node*, size_t>& listening, size_t& counter) {
     if (skipHidden && !node->isVisible()) {
         return;
     }
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], skipHidden, order);
+        numberInDrawOrder(children[i], skipHidden, listening, counter);
     }
-    order.emplace(node, order.size());
+    if (auto it = listening.find(node); it != listening.end()) {
+        it->second = ++counter;  // 0 stays "not reached"
+    }
     for (; i < children.size(); ++i) {
-        numberInDrawOrder(children[i], skipHidden, order);
+        numberInDrawOrder(children[i], skipHidden, listening, counter);
     }
 }
 
@@ -114,22 +116,30 @@ std::vector<RefPtr<L>> EventDispatcher::listenersInOrder(bool forTouch) {
     if (!scene) {
         return result;
     }
+    std::vector<L*> candidates;
     std::unordered_map<const Node*, size_t> order;
-    numberInDrawOrder(scene, forTouch, order);
+    for (const auto& listener : listeners_) {
+        auto* typed = dynamic_cast<L*>(listener.get());
+        if (typed && canHear(typed)) {
+            candidates.push_back(typed);
+            order.emplace(typed->getNode(), 0);
+        }
+    }
+    if (candidates.empty()) {
+        return result;
+    }
+    size_t counter = 0;
+    numberInDrawOrder(scene, forTouch, order, counter);
     struct Ranked {
         size_t nodeOrder;
         size_t registration;
         L* listener;
     };
     std::vector<Ranked> ranked;
-    for (size_t i = 0; i < listeners_.size(); ++i) {
-        auto* listener = dynamic_cast<L*>(listeners_[i].get());
-        if (!listener || !canHear(listener)) {
-            continue;
-        }
-        auto it = order.find(listener->getNode());
-        if (it != order.end()) {
-            ranked.push_back({it->second, i, listener});
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        size_t nodeOrder = order[candidates[i]->getNode()];
+        if (nodeOrder != 0) {
+            ranked.push_back({nodeOrder, i, candidates[i]});
         }
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {

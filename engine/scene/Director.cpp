@@ -163,29 +163,32 @@ void Director::setClockMode(ClockMode mode) {
 }
 
 void Director::mainLoop() {
-    float dt;
     if (clockMode_ == ClockMode::Virtual) {
-        dt = static_cast<float>(animationInterval_);
-    } else {
-        auto now = std::chrono::steady_clock::now();
-        dt = nextDeltaIsZero_ ? 0 : std::chrono::duration<float>(now - lastFrame_).count();
-        lastFrame_ = now;
-        nextDeltaIsZero_ = false;
+        frame(animationInterval_);
+        return;
     }
-    mainLoop(dt);
+    auto now = std::chrono::steady_clock::now();
+    double dt = nextDeltaIsZero_ ? 0 : std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    nextDeltaIsZero_ = false;
+    frame(dt);
 }
 
 void Director::mainLoop(float dt) {
+    frame(dt);
+}
+
+void Director::frame(double dt) {
     ++totalFrames_;
-    deltaTime_ = dt;
+    deltaTime_ = static_cast<float>(dt);
     runPostedWork();
     applySceneChange();
     if (animating_) {
         totalTime_ += dt;
         actionManager_.beginFrame();
         if (!paused_) {
-            scheduler_.update(dt);
-            actionManager_.update(dt);
+            scheduler_.update(deltaTime_);
+            actionManager_.update(deltaTime_);
         }
         if (frameRenderer_ && running_) {
             frameRenderer_(running_);

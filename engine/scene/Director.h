@@ -124,6 +124,8 @@ class Director {
 
   private:
     Director();
+    // The frame itself; the clock keeps the exact length, callbacks get it as a float.
+    void frame(double dt);
     void applySceneChange();
     void runPostedWork();
     void updateVisibleSize();

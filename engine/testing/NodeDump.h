@@ -1,0 +1,19 @@
+// The node tree as JSON, for scripts (`dump FILE`) and tests. Each node gives its class name
+// (typeName), name, tag, visibility, geometry, colour, z-order, its box on screen, whatever its
+// class adds (sprite frame, label text), and its children in draw order.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class JsonWriter;
+class Node;
+
+void writeNodeTree(JsonWriter& writer, const Node* node);
+// The whole tree under `root` ("null" for no root).
+std::string dumpNodeTree(const Node* root);
+// The running scene's tree.
+std::string dumpRunningScene();
+
+}  // namespace engine
