@@ -12,7 +12,7 @@ packages=(
     xvfb xauth
 )
 if [[ "${1:-}" == "--assetgen" ]]; then
-    packages+=(python3-pil espeak-ng sox vorbis-tools)
+    packages+=(python3-pil espeak-ng sox vorbis-tools fonts-noto-cjk fonts-dejavu-core)
 fi
 
 missing=()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,20 @@ std::vector<std::string> tileFrames() {
     for (const char* back :
          {"img_mj_cbm.png", "img_mj_zbm.png", "img_mj_bm.png", "img_mj_yc.png", "img_mj_zc.png"}) {
         out.push_back(back);
+    }
+    return out;
+}
+
+// Coin pictures are built from the day: "img_qd_jb" + day for today and coming days,
+// "img_qd_jb0" + day for days already passed.
+std::vector<std::string> signInFrames() {
+    std::vector<std::string> out = {"img_qd_bg.png",      "img_mrdl_up.png", "img_qd_bg01.png",
+                                    "img_qd_bg02.png",    "img_qd_bg03.png", "img_qd_bg04.png",
+                                    "img_qd_bg05.png",    "img_qd_bg06.png", "img_qd_bgBar.png",
+                                    "img_qd_zi_gxhd.png", "img_qd_zi_jb.png"};
+    for (int day = 1; day <= 7; ++day) {
+        out.push_back("img_qd_jb" + std::to_string(day) + ".png");
+        out.push_back("img_qd_jb0" + std::to_string(day) + ".png");
     }
     return out;
 }
@@ -75,6 +90,57 @@ std::vector<AtlasCase> atlasCases() {
           "img_yxz_bg02.png",     "img_yxz_bg_jh.png",     "img_yxz_bg_sz.png",
           "img_yxz_zi_jh.png",    "img_yxz_zi_cx.png",     "img_yxz_zi_cx01.png",
           "img_yxz_zi_qd.png",    "img_yxz_zi_qd01.png"}},
+        {"Image/Login.plist", {"logo_vo.png", "zhonggao.png"}},
+        {"Image/zu/zuPng.plist", {"btn_start_game.png"}},
+        {"Image/privacy.plist",
+         {"img_diban2.png", "img_wenzi.png", "img_wenzi2.png", "btn_wenzi3.png", "btn_wenzi4.png",
+          "btn_wenzi5.png", "btn_diban.png", "img_wenzi6.png", "dyAddBtn.png", "line.png",
+          "arow_big.png", "arow_small.png"}},
+        {"Image/SceneMain.plist",
+         concat(withPressed({"xzdd", "xlch", "sc", "rw", "fk"}),
+                {"img_zjm_bg_zz.png", "img_zjm_bg_zz02.png", "btn_normal_hlc_mn.png",
+                 "img_zjm_bg_dl.png", "img_zjm_ksyx.png", "img_zjm_ksyx01.png",
+                 "img_headimage_male.png", "img_headimage_female.png"})},
+        {"Image/GiftBag.plist",
+         concat(withPressed({"lb"}),
+                {"img_lb_xslb.png", "img_lb_xslb01.png", "img_lb_fhlb.png", "img_lb_fhlb01.png",
+                 "img_lb_bg01.png", "img_lb_bg02.png", "img_lb_bg03.png", "img_lb_bg04.png"})},
+        {"Image/Mall.plist",
+         {"btn_normal_sc_bg.png", "img_sc_bg.png", "img_sc_yy.png", "img_sc_jinbi01.png",
+          "img_sc_jinbi02.png", "img_sc_jinbi03.png", "img_sc_jinbi04.png", "img_sc_bar.png",
+          "img_sc_zi_q.png", "img_sc_zi_gm.png", "img_sc_zi_gm01.png", "img_sc_zi_jb.png",
+          "img_sc_zi_jb02.png"}},
+        {"Image/BloodFightToEnd.plist",
+         concat(withPressed({"xzdd_xsc", "xzdd_gsc", "xzdd_zsc", "xzdd_qsc"}),
+                {"img_xzdd_bg.png", "img_xzdd_zi_xzdd.png"})},
+        {"Image/BloodFlowLikeRiver.plist",
+         concat(withPressed({"xlch_cjc", "xlch_gsc", "xlch_wzc", "xlch_cqc"}),
+                {"img_xlch_zi_xlch.png"})},
+        {"Image/LayerWinLose.plist",
+         {"img_sl_zi_ckxq.png", "img_sl_zi_ckxq01.png", "img_sl_zi_zyyj.png",
+          "img_sl_zi_zyyj01.png"}},
+        {"Image/ViewDetail.plist",
+         {"img_slxq_bg.png", "img_sbxq_bg.png", "img_sl.png", "img_sb.png", "img_line.png",
+          "img_slxq_bg2.png", "img_slxq_bg1.png"}},
+        {"Image/SignIn.plist", signInFrames()},
+        {"Image/Mission.plist",
+         {"img_rw_bg01.png", "img_rw_jb.png", "img_rw_djt_bg.png", "img_rw_djt.png",
+          "img_rw_zi_rc.png", "img_rw_zi_rc02.png", "img_rw_zi_cz.png", "img_rw_zi_cz02.png",
+          "img_rw_zi_qd.png", "img_rw_zi_qd01.png", "img_rw_zi_qzrw.png", "img_rw_zi_qzrw01.png"}},
+        {"Image/Bankruptcy.plist",
+         {"img_pcl_bg.png", "img_pcl_bg03.png", "img_pcl_bg04.png", "img_pcl_bg01.png",
+          "img_pcl_zi_.png", "img_pcl_zi_1.png", "img_pcl_zi_2.png", "img_pcl_zi_lq.png",
+          "img_pcl_zi_lq01.png"}},
+        {"Image/MessageBox.plist",
+         {"img_tck_bg.png", "img_tck_zi_wxts.png", "img_tck_zi_qr.png", "img_tck_zi_qr01.png",
+          "img_tck_zi_qx.png", "img_tck_zi_qx01.png"}},
+        {"Image/PersonalInfo.plist",
+         {"img_grxx_zi_grxx.png", "img_grxx_bg02.png", "img_grxx_bg03.png", "img_grxx_bg_wxz.png",
+          "img_grxx_bg_xz.png", "img_grxx_nan.png", "img_grxx_nv.png"}},
+        {"Image/Help.plist",
+         {"img_bz_bg.png", "img_bz_rw.png", "img_bz_zi_cjwt.png", "img_bz_zi_cjwt02.png",
+          "img_bz_zi_jbwf.png", "img_bz_zi_jbwf02.png", "img_bz_zi_fxjs.png",
+          "img_bz_zi_fxjs02.png"}},
     };
 }
 
@@ -109,6 +175,18 @@ TEST(AtlasFramesTest, EveryAtlasIsLoadableAndWithinTheTextureLimit) {
         }
     }
     EXPECT_GT(atlases, 0);
+}
+
+// Pictures the screens load as files rather than frames.
+TEST(AtlasFramesTest, EveryPictureLoadedAsAFileExists) {
+    EXPECT_TRUE(assets_test::pngSize("Image/JoinRoom/img_jrfj_bg.png").has_value());
+    // the help list is 620 wide; a wider page would be cut off
+    for (const char* page : {"Image/Help/FamiliarQuestion.png", "Image/Help/BasicPlay.png",
+                             "Image/Help/CaculateFan.png"}) {
+        const auto size = assets_test::pngSize(page);
+        ASSERT_TRUE(size.has_value()) << page;
+        EXPECT_EQ(size->first, 620) << page;
+    }
 }
 
 // A frame name is global: two atlases defining one name would show whichever loaded first.

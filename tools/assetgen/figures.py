@@ -11,7 +11,11 @@ HAIR = (0x2A, 0x1C, 0x16)
 def _face(pen, cx, cy, r, female):
     """A friendly cartoon face centred at (cx, cy) with head radius r."""
     if female:
-        pen.ellipse((cx - r * 1.12, cy - r * 1.05, cx + r * 1.12, cy + r * 1.35), HAIR)  # long hair behind
+        # hair behind the head, falling to the shoulders on both sides
+        pen.ellipse((cx - r * 1.12, cy - r * 1.05, cx + r * 1.12, cy + r * 0.8), HAIR)
+        for sx in (-1, 1):
+            x0, x1 = sorted((cx + sx * r * 1.12, cx + sx * r * 0.7))
+            pen.rrect((x0, cy - r * 0.2, x1, cy + r * 1.25), r * 0.2, HAIR)
     pen.ellipse((cx - r * 0.2, cy + r * 0.6, cx + r * 0.2, cy + r * 1.2), SKIN_SHADE)  # neck
     pen.ellipse((cx - r, cy - r, cx + r, cy + r * 1.05), SKIN)
     pen.ellipse((cx - r * 1.08, cy - r * 0.05, cx - r * 0.82, cy + r * 0.35), SKIN_SHADE)  # ears
@@ -70,22 +74,24 @@ def hostess(w=300, h=420):
     red, dark = (0xC6, 0x28, 0x28), (0x8E, 0x1B, 0x1B)
     # legs and shoes
     for sx in (-1, 1):
-        pen.rrect((cx + sx * 22 - 11, h - 120, cx + sx * 22 + 11, h - 24), 8, SKIN)
-        pen.ellipse((cx + sx * 24 - 18, h - 34, cx + sx * 24 + 18, h - 12), dark)
-    # dress
-    dress = [(cx - 52, 170), (cx + 52, 170), (cx + 70, h - 100), (cx - 70, h - 100)]
+        pen.rrect((cx + sx * 18 - 9, h - 70, cx + sx * 18 + 9, h - 24), 7, SKIN)
+        pen.ellipse((cx + sx * 20 - 17, h - 34, cx + sx * 20 + 17, h - 12), dark)
+    # a long qipao with a side slit
+    hem = h - 46
+    dress = [(cx - 52, 170), (cx + 52, 170), (cx + 64, hem), (cx - 64, hem)]
     pen.polygon([(x, y + 2) for x, y in dress], dark)
-    pen.fill_mask(pen.mask_polygon(dress), pen.vgrad(gfx.shade(red, 1.2), gfx.shade(red, 0.85), 170, h - 100))
+    pen.fill_mask(pen.mask_polygon(dress), pen.vgrad(gfx.shade(red, 1.2), gfx.shade(red, 0.85), 170, hem))
+    pen.polygon([(cx + 40, hem - 70), (cx + 50, hem), (cx + 30, hem)], gfx.shade(red, 0.7))
     pen.polygon([(cx - 62, 168), (cx + 62, 168), (cx + 56, 215), (cx - 56, 215)], red)  # shoulders
     for sx in (-1, 1):
         pen.ellipse((cx + sx * 58 - 20, 160, cx + sx * 58 + 20, 200), red)
     # gold trims and pattern
     pen.line([(cx - 6, 150), (cx - 30, 205), (cx + 10, 232)], 3, GOLD)
-    for k in range(5):
-        y = 250 + k * 32
+    for k in range(4):
+        y = 250 + k * 30
         pen.circle(cx + (k % 2 * 2 - 1) * 22, y, 7, gfx.shade(GOLD, 0.95))
         pen.circle(cx + (k % 2 * 2 - 1) * 22, y, 3.5, red)
-    pen.rrect((cx - 70, h - 108, cx + 70, h - 98), 3, GOLD)
+    pen.polygon([(cx - 64, hem - 10), (cx + 64, hem - 10), (cx + 64.5, hem), (cx - 64.5, hem)], GOLD)
     # arms holding a tile in front
     for sx in (-1, 1):
         pen.line([(cx + sx * 62, 185), (cx + sx * 72, 245), (cx + sx * 30, 272)], 18, red)

@@ -41,8 +41,8 @@ def build_images(want_preview):
             atlas.save_png(img, os.path.join(ASSETS, "Image", rel, name))
         print("%-32s %4d files" % ("Image/" + rel, len(files)))
         if want_preview:
-            atlas.save_png(preview.contact_sheet("Image/" + rel, files),
-                           os.path.join(PREVIEW, "files_" + rel.strip("/").replace("/", "_") + ".png"))
+            sheet = preview.help_pages(files) if rel == "Help" else preview.contact_sheet("Image/" + rel, files)
+            atlas.save_png(sheet, os.path.join(PREVIEW, "files_" + rel.strip("/").replace("/", "_") + ".png"))
 
 
 def build_animations(want_preview):

@@ -115,21 +115,19 @@ class Pen:
         """Returns a function building a vertical gradient image between design rows y0 and y1."""
         y1 = self.h if y1 is None else y1
 
+        a0 = top[3] if len(top) > 3 else 255
+        a1 = bottom[3] if len(bottom) > 3 else 255
+
         def build():
             g = Image.new("RGBA", (1, 256))
             for i in range(256):
                 t = i / 255
-                if stops:
-                    c = _stops(stops, t)
-                else:
-                    c = mix(top, bottom, t)
-                a0 = top[3] if len(top) > 3 else 255
-                a1 = bottom[3] if len(bottom) > 3 else 255
+                c = _stops(stops, t) if stops else mix(top, bottom, t)
                 g.putpixel((0, i), rgba(c, int(a0 + (a1 - a0) * t)))
             hh = max(1, int((y1 - y0) * self.s))
             g = g.resize((self.img.size[0], hh), Image.BILINEAR)
-            out = Image.new("RGBA", self.img.size, rgba(bottom))
-            top_img = Image.new("RGBA", (self.img.size[0], max(0, int(y0 * self.s))), rgba(top))
+            out = Image.new("RGBA", self.img.size, rgba(bottom, a1))
+            top_img = Image.new("RGBA", (self.img.size[0], max(0, int(y0 * self.s))), rgba(top, a0))
             out.paste(top_img, (0, 0))
             out.paste(g, (0, int(y0 * self.s)))
             return out
@@ -245,7 +243,7 @@ class Pen:
     def done(self):
         if self.s == 1:
             return self.img
-        return self.img.resize((self.w, self.h), Image.LANCZOS)
+        return self.img.resize((int(round(self.w)), int(round(self.h))), Image.LANCZOS)
 
 
 def _stops(stops, t):

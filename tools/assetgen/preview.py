@@ -94,3 +94,18 @@ def tile_styles(frames):
         sheet.alpha_composite(frames[n], (x, y))
         x += 60
     return sheet
+
+
+def help_pages(files):
+    """The help pages side by side at full size on the parchment they are shown on."""
+    from gfx import PARCHMENT
+
+    names = sorted(files)
+    w = sum(files[n].size[0] + 20 for n in names) + 20
+    h = max(files[n].size[1] for n in names) + 40
+    sheet = Image.new("RGBA", (w, h), PARCHMENT + (255,))
+    x = 20
+    for n in names:
+        sheet.alpha_composite(files[n], (x, 20))
+        x += files[n].size[0] + 20
+    return sheet

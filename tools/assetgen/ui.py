@@ -329,30 +329,45 @@ def coin_icon(size):
 
 
 def coin_pile(w, h, n, seed, chest=False, ingots=False):
-    """A heap of n coins (and a chest or ingots for the bigger amounts), bottom-aligned."""
+    """n gold coins, bottom-aligned: short stacks for a few, a mound for many, with a chest
+    or ingots for the big amounts."""
     pen = Pen(w, h)
     rnd = random.Random(seed)
-    pen.ellipse((w * 0.08, h * 0.8, w * 0.92, h * 0.98), (0, 0, 0, 60))
+    pen.ellipse((w * 0.06, h * 0.78, w * 0.94, h * 0.98), (0, 0, 0, 60))
     if chest:
-        _chest(pen, w * 0.5, h * 0.62, w * 0.62, h * 0.55)
-    r = min(w, h) * (0.16 if n < 12 else 0.12)
-    items = []
-    stacks = max(1, min(4, n // 4))
-    for k in range(stacks):
-        sx = w * (0.5 + (k - (stacks - 1) / 2) * 0.22)
-        cnt = max(1, n // stacks // 2)
-        for j in range(cnt):
-            items.append((h * 0.86 - j * r * 0.32, sx, r * 1.0, 0.35))
-    for _ in range(n - sum(1 for _ in items) if n > len(items) else 0):
-        x = rnd.uniform(w * 0.2, w * 0.8)
-        y = rnd.uniform(h * 0.55, h * 0.85)
-        items.append((y, x, r * rnd.uniform(0.85, 1.05), rnd.uniform(0.45, 0.8)))
+        _chest(pen, w * 0.5, h * 0.5, w * 0.66, h * 0.62)
+    items = []  # (draw order, x, y, radius, tilt)
+    if n <= 8:
+        r = min(w * 0.17, h * 0.3)
+        stacks = 1 if n <= 3 else 2
+        per = [n // stacks + (1 if i < n % stacks else 0) for i in range(stacks)]
+        for s, cnt in enumerate(per):
+            x = w * (0.5 if stacks == 1 else (0.36 if s == 0 else 0.64))
+            base = h * 0.86 - r * 0.4
+            for j in range(cnt):
+                items.append((0, x + rnd.uniform(-1, 1), base - j * r * 0.34, r, 0.4))
+    else:
+        r = min(w * 0.105, h * 0.17)
+        per_row = max(3, int(w * 0.85 / (r * 1.55)))
+        y = h * 0.9 - r * 0.45
+        row = 0
+        left = n
+        while left > 0 and per_row > 0:
+            cnt = min(left, per_row)
+            span = (cnt - 1) * r * 1.5
+            for k in range(cnt):
+                x = w / 2 - span / 2 + k * r * 1.5 + rnd.uniform(-r * 0.2, r * 0.2)
+                items.append((-row, x, y + rnd.uniform(-r * 0.1, r * 0.1), r * rnd.uniform(0.92, 1.05), rnd.uniform(0.38, 0.55)))
+            left -= cnt
+            row += 1
+            per_row -= 1
+            y -= r * 0.62
     if ingots:
-        for x in (w * 0.3, w * 0.7):
-            items.append((h * 0.8, x, -1, 0))
-    for y, x, rr, t in sorted(items):
+        items.append((1, w * 0.22, h * 0.86, -1, 0))
+        items.append((1, w * 0.78, h * 0.86, -1, 0))
+    for _, x, y, rr, t in sorted(items, key=lambda it: (it[0], -it[2])):
         if rr < 0:
-            ingot(pen, x, y, w * 0.2)
+            ingot(pen, x, y, w * 0.26)
         else:
             coin(pen, x, y, rr, t)
     return pen.done()
