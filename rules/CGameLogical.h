@@ -31,6 +31,7 @@ class CGameLogical {
     // The human's coins (chair 0). Without one, the engine keeps its own in-memory account.
     void SetCoinAccount(CoinAccount* account);
     CoinAccount& GetCoinAccount() { return *m_pCoinAccount; }
+    const CoinAccount& GetCoinAccount() const { return *m_pCoinAccount; }
 
     // ---- Randomness and rigged rounds --------------------------------------------------------
     // Every place that seeds the generator with the time uses this seed instead.
@@ -242,7 +243,7 @@ class CGameLogical {
     void AddLineTypes(HU_INFO& line, uint8_t winner);
     // The move to the next drawer after a win that did not end the round.
     void DrawAfterWin(uint8_t nextDrawer);
-    // Judges the chair's hand with the tile added; optionally keeps the result in HU_CURT.
+    // JudgeHu with the tile added to the hand for the test; HU_CURT keeps the result.
     bool JudgeHuWith(uint8_t chair, uint8_t tile);
     // Opens the chair's hu option on a tile another chair let go (discard or robbed gang).
     void TestHuOnTile(uint8_t chair, uint8_t tile, uint8_t extraCode);
@@ -255,7 +256,8 @@ class CGameLogical {
     void ScoreNoCardBloodCal();
     void ScoreNoCardNormalCal();
     void ClassifyAtWallEnd(bool skipWinners);
-    void SettleWallEndAccounts(bool writeLines);
+    // Blood modes write lines and move coins; mode 0 changes the accounts only.
+    void SettleWallEndAccounts(bool bloodMode);
     void ScoreFleeCal(bool bloodMode);
     int32_t RoundTotal(uint8_t chair) const;
 

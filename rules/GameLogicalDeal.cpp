@@ -1,0 +1,231 @@
+// The start of a round: wash, deal, exchange of three, void suit, the dealer's first turn.
+#include <ctime>
+#include <string>
+
+#include "bridge/log/WriteLog.h"
+#include "rules/CGameLogical.h"
+
+void CGameLogical::SeedRandom() {
+    const long seed = m_fixedSeed ? static_cast<long>(*m_fixedSeed & 0xFFFFFFFFu)
+                                  : static_cast<long>(std::time(nullptr));
+    m_random.Seed(seed);
+}
+
+bool CGameLogical::RigWall(const uint8_t wall[ALL_CARD_COUNT]) {
+    int copies[MAX_CARD_CODE] = {};
+    for (int i = 0; i < ALL_CARD_COUNT; ++i) {
+        if (wall[i] >= MAX_CARD_CODE || ++copies[wall[i]] > 4) {
+            WriteLog("rigged wall refused at entry %d", i);
+            return false;
+        }
+    }
+    std::memcpy(m_rigWall, wall, ALL_CARD_COUNT);
+    m_bWallRigged = true;
+    return true;
+}
+
+int CGameLogical::OnSceneStatusToPlaying() {
+    InitData();
+    DealAllCardEx();
+    m_sysPhase = PhaseExChange;
+    return 0;
+}
+
+void CGameLogical::WashCard(uint8_t first, uint8_t chair) {
+    SeedRandom();
+    for (int i = 0; i < 400; ++i) {
+        int a;
+        int b;
+        if (chair == INVALID_BYTE || first == 0) {
+            a = static_cast<int>(m_random.Next() % ALL_CARD_COUNT);
+            b = static_cast<int>(m_random.Next() % ALL_CARD_COUNT);
+        } else {
+            const int span = ALL_CARD_COUNT - first;
+            a = first + static_cast<int>(m_random.Next() % span);
+            b = first + static_cast<int>(m_random.Next() % span);
+        }
+        const uint8_t kept = m_nCardBuf[a];
+        m_nCardBuf[a] = m_nCardBuf[b];
+        m_nCardBuf[b] = kept;
+    }
+    if (chair != INVALID_BYTE && first != 0 && chair != 0 && chair < GAME_PLAYER) {
+        for (int i = 0; i < HAND_CARD_COUNT; ++i) {
+            const uint8_t kept = m_nCardBuf[i];
+            m_nCardBuf[i] = m_nCardBuf[HAND_CARD_COUNT * chair + i];
+            m_nCardBuf[HAND_CARD_COUNT * chair + i] = kept;
+        }
+    }
+    if (mjlog::IsEnabled()) {
+        WriteLog("初始牌堆");
+        for (int i = 0; i < ALL_CARD_COUNT; ++i) {
+            WriteLog("m_nCardBuf[%3d]=%3d;//%s", i, m_nCardBuf[i], GetCard(m_nCardBuf[i]));
+        }
+    }
+}
+
+void CGameLogical::DealAllCardEx() {
+    if (m_bWallRigged) {
+        std::memcpy(m_nCardBuf, m_rigWall, ALL_CARD_COUNT);
+        m_bWallRigged = false;
+    } else {
+        WashCard(0, INVALID_BYTE);
+    }
+    if (m_nBanker >= GAME_PLAYER) {
+        // The previous round may leave no chair here (no win on a discard); chair 0 deals.
+        WriteLog("banker %d invalid, chair 0 deals", m_nBanker);
+        m_nBanker = 0;
+    }
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        PLAYER_DATA& hand = m_PlayerData[chair];
+        for (int i = 0; i < HAND_CARD_COUNT; ++i) {
+            const uint8_t tile = m_nCardBuf[m_nCountAllot++];
+            if (tile >= MAX_CARD_CODE) {
+                WriteLog("发牌错误，出现未定义类型的牌 \n");
+                continue;
+            }
+            uint8_t* list = hand.suitList[tile / 9];
+            list[++list[0]] = tile;
+        }
+        hand.handCount = HAND_CARD_COUNT;
+        for (auto& list : hand.suitList) {
+            ListSort(list + 1, list[0]);
+        }
+    }
+    m_PlayerData[m_nBanker].drawnCard = m_nCardBuf[m_nCountAllot++];
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        PrintfPlayerCard(chair);
+    }
+    WriteLog("DealAllCardEx done");
+}
+
+bool CGameLogical::HoldsExchangeTiles(uint8_t chair, const uint8_t tiles[3]) const {
+    for (int k = 0; k < 3; ++k) {
+        int wanted = 0;
+        for (int j = 0; j < 3; ++j) {
+            wanted += tiles[j] == tiles[k];
+        }
+        if (tiles[k] >= MAX_CARD_CODE || CountInHand(chair, tiles[k]) < wanted) {
+            WriteLog("chair[%d] ExChange Card not in hand: %d %d %d \n", chair, tiles[0], tiles[1],
+                     tiles[2]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CGameLogical::HandleExChangeCard(uint8_t chair, const uint8_t tiles[3]) {
+    m_ExChange[chair].sent = 1;
+    std::memcpy(m_ExChange[chair].cards, tiles, 3);
+    for (const EXCHANGE_CARD& exchange : m_ExChange) {
+        if (!exchange.sent) {
+            return;
+        }
+    }
+    ExChangePlayerCard();
+}
+
+void CGameLogical::ExChangePlayerCard() {
+    SeedRandom();
+    const uint8_t partnerOf0 = static_cast<uint8_t>(m_random.Next() % 3 + 1);
+    uint8_t rest[2];
+    int restCount = 0;
+    for (uint8_t chair = 1; chair < GAME_PLAYER; ++chair) {
+        if (chair != partnerOf0) {
+            rest[restCount++] = chair;
+        }
+    }
+    const uint8_t pairs[2][2] = {{0, partnerOf0}, {rest[0], rest[1]}};
+    for (const auto& pair : pairs) {
+        const uint8_t a = pair[0];
+        const uint8_t b = pair[1];
+        m_ExChange[a].partner = b;
+        m_ExChange[b].partner = a;
+        bool valid = true;
+        for (int k = 0; k < 3; ++k) {
+            valid = valid && m_ExChange[a].cards[k] < MAX_CARD_CODE &&
+                    m_ExChange[b].cards[k] < MAX_CARD_CODE;
+        }
+        if (!valid) {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            DeleteFromHand(a, m_ExChange[a].cards[k]);
+            InsertToHand(a, m_ExChange[b].cards[k]);
+            DeleteFromHand(b, m_ExChange[b].cards[k]);
+            InsertToHand(b, m_ExChange[a].cards[k]);
+        }
+    }
+    if (m_Config.m_nGameMode == MODE_BLOOD_FIGHT) {
+        m_sysPhase = PhaseDingQue;
+    } else {
+        SceneStatusToPhasePlaying();
+    }
+}
+
+void CGameLogical::HandleDingQue(uint8_t chair, uint8_t suit) {
+    m_DingQue[chair].chosen = 1;
+    m_DingQue[chair].suit = suit;
+    WriteLog("OnGameMessage(), recv CLIENT_DINGQUE, chair[%d]: %d \n", chair, suit);
+    for (const DING_QUE& choice : m_DingQue) {
+        if (!choice.chosen) {
+            return;
+        }
+    }
+    SceneStatusToPhasePlaying();
+}
+
+void CGameLogical::SceneStatusToPhasePlaying() {
+    WriteLog("开始打牌");
+    m_sysPhase = PhaseThinkingOutCard;
+    const uint8_t dealer = m_nBanker;
+    PLAYER_DATA& hand = m_PlayerData[dealer];
+    hand.state = PS_DISCARD;
+    m_nCurrentChair = dealer;
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        InitHuList(chair);
+    }
+    const uint8_t drawn = hand.drawnCard;
+    if (drawn >= MAX_CARD_CODE) {
+        WriteLog("错误牌类型，发生在OnSceneStatusToPlaying  \n");
+        return;
+    }
+    InsertToHand(dealer, drawn);
+    m_GangMine.clear();
+    if (FindAnGang(dealer)) {
+        hand.state = PS_CHOOSING;
+        m_nChooseBuf[dealer][OPT_PENG] = 1;
+    }
+    if (IsInHuList(dealer, drawn) && JudgeHu(dealer) && JudgeFan(dealer) >= m_nMinFan) {
+        m_nChooseBuf[dealer][OPT_HU] = 1;
+        hand.state = PS_CHOOSING;
+    }
+    m_HuCurt[dealer].clear();
+    DeleteFromHand(dealer, drawn);
+}
+
+void CGameLogical::PrintfPlayerCard(uint8_t chair) const {
+    if (!mjlog::IsEnabled()) {
+        return;
+    }
+    static const char kDashes[] = "---------------------------------------------";
+    WriteLog("%s", kDashes);
+    WriteLog("player %d cards:", chair);
+    const STAND_CARD& melds = m_StandCard[chair];
+    std::string line = "stand card: ";
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        line += "(";
+        line += GetCard(melds.meldCard[m]);
+        line += ", ";
+        line += melds.meldKind[m] < 5 ? cTypeStand[melds.meldKind[m]] : "?";
+        line += ")";
+    }
+    WriteLog("%s", line.c_str());
+    line.clear();
+    for (const auto& list : m_PlayerData[chair].suitList) {
+        for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
+            line += GetCard(list[i]);
+        }
+    }
+    WriteLog("%s", line.c_str());
+    WriteLog("%s", kDashes);
+}
