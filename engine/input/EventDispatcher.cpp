@@ -170,6 +170,7 @@ bool EventDispatcher::deliverBegan(int touchId, const Vec2& location) {
             continue;
         }
         auto began = listener->onTouchBegan;  // the listener may replace its callbacks
+        RefPtr<Node> keepNode(listener->getNode());
         if (began(touch.get(), &event)) {
             claimants.push_back(listener);
             if (listener->isSwallowTouches()) {
@@ -215,6 +216,7 @@ bool EventDispatcher::deliverToClaimants(TouchPhase phase, ActiveTouch active) {
                                                      : listener->onTouchCancelled;
         delivered = true;
         if (callback) {
+            RefPtr<Node> keepNode(listener->getNode());
             callback(active.touch.get(), &event);
         }
         if (event.isStopped()) {
@@ -242,6 +244,7 @@ bool EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
         auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         delivered = true;
         if (callback) {
+            RefPtr<Node> keepNode(listener->getNode());
             callback(key, &event);
         }
         if (event.isStopped()) {

@@ -3,7 +3,8 @@
 //
 // Listeners may add or remove listeners and nodes while an event is delivered: the delivery
 // works on a snapshot, skips listeners removed meanwhile, and listeners added meanwhile hear
-// only the next event.
+// only the next event. A listener's node is kept alive while its callback runs, so a button
+// may close the panel it sits on.
 #pragma once
 
 #include <map>

@@ -208,6 +208,30 @@ TEST_F(EventDispatcherTest, ListenersMayRemoveNodesAndListenersWhileDispatching)
     EXPECT_FALSE(belowAlive);
 }
 
+TEST_F(EventDispatcherTest, AButtonMayCloseThePanelItSitsOn) {
+    struct Button : Node {
+        int clicks = 0;
+    };
+    Scene* scene = runScene();
+    Node* panelNode = Node::create();
+    scene->addChild(panelNode);
+    auto* close = new Button();
+    close->autorelease();
+    panelNode->addChild(close);
+    WeakPtr<Node> panelAlive(panelNode), closeAlive(close);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [close, panelNode](Touch*, Event*) {
+        panelNode->removeFromParent();
+        ++close->clicks;  // still alive: the dispatcher holds it for the callback
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, close);
+    frames(1);
+    tap(1, 1);
+    EXPECT_FALSE(panelAlive);
+    EXPECT_FALSE(closeAlive);
+}
+
 TEST_F(EventDispatcherTest, StopPropagationAndCancelAndUnclaimedTouches) {
     Scene* scene = runScene();
     button(scene, "back", 0, 0, 0);
