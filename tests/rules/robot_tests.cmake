@@ -1,5 +1,6 @@
-# Tests of the computer player and the lookups; included by this folder's CMakeLists.txt.
+# Tests of the computer player, the lookups and the tile notation; included by this folder's
+# CMakeLists.txt.
 mahjong_add_test(robot_lookup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommonFunctionTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RobotTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/QuietLogEnvironment.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TileTextTest.cpp ${CMAKE_CURRENT_LIST_DIR}/QuietLogEnvironment.cpp
     LIBS mahjong_rules)
