@@ -23,4 +23,9 @@ class Random {
 
 Random& sharedRandom();
 
+// A uniform draw in [low, high] from the shared generator.
+inline int32_t randomInt(int32_t low, int32_t high) {
+    return sharedRandom().nextInt(low, high);
+}
+
 }  // namespace engine

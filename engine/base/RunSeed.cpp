@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "engine/base/Random.h"
 
@@ -11,6 +13,7 @@ namespace engine {
 namespace {
 
 std::optional<uint64_t> g_fixedSeed;
+std::map<std::string, uint64_t, std::less<>> g_seriesPositions;
 
 uint64_t clockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -34,11 +37,13 @@ void seedEverything(uint64_t seed) {
 
 void fixRunSeed(uint64_t seed) {
     g_fixedSeed = seed;
+    g_seriesPositions.clear();
     seedEverything(seed);
 }
 
 void seedRunFromClock() {
     g_fixedSeed.reset();
+    g_seriesPositions.clear();
     seedEverything(clockSeed());
 }
 
@@ -52,6 +57,17 @@ uint64_t seedFor(std::string_view source) {
     }
     Random mixer(*g_fixedSeed ^ hashName(source));
     return mixer.nextU64();
+}
+
+uint64_t nextSeedFor(std::string_view source) {
+    auto it = g_seriesPositions.find(source);
+    if (it == g_seriesPositions.end()) {
+        it = g_seriesPositions.emplace(std::string(source), 0).first;
+    }
+    std::string name(source);
+    name += '#';
+    name += std::to_string(it->second++);
+    return seedFor(name);
 }
 
 std::optional<uint64_t> parseSeedOption(int argc, const char* const* argv) {

@@ -19,6 +19,10 @@ std::optional<uint64_t> fixedRunSeed();
 // A seed for one named random source: derived from the run's seed when it is fixed (different per
 // name, stable across runs), else from the clock.
 uint64_t seedFor(std::string_view source);
+// The next of a series of seeds for a source that reseeds again and again (a wash per round):
+// each call gives a new seed, and with a fixed run seed the whole series repeats from run to
+// run. fixRunSeed() starts every series again.
+uint64_t nextSeedFor(std::string_view source);
 
 // Reads the number after --seed; nullopt when the option is absent or not a number.
 std::optional<uint64_t> parseSeedOption(int argc, const char* const* argv);

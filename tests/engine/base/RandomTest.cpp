@@ -38,15 +38,19 @@ TEST(Random, EveryValueOfASmallRangeAppearsAndExtremesWork) {
 
 TEST(RunSeed, FixedSeedRepeatsEverySource) {
     auto draw = [] {
-        return std::make_tuple(engine::sharedRandom().nextInt(0, 1000000), lrand48(),
-                               engine::seedFor("names"), engine::seedFor("wash"));
+        return std::make_tuple(engine::randomInt(0, 1000000), lrand48(), engine::seedFor("names"),
+                               engine::seedFor("wash"), engine::nextSeedFor("wash"),
+                               engine::nextSeedFor("wash"));
     };
     engine::fixRunSeed(1234);
     auto first = draw();
     engine::fixRunSeed(1234);
     EXPECT_EQ(draw(), first);
     EXPECT_NE(std::get<2>(first), std::get<3>(first));
-    EXPECT_EQ(engine::fixedRunSeed(), 1234u);
+    EXPECT_NE(std::get<4>(first), std::get<5>(first)) << "each round its own wash";
+    engine::fixRunSeed(1235);
+    EXPECT_NE(draw(), first);
+    EXPECT_EQ(engine::fixedRunSeed(), 1235u);
     engine::seedRunFromClock();
     EXPECT_FALSE(engine::fixedRunSeed());
 }
