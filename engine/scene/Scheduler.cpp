@@ -164,10 +164,13 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
     return it != targets_.end() && it->second.paused;
 }
 
-void Scheduler::fire(const std::shared_ptr<Timer>& timer, float dt) {
+void Scheduler::fire(const std::shared_ptr<Timer>& timer, float dt, bool lastCall) {
     // Held for the call: the callback may unschedule itself or free its target.
     Callback callback = timer->callback;
     RefPtr<Ref> keepTarget(timer->target);
+    if (lastCall) {
+        kill(*timer);  // dead before the call, so the callback may schedule its key again
+    }
     callback(dt);
 }
 
@@ -180,24 +183,16 @@ void Scheduler::runTimer(const std::shared_ptr<Timer>& timer, float dt) {
     auto sinceLastCall = static_cast<float>(timer->elapsed);
     // At most one call per frame: after a stall the timer resumes its rhythm instead of
     // bunching calls; the remainder stays below one period.
-    timer->elapsed = std::clamp(timer->elapsed - due, 0.0, std::max(timer->interval, 0.0));
+    timer->elapsed = std::clamp(timer->elapsed - due, 0.0, timer->interval);
     if (timer->elapsed + kTimeTolerance >= timer->interval) {
         timer->elapsed = 0;
     }
     timer->waitingForDelay = false;
-    bool last = timer->remainingRepeats == 0;
-    if (!last && timer->remainingRepeats != kRepeatForever) {
+    bool lastCall = timer->remainingRepeats == 0;
+    if (!lastCall && timer->remainingRepeats != kRepeatForever) {
         --timer->remainingRepeats;
     }
-    if (last) {
-        // Dead before the call, so the callback may schedule the same key again.
-        Callback callback = timer->callback;
-        RefPtr<Ref> keepTarget(timer->target);
-        kill(*timer);
-        callback(sinceLastCall);
-    } else {
-        fire(timer, sinceLastCall);
-    }
+    fire(timer, sinceLastCall, lastCall);
 }
 
 void Scheduler::update(float dt) {
@@ -205,7 +200,7 @@ void Scheduler::update(float dt) {
     for (size_t i = 0, n = updates_.size(); i < n; ++i) {
         std::shared_ptr<Timer> timer = updates_[i];
         if (!timer->dead && !timer->state->paused) {
-            fire(timer, dt);
+            fire(timer, dt, false);
         }
     }
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {

@@ -63,7 +63,7 @@ class Scheduler {
     TargetState& stateFor(Ref* target, bool paused);
     void add(const std::shared_ptr<Timer>& timer);
     void kill(Timer& timer);
-    void fire(const std::shared_ptr<Timer>& timer, float dt);
+    void fire(const std::shared_ptr<Timer>& timer, float dt, bool lastCall);
     void runTimer(const std::shared_ptr<Timer>& timer, float dt);
     void mergeAdded();
 

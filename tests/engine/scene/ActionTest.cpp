@@ -170,7 +170,12 @@ TEST_F(ActionTest, ActionsWaitForTheRunningSceneAndAnActionRunsOnOneNodeOnly) {
     EXPECT_EQ(node->getPositionX(), 0) << "not in the running scene yet";
     scene->addChild(node);
     scene->addChild(other);
+    frames(15);
+    node->pause();  // one node's actions freeze, the rest of the world goes on
     frames(60);
+    EXPECT_NEAR(node->getPositionX(), 5, 1e-4);
+    node->resume();
+    frames(15);
     EXPECT_EQ(node->getPositionX(), 10);
     EXPECT_EQ(other->getPositionX(), 0);
 }
