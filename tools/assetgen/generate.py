@@ -24,6 +24,7 @@ import manifest  # noqa: E402
 def build_images(want_preview):
     import preview
 
+    named = {}
     for plist, builder in manifest.ATLASES:
         frames = builder()
         path = os.path.join(ASSETS, "Image", plist)
@@ -35,6 +36,14 @@ def build_images(want_preview):
             atlas.save_png(preview.contact_sheet(plist, frames), os.path.join(PREVIEW, stem + ".png"))
             if plist == "MahjongTiles.plist":
                 atlas.save_png(preview.tile_styles(frames), os.path.join(PREVIEW, "tile_styles.png"))
+                tile_frames = frames
+            if plist == "Playing.plist":
+                play_frames = frames
+            named[plist] = frames
+    if want_preview:
+        atlas.save_png(preview.table_mockup(tile_frames, play_frames), os.path.join(PREVIEW, "table_mockup.png"))
+        atlas.save_png(preview.lobby_mockup(named["Common.plist"], named["SceneMain.plist"], named["GiftBag.plist"]),
+                       os.path.join(PREVIEW, "lobby_mockup.png"))
     for rel, builder in manifest.FILES:
         files = builder()
         for name, img in sorted(files.items()):

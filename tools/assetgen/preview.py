@@ -109,3 +109,86 @@ def help_pages(files):
         sheet.alpha_composite(files[n], (x, 20))
         x += files[n].size[0] + 20
     return sheet
+
+
+def table_mockup(tile_frames, play_frames):
+    """A table in play at 960 x 540, every seat's tiles where the table puts them, to judge the
+    views side by side: own hand, the three other hands, melds, discards, the dial."""
+    bg = play_frames["img_yxz_bg.png"]
+    sheet = bg.crop((0, 90, 960, 630)).copy()
+
+    def put(name, x, y):
+        img = tile_frames.get(name) or play_frames[name]
+        sheet.alpha_composite(img, (int(x), int(y)))
+
+    faces = ["%d_%s" % (f, s) for s, f in (("w", 2), ("w", 3), ("w", 4), ("t", 1), ("t", 5), ("t", 6), ("t", 7),
+                                            ("to", 1), ("to", 2), ("to", 3), ("to", 8), ("to", 9), ("to", 9))]
+    # bottom: own hand at pitch 60, drawn tile apart, melds to the left
+    x0 = 130
+    for i, f in enumerate(faces):
+        put("img_mj_%s.png" % f, x0 + i * 60, 540 - 100)
+    put("img_mj_5_w.png", x0 + 13 * 60 + 20, 540 - 100 - 28)
+    for i, f in enumerate(["8_t"] * 3):
+        put("img_mj_cp_%s.png" % f, 10 + i * 38, 540 - 150)
+    # top: backs, melds face up, a concealed gang
+    for i in range(13):
+        put("img_mj_bm.png", 250 + i * 34, 10)
+    for i in range(3):
+        put("img_mj_zbm.png" if i < 3 else "", 180 + i * 38, 12)
+    # left: edge-on hand stacked down the side, melds sideways
+    for i in range(13):
+        put("img_mj_zc.png", 70, 80 + i * 22)
+    for i, f in enumerate(["4_to"] * 3):
+        put("img_mj_cm_%s.png" % f, 110, 90 + i * 40)
+    # right: mirrored
+    for i in range(13):
+        put("img_mj_yc.png", 960 - 100, 80 + i * 22)
+    for i, f in enumerate(["6_w"] * 3):
+        put("img_mj_cmt_%s.png" % f, 960 - 180, 90 + i * 40)
+    # discards of each seat around the dial
+    disc = ["9_w", "1_to", "3_t", "7_to", "2_t", "6_to"]
+    for i, f in enumerate(disc):
+        put("img_mj_cp_%s.png" % f, 320 + i * 38, 330)
+        put("img_mj_cp_%s.png" % f, 320 + i * 38, 120)
+        put("img_mj_cm_%s.png" % f, 200, 160 + i * 34)
+        put("img_mj_cmt_%s.png" % f, 700, 160 + i * 34)
+    put("img_yxz_bg01.png", 420, 200)
+    put("img_yxz_zi_sy.png", 410, 155 - 40)
+    put("img_yxz_zi_peng.png", 300, 300)
+    put("img_yxz_zi_gang.png", 420, 300)
+    put("img_yxz_zi_hu0.png", 540, 300)
+    put("img_yxz_zi_guo.png", 660, 300)
+    return sheet
+
+
+def lobby_mockup(common, lobby, gifts):
+    """The lobby at 960 x 540 with its pictures at the places the screen puts them."""
+    W, H = 960, 540
+    sheet = common["img_zjm_bg.png"].crop((0, 90, 960, 630)).copy()
+
+    def put(img, cx, cy, anchor=(0.5, 0.5), scale=1.0):
+        if scale != 1.0:
+            img = img.resize((int(img.size[0] * scale), int(img.size[1] * scale)), Image.LANCZOS)
+        # positions are y-up fractions like the game's; convert to image rows
+        x = int(cx - img.size[0] * anchor[0])
+        y = int(H - cy - img.size[1] * (1 - anchor[1]))
+        sheet.alpha_composite(img, (x, y))
+
+    put(lobby["img_zjm_bg_zz02.png"], W, 0, (1, 0))
+    put(lobby["btn_normal_hlc_mn.png"], 0.45 * W, 0, (0.5, 0))
+    put(lobby["img_zjm_bg_dl.png"], 0.5 * W, 0, (0.5, 0))
+    put(lobby["btn_normal_xzdd.png"], 0.2 * W, 0.61 * H)
+    put(lobby["btn_normal_xlch.png"], 0.2 * W, 0.37 * H)
+    put(lobby["img_zjm_ksyx.png"], 0.8139 * W, 0.4794 * H)
+    put(lobby["btn_normal_sc.png"], 0.3 * W, 0, (0.5, 0))
+    put(gifts["btn_normal_lb.png"], 0.5 * W, 0, (0.5, 0))
+    put(lobby["btn_normal_rw.png"], 0.7 * W, 0, (0.5, 0))
+    put(lobby["btn_normal_fk.png"], 0.82 * W, 0.9 * H)
+    put(gifts["img_lb_xslb.png"], 0.6525 * W, 0.92 * H)
+    put(gifts["img_lb_fhlb.png"], 0.7425 * W, 0.92 * H)
+    put(lobby["img_zjm_bg_zz.png"], 0, H, (0, 1))
+    put(lobby["img_headimage_male.png"], 0.015 * W, H, (0, 1), 0.55)
+    put(common["img_zjm_jb_bg.png"], 200, H - 60, (0, 0.5))
+    put(common["btn_normal_jb.png"], 208, H - 60, (0, 0.5))
+    put(common["btn_normal_+.png"], 388, H - 60)
+    return sheet
