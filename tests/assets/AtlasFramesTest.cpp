@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/CommonFunction.h"
 #include "tests/assets/ShippedAssets.h"
 
 using assets_test::Atlas;
@@ -23,18 +24,14 @@ std::vector<std::string> withPressed(const std::vector<std::string>& stems) {
     return out;
 }
 
+// Every name the tile lookup can give, over all picture codes (past the last one too, where
+// it falls back to a back) and all 27 tiles.
 std::vector<std::string> tileFrames() {
     std::vector<std::string> out;
-    for (const char* suit : {"w", "t", "to"}) {
-        for (int face = 1; face <= 9; ++face) {
-            for (const char* view : {"img_mj_", "img_mj_cp_", "img_mj_cm_", "img_mj_cmt_"}) {
-                out.push_back(std::string(view) + std::to_string(face) + "_" + suit + ".png");
-            }
+    for (CARDTYPE type = 0; type <= 31; ++type) {
+        for (uint8_t tile = 0; tile < 27; ++tile) {
+            out.push_back(CommonFunction::GetImageByByte(type, tile));
         }
-    }
-    for (const char* back :
-         {"img_mj_cbm.png", "img_mj_zbm.png", "img_mj_bm.png", "img_mj_yc.png", "img_mj_zc.png"}) {
-        out.push_back(back);
     }
     return out;
 }

@@ -1,58 +1,35 @@
-// Every call-out and claim sound the game can pick, in both voices, plus the music.
+// Every call-out and claim sound the lookups can pick, in both voices, plus the music. The
+// lookups draw their variants at random, so each is asked often enough to name them all.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <string>
-#include <vector>
 
+#include "rules/CommonFunction.h"
 #include "tests/assets/ShippedAssets.h"
 
 namespace {
 
-// Tile codes with several recorded wordings, and how many.
-int variantsOf(int tile) {
-    switch (tile) {
-        case 0:
-        case 10:
-        case 25:
-        case 26:
-            return 2;
-        case 9:
-        case 18:
-        case 22:
-            return 3;
-        default:
-            return 0;
-    }
-}
+constexpr int kDraws = 64;  // a variant of three is missed with odds (2/3)^64
 
-std::vector<std::string> voiceStems() {
-    std::vector<std::string> stems;
-    for (int tile = 0; tile < 27; ++tile) {
-        if (variantsOf(tile) == 0) {
-            stems.push_back(std::to_string(tile));
+TEST(SoundFilesTest, EverySoundTheLookupsCanNameExists) {
+    srand48(7);
+    std::set<std::string> names;
+    for (int gender : {0, 1}) {
+        for (int draw = 0; draw < kDraws; ++draw) {
+            for (uint8_t tile = 0; tile < 27; ++tile) {
+                names.insert(CommonFunction::GetSoundByByte(gender, tile));
+            }
+            for (int command : {34, 35, 36, 37, 38}) {
+                names.insert(CommonFunction::GetSoundByCommand(gender, command));
+            }
         }
-        for (int v = 0; v < variantsOf(tile); ++v) {
-            stems.push_back(std::to_string(tile) + "-" + std::to_string(v));
-        }
     }
-    for (int v = 0; v < 5; ++v) {
-        stems.push_back("peng" + std::to_string(v));
-    }
-    for (int v = 0; v < 3; ++v) {
-        stems.push_back("gang-" + std::to_string(v));
-    }
-    for (int v = 0; v < 2; ++v) {
-        stems.push_back("angang-" + std::to_string(v));
-    }
-    stems.push_back("hu");
-    return stems;
-}
-
-TEST(SoundFilesTest, BothVoicesHaveEveryCallOutAndClaim) {
-    for (const char* voice : {"sound/woman/", "sound/man/"}) {
-        for (const std::string& stem : voiceStems()) {
-            EXPECT_TRUE(assets_test::fileExists(voice + stem + ".OGG")) << voice << stem;
-        }
+    // 37 call-outs and 11 claim sounds per voice
+    EXPECT_EQ(names.size(), 2u * 48u);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(assets_test::fileExists(name)) << name;
     }
     EXPECT_TRUE(assets_test::fileExists("sound/gaming.OGG"));
 }
