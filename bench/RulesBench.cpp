@@ -1,0 +1,184 @@
+// Speed of the rules engine's hot paths: hand judgement, ting lists, the human's ting scan,
+// the computer player's discard and one whole round.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/log/WriteLog.h"
+#include "rules/CGameLogical.h"
+#include "rules/Robot.h"
+#include "rules/TileNotation.h"
+#include "tools/cli/RoundBatch.h"
+#include "tools/cli/RoundDriver.h"
+
+namespace {
+
+constexpr uint8_t kChair = 1;
+
+struct HandSpec {
+    const char* tiles;
+    const char* melds;
+    int mode;
+    uint8_t voidSuit;
+};
+
+// Engines each holding one hand of chair 1, built once outside the timed loops.
+std::vector<std::unique_ptr<CGameLogical>> MakeTables(const std::vector<HandSpec>& specs) {
+    mjlog::SetEnabled(false);
+    std::vector<std::unique_ptr<CGameLogical>> tables;
+    for (const HandSpec& spec : specs) {
+        auto logic = std::make_unique<CGameLogical>();
+        logic->m_Config.m_nGameMode = spec.mode;
+        logic->OnInit();
+        logic->InitData();
+        logic->m_bFirstTurn = 0;
+        std::vector<uint8_t> tiles;
+        std::vector<mjtext::MeldSpec> melds;
+        std::string error;
+        if (!mjtext::ParseTiles(spec.tiles, &tiles, &error) ||
+            !mjtext::ParseMelds(spec.melds, &melds, &error)) {
+            std::abort();  // a typo in the fixed set below
+        }
+        for (uint8_t tile : tiles) {
+            logic->InsertToHand(kChair, tile);
+        }
+        PLAYER_DATA& hand = logic->m_PlayerData[kChair];
+        hand.handCount = static_cast<uint8_t>(tiles.size());
+        STAND_CARD& stand = logic->m_StandCard[kChair];
+        for (const mjtext::MeldSpec& meld : melds) {
+            stand.meldKind[stand.meldCount] = meld.kind;
+            stand.meldCard[stand.meldCount] = meld.tile;
+            stand.meldTaken[stand.meldCount] = meld.tile;
+            ++stand.meldCount;
+        }
+        logic->m_DingQue[kChair] = {uint8_t(spec.voidSuit != 255), spec.voidSuit};
+        tables.push_back(std::move(logic));
+    }
+    return tables;
+}
+
+// Complete and incomplete 14-tile hands of every shape the judgement distinguishes.
+const std::vector<HandSpec> kFourteen = {
+    {"123w456w789w22t456t", "", 1, 2},                     // 平胡
+    {"111w555w999w22t777t", "", 1, 2},                     // 碰碰胡
+    {"11122345678999w", "", 2, 255},                       // 清一色 (nine gates shape)
+    {"11223344556677w", "", 2, 255},                       // 清七对
+    {"11w22w33w44t55t66t77t", "", 2, 255},                 // 七对
+    {"1111w22w33w44t55t66t", "", 2, 255},                  // 龙七对
+    {"123w789w111t999t99w", "", 2, 255},                   // 幺九
+    {"222w555w888w555t22t", "", 2, 255},                   // 将碰
+    {"12w", "peng:5w,peng:9t,shun:3t,angang:7w", 2, 255},  // melds; not complete
+    {"123w456w789w22t", "peng:5t", 2, 255},                // with a meld
+    {"123w456t789b11w234w", "", 2, 255},                   // three suits: flower pig
+    {"123w456w789w11w234t", "", 1, 1},                     // holds its void suit
+    {"135w246w79w1357t99t", "", 2, 255},                   // nothing
+    {"1223w4556w789t11t9t", "", 2, 255},                   // nearly
+    {"2345678w234t5566t", "", 2, 255},                     // nearly
+    {"11123456789999t", "", 2, 255},                       // 清一色, many decompositions
+};
+
+// Ready and unready 13-tile hands.
+const std::vector<HandSpec> kThirteen = {
+    {"123w456w789w22t55t", "", 2, 255},
+    {"1112345678999w", "", 2, 255},  // nine gates: waits on every wan
+    {"1122334455667w", "", 2, 255},
+    {"135w246w79w1357t9t", "", 2, 255},
+    {"234w567w88w345t67t", "", 1, 2},
+    {"1w", "peng:5w,peng:9t,shun:3t,angang:7w", 2, 255},
+};
+
+void BM_JudgeHu(benchmark::State& state) {
+    auto tables = MakeTables(kFourteen);
+    size_t i = 0;
+    for (auto _ : state) {
+        CGameLogical& logic = *tables[i];
+        benchmark::DoNotOptimize(logic.JudgeHu(kChair));
+        logic.m_HuCurt[kChair].clear();
+        i = i + 1 == tables.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_JudgeHu);
+
+void BM_InitHuList(benchmark::State& state) {
+    auto tables = MakeTables(kThirteen);
+    size_t i = 0;
+    for (auto _ : state) {
+        tables[i]->InitHuList(kChair);
+        benchmark::DoNotOptimize(tables[i]->GetHuList(kChair)[0]);
+        i = i + 1 == tables.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_InitHuList);
+
+// The desk's ting hint after each of the human's draws: every distinct tile of the 14 taken
+// out in turn, the ting list rebuilt, the tile put back.
+void BM_TingScan(benchmark::State& state) {
+    auto tables = MakeTables(kFourteen);
+    size_t i = 0;
+    for (auto _ : state) {
+        CGameLogical& logic = *tables[i];
+        PLAYER_DATA& hand = logic.m_PlayerData[kChair];
+        int ready = 0;
+        for (int suit = 0; suit < 3; ++suit) {
+            uint8_t list[LIST_SIZE];
+            std::copy(std::begin(hand.suitList[suit]), std::end(hand.suitList[suit]), list);
+            for (int k = 1; k <= list[0]; ++k) {
+                if (k > 1 && list[k] == list[k - 1]) {
+                    continue;
+                }
+                logic.DeleteFromHand(kChair, list[k]);
+                logic.InitHuList(kChair);
+                ready += logic.GetHuList(kChair)[0] > 0;
+                logic.InsertToHand(kChair, list[k]);
+            }
+        }
+        benchmark::DoNotOptimize(ready);
+        i = i + 1 == tables.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_TingScan);
+
+// The 14-tile hands as 13 in hand plus the last tile drawn.
+void BM_RobotChoosingOutCard(benchmark::State& state) {
+    auto tables = MakeTables(kFourteen);
+    std::vector<Robot> robots(tables.size());
+    for (size_t t = 0; t < tables.size(); ++t) {
+        PLAYER_DATA& hand = tables[t]->m_PlayerData[kChair];
+        for (int suit = 2; suit >= 0; --suit) {
+            if (hand.suitList[suit][0] > 0) {
+                hand.drawnCard = hand.suitList[suit][hand.suitList[suit][0]];
+                tables[t]->DeleteFromHand(kChair, hand.drawnCard);
+                --hand.handCount;
+                break;
+            }
+        }
+        robots[t].Init(tables[t].get(), kChair);
+        robots[t].SetAILevel(0);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        Robot decision = robots[i];
+        decision.ChoosingOutCard();
+        benchmark::DoNotOptimize(decision.GetSelectedIndex());
+        i = i + 1 == tables.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_RobotChoosingOutCard);
+
+// One complete round of the bench workload, robots on all four chairs, both modes in turn.
+void BM_FullRound(benchmark::State& state) {
+    mjlog::SetEnabled(false);
+    uint64_t round = 0;
+    for (auto _ : state) {
+        const mjcli::RoundOutcome outcome = mjcli::PlayRound(mjcli::BenchRoundSetup(round), false);
+        benchmark::DoNotOptimize(outcome.lines.data());
+        round = (round + 1) % (2 * mjcli::kBenchRoundsPerMode);
+    }
+}
+BENCHMARK(BM_FullRound);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/cli/JsonReader.h"
+#include "tools/cli/Subcommands.h"
+
+namespace {
+
+using mjcli::JsonValue;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        text.append(buffer, n);
+    }
+    std::fclose(file);
+    return text;
+}
+
+CliRun Cli(const std::vector<std::string>& args) {
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    const int status = mjcli::RunCli(args, out, err);
+    return {status, ReadAll(out), ReadAll(err)};
+}
+
+JsonValue Report(const CliRun& run) {
+    JsonValue value;
+    std::string error;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(mjcli::ParseJson(run.out, &value, &error)) << error << "\n" << run.out;
+    return value;
+}
+
+int64_t IntOf(const JsonValue& report, const char* key) {
+    const JsonValue* value = report.Find(key);
+    return value != nullptr && value->kind == JsonValue::Kind::Integer ? value->integer : -999;
+}
+
+// The "tile" members of a list of {tile, ...} objects.
+std::vector<int64_t> TilesOf(const JsonValue* list) {
+    std::vector<int64_t> tiles;
+    for (const JsonValue& item : list != nullptr ? list->items : std::vector<JsonValue>{}) {
+        tiles.push_back(IntOf(item, "tile"));
+    }
+    return tiles;
+}
+
+TEST(CliTest, AnalyzeReportsTheEnginesJudgement) {
+    const struct {
+        std::vector<std::string> args;
+        bool complete;
+        int type;
+        const char* typeName;
+        int fan;
+        bool flowerPig;
+        int jiang;
+    } cases[] = {
+        // Seven pairs of one suit, also a standard shape: judged as 清七对, capped at 4 fan.
+        {{"--hand", "11223344556677w"}, true, 29, "清七对", 4, false, 0},
+        {{"--hand", "123w456w789w22t55t"}, false, 0, "", 0, false, 255},
+        {{"--hand", "11122233345w", "--melds", "peng:9w"}, true, 23, "清一色", 3, false, 2},
+        {{"--hand", "222w555w888w555t22t", "--max-fan", "6"}, true, 27, "将碰", 4, false, 10},
+        {{"--hand", "123w456w789w5b5b", "--melds", "angang:9b", "--mode", "2"},
+         true,
+         21,
+         "平胡",
+         2,
+         false,
+         22},
+        // Judge32 still reports the pair of a shape that cannot win.
+        {{"--hand", "123w456t789b11w234w"}, false, 0, "", 0, true, 0},
+        {{"--hand", "123w456w789w11w234t", "--void", "t"}, false, 0, "", 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"analyze"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const JsonValue report = Report(Cli(args));
+        const JsonValue* complete = report.Find("complete");
+        ASSERT_NE(complete, nullptr) << args[2];
+        EXPECT_EQ(complete->boolean, c.complete) << args[2];
+        EXPECT_EQ(IntOf(report, "type"), c.type) << args[2];
+        EXPECT_EQ(report.Find("type_name")->text, c.typeName) << args[2];
+        EXPECT_EQ(IntOf(report, "fan"), c.fan) << args[2];
+        EXPECT_EQ(report.Find("flower_pig")->boolean, c.flowerPig) << args[2];
+        EXPECT_EQ(IntOf(report, "jiang"), c.jiang) << args[2];
+    }
+}
+
+TEST(CliTest, AnalyzeListsWaitsAndReadyDiscards) {
+    const JsonValue ready = Report(Cli({"analyze", "--hand", "123w456w789w22t55t"}));
+    EXPECT_EQ(TilesOf(ready.Find("ting")), (std::vector<int64_t>{10, 13}));
+    EXPECT_EQ(IntOf(ready, "dajiao"), 1);
+    EXPECT_EQ(ready.Find("discards"), nullptr);
+
+    // Drawing 9t: throwing it keeps the 2t/5t wait; nothing else leaves the hand ready.
+    const JsonValue drawn = Report(Cli({"analyze", "--hand", "123w456w789w22t55t9t"}));
+    const JsonValue* discards = drawn.Find("discards");
+    ASSERT_NE(discards, nullptr);
+    EXPECT_EQ(TilesOf(discards), (std::vector<int64_t>{17}));
+    EXPECT_EQ(TilesOf(discards->items[0].Find("ting")), (std::vector<int64_t>{10, 13}));
+    EXPECT_EQ(drawn.Find("ting"), nullptr);
+
+    const JsonValue gang = Report(
+        Cli({"analyze", "--hand", "123w456w789w5b5b", "--melds", "angang:9b", "--mode", "2"}));
+    ASSERT_EQ(gang.Find("additions")->items.size(), 1u);
+    EXPECT_EQ(gang.Find("additions")->items[0].integer, 49);
+}
+
+TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"analyze"},
+        {"analyze", "--hand"},
+        {"analyze", "--hand", "123x"},
+        {"analyze", "--hand", "11111w2345678t"},     // a fifth copy
+        {"analyze", "--hand", "123456789w123456t"},  // fifteen tiles
+        {"analyze", "--hand", "123w456w789w2t"},     // ten tiles
+        {"analyze", "--hand", "123w456w789w22t55t", "--mode", "3"},
+        {"analyze", "--hand", "123w456w789w22t55t", "--void", "t", "--mode", "2"},
+        {"analyze", "--hand", "123w456w789w22t55t", "--melds", "peng:5t"},
+        {"analyze", "--hand", "123w456w789w22t55t", "--colour", "red"},
+        {"simulate"},
+        {"simulate", "--rounds", "0"},
+        {"simulate", "--rounds", "1x"},
+        {"simulate", "--rounds", "5", "--human", "bot"},
+        {"simulate", "--rounds", "5", "--jobs", "0"},
+        {"simulate", "--rounds", "5", "--rounds", "6"},
+        {"simulate", "--rounds", "5", "--log", "/nonexistent-folder/x.log"},
+        {"replay"},
+        {"replay", "/nonexistent-folder/x.log"},
+        {"bench", "extra"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = Cli(args);
+        std::string shown;
+        for (const auto& word : args) {
+            shown += word + " ";
+        }
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_TRUE(run.out.empty()) << shown;
+        ASSERT_FALSE(run.err.empty()) << shown;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
+    }
+}
+
+TEST(CliTest, HelpNamesEverySubcommand) {
+    const CliRun run = Cli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {"analyze", "simulate", "replay", "bench", "--jobs", "--human"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(CliTest, SimulatedRoundsAreCleanAndIndependentOfThreads) {
+    for (const char* mode : {"1", "2"}) {
+        for (const char* human : {"robot", "idle"}) {
+            const std::vector<std::string> args = {
+                "simulate", "--rounds", "60", "--mode", mode, "--seed", "11", "--human", human};
+            const JsonValue one = Report(Cli(args));
+            std::vector<std::string> threaded = args;
+            threaded.insert(threaded.end(), {"--jobs", "3"});
+            const JsonValue three = Report(Cli(threaded));
+            EXPECT_EQ(IntOf(one, "rounds"), 60);
+            EXPECT_EQ(IntOf(one, "refused_commands"), 0) << mode << human;
+            EXPECT_EQ(IntOf(one, "invariant_failures"), 0) << mode << human;
+            EXPECT_EQ(one.Find("signature")->text.size(), 16u);
+            EXPECT_EQ(one.Find("signature")->text, three.Find("signature")->text) << mode << human;
+        }
+    }
+}
+
+TEST(CliTest, ALoggedRunReplaysIdentically) {
+    const std::string path = ::testing::TempDir() + "cli_rounds.log";
+    Report(Cli({"simulate", "--rounds", "12", "--mode", "2", "--seed", "5", "--log", path}));
+    const JsonValue replayed = Report(Cli({"replay", path}));
+    EXPECT_EQ(IntOf(replayed, "rounds"), 12);
+    EXPECT_TRUE(replayed.Find("identical")->boolean);
+
+    // The same log with one settlement amount changed no longer matches.
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::string log = text.str();
+    const size_t lines = log.find("\"lines\":[[");
+    ASSERT_NE(lines, std::string::npos);
+    const size_t money = log.find(',', log.find(',', lines) + 1) + 1;
+    log.replace(money, log.find(',', money) - money, "12345");
+    std::ofstream(path) << log;
+    const JsonValue changed = Report(Cli({"replay", path}));
+    EXPECT_FALSE(changed.Find("identical")->boolean);
+    EXPECT_EQ(IntOf(changed, "first_different_round"), 0);
+}
+
+// The fixed workload's signature changes only with a deliberate rule change; such a change
+// updates this value in the same commit, saying why.
+TEST(CliTest, BenchSignatureIsPinned) {
+    const CliRun run = Cli({"bench"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const size_t lastLine = run.out.rfind('\n', run.out.size() - 2) + 1;
+    const std::string last = run.out.substr(lastLine);
+    EXPECT_EQ(last.rfind("signature=5a8309fdbb99b6e0 rounds=2000 seconds=", 0), 0u) << last;
+    const JsonValue report = Report({0, run.out.substr(0, lastLine), ""});
+    EXPECT_EQ(IntOf(report, "refused_commands"), 0);
+    EXPECT_EQ(IntOf(report, "invariant_failures"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "tools/cli/Subcommands.h"
+
+#include <string_view>
+
+namespace mjcli {
+
+namespace {
+
+constexpr const char* kHelp =
+    R"(mahjong-cli: check a Sichuan mahjong hand, and play, replay and measure
+rounds on the rules engine. Every subcommand prints JSON on standard output;
+bad arguments give a one-line error on standard error and exit status 2.
+
+  mahjong-cli analyze --hand TILES [--melds MELDS] [--void w|t|b] [--mode 1|2] [--max-fan N]
+      Judges a hand. TILES are digits followed by a suit letter: w (or m) wan,
+      t (or s) tiao, b (or p) tong; "123w55t" is 1w 2w 3w 5t 5t. MELDS are
+      comma-separated KIND:TILE with KIND shun (lowest tile), peng, minggang,
+      angang or wangang, e.g. "peng:5t,angang:9b". With 14 - 3 x melds tiles the
+      last tile is the drawn one and the report lists the discards that leave
+      the hand ready; with 13 - 3 x melds tiles it lists the winning tiles.
+      --void declares a void suit (blood battle only), --mode 1 blood battle
+      (default) or 2 blood flow, --max-fan the fan cap (default 4).
+      Report: hand, melds, complete, type, type_name, additions, fan,
+      flower_pig, jiang, and ting + dajiao or discards.
+
+  mahjong-cli simulate --rounds N [--mode 1|2] [--seed S] [--base B] [--jobs J]
+                       [--human robot|idle] [--log FILE]
+      Plays N complete rounds with computer players on every chair (--human
+      robot, the default) or with chair 0 as a player who never touches the
+      screen (--human idle: the table's time-out choices). Round i is seeded
+      from (S, i), so results do not depend on J, the number of threads.
+      --base is the base stake (default 100). --log writes one JSON line per
+      round: seed, dealer, every command sent and the settlement lines.
+      Report: rounds, mode, seed, end_reasons, hu_types, wins_per_round,
+      chair_totals, refused_commands, invariant_failures, signature, seconds,
+      rounds_per_second.
+
+  mahjong-cli replay FILE
+      Replays a --log file on fresh engines and reports whether every round
+      gave the same settlement lines: {"rounds": N, "identical": true|false}.
+
+  mahjong-cli bench
+      The fixed workload (1,000 rounds of each mode, seeds 1 to 1,000, robots
+      on all chairs, one thread). Prints its JSON report, then as the last line
+      "signature=HEX rounds=2000 seconds=S rounds_per_second=R".
+
+  mahjong-cli --help
+      This text.
+)";
+
+}  // namespace
+
+int UsageError(FILE* err, const std::string& message) {
+    std::string line = "mahjong-cli: " + message;
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    std::fprintf(err, "%s\n", line.c_str());
+    return kExitUsage;
+}
+
+int RunCli(const std::vector<std::string>& args, FILE* out, FILE* err) {
+    if (args.empty()) {
+        return UsageError(err, "no subcommand (try --help)");
+    }
+    const std::string_view command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kHelp, out);
+        return kExitOk;
+    }
+    if (command == "analyze") {
+        return RunAnalyze(rest, out, err);
+    }
+    if (command == "simulate") {
+        return RunSimulate(rest, out, err);
+    }
+    if (command == "replay") {
+        return RunReplay(rest, out, err);
+    }
+    if (command == "bench") {
+        return RunBench(rest, out, err);
+    }
+    return UsageError(err, "unknown subcommand '" + std::string(command) + "' (try --help)");
+}
+
+}  // namespace mjcli

@@ -1,0 +1,249 @@
+#include "tools/cli/RoundDriver.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+#include "rules/CGameLogical.h"
+#include "rules/CommonFunction.h"
+#include "rules/HandPosition.h"
+#include "rules/Robot.h"
+#include "rules/RoundInvariants.h"
+#include "tools/cli/RoundSeeds.h"
+
+namespace mjcli {
+
+namespace {
+
+// Coins every chair starts with: enough that the floors at 0 seldom cut a payment short.
+constexpr int32_t kStartCoins = 1000000;
+// Far more commands than any round needs (about 110 draws and discards and 60 answers).
+constexpr int kMaxCommands = 2000;
+// Robots answer claim windows at once on the desk's tick; the human answers after them.
+constexpr uint8_t kAnswerOrder[4] = {1, 2, 3, 0};
+
+class Table {
+  public:
+    Table(const RoundSetup& setup, bool keepCommands)
+        : m_setup(setup), m_keepCommands(keepCommands), m_human(kStartCoins) {
+        m_logic.SetRandomSeed(setup.seed & 0xffffffffULL);
+        m_logic.SetCoinAccount(&m_human);
+        m_logic.m_Config.m_nGameMode = setup.mode;
+        m_logic.m_nBaseScore = setup.base;
+        for (int chair = 1; chair < 4; ++chair) {
+            m_logic.m_nScore[chair] = kStartCoins;
+        }
+        m_logic.OnInit();
+        m_logic.m_nBanker = setup.dealer;
+        m_logic.OnSceneStatusToPlaying();
+        for (uint8_t chair = 0; chair < 4; ++chair) {
+            m_robots[chair].Init(&m_logic, chair);
+            m_robots[chair].SetAILevel(0);
+        }
+        Check("after the deal");
+    }
+
+    void Play() {
+        while (m_logic.m_sysPhase != PhaseSetOver) {
+            if (static_cast<int>(m_outcome.commands.size()) >= kMaxCommands ||
+                m_sent >= kMaxCommands) {
+                Problem("the round did not end within the command limit");
+                return;
+            }
+            const std::optional<SentCommand> next = NextCommand();
+            if (!next) {
+                Problem("no chair can act in phase " + std::to_string(m_logic.m_sysPhase));
+                return;
+            }
+            if (!Send(*next)) {
+                return;  // the same command would be chosen again
+            }
+        }
+    }
+
+    void Replay(const std::vector<SentCommand>& commands) {
+        for (const SentCommand& command : commands) {
+            Send(command);
+        }
+    }
+
+    RoundOutcome Finish() {
+        std::vector<HU_INFO*> lines;
+        m_logic.GethuFunList(lines);
+        for (const HU_INFO* line : lines) {
+            m_outcome.lines.push_back(
+                {line->chair, line->otherChair, line->GetMoney(), line->fan,
+                 std::vector<uint8_t>(line->types, line->types + line->typeCount)});
+        }
+        m_outcome.endReason = m_logic.m_nEndReason;
+        return std::move(m_outcome);
+    }
+
+  private:
+    bool IsRobot(uint8_t chair) const { return chair != 0 || !m_setup.idleHuman; }
+
+    bool HasOption(uint8_t chair) const {
+        const uint8_t* options = m_logic.m_nChooseBuf[chair];
+        return options[OPT_PENG] || options[OPT_GANG] || options[OPT_HU];
+    }
+
+    void Problem(const std::string& what) {
+        ++m_outcome.invariantFailures;
+        if (m_outcome.firstProblem.empty()) {
+            m_outcome.firstProblem = what;
+        }
+    }
+
+    void Check(const char* when) {
+        std::string why;
+        if (!CheckRoundInvariants(m_logic, &why)) {
+            Problem(std::string(when) + ": " + why);
+        }
+    }
+
+    bool Send(const SentCommand& command) {
+        ++m_sent;
+        if (m_keepCommands) {
+            m_outcome.commands.push_back(command);
+        }
+        uint8_t payload[8] = {};
+        std::memcpy(payload, command.payload, sizeof command.payload);
+        const bool accepted =
+            m_logic.OnGameMessage(command.chair, command.id, payload, sizeof payload) != 0;
+        if (!accepted) {
+            ++m_outcome.refusedCommands;
+            if (m_outcome.firstProblem.empty()) {
+                m_outcome.firstProblem = "chair " + std::to_string(command.chair) + " command " +
+                                         std::to_string(command.id) + " refused";
+            }
+        }
+        Check("after a command");
+        return accepted;
+    }
+
+    std::optional<SentCommand> NextCommand() {
+        switch (m_logic.m_sysPhase) {
+            case PhaseExChange:
+                for (uint8_t chair : kAnswerOrder) {
+                    if (!m_logic.m_ExChange[chair].sent) {
+                        SentCommand command{chair, CMD_EXCHANGE, {}};
+                        m_robots[chair].SelExChangeCard(command.payload);
+                        return command;
+                    }
+                }
+                return std::nullopt;
+            case PhaseDingQue:
+                for (uint8_t chair : kAnswerOrder) {
+                    if (!m_logic.m_DingQue[chair].chosen) {
+                        return SentCommand{chair, CMD_DING_QUE, {m_robots[chair].DingQue()}};
+                    }
+                }
+                return std::nullopt;
+            case PhaseThinkingOutCard:
+                return TurnCommand(m_logic.m_nCurrentChair & 3);
+            case PhaseChoosing:
+                // Each chair offered something answers once; an answer clears its options.
+                for (uint8_t chair : kAnswerOrder) {
+                    if (chair != m_logic.m_nCurrentChair &&
+                        m_logic.m_PlayerData[chair].state == PS_CHOOSING && HasOption(chair)) {
+                        return ClaimAnswer(chair);
+                    }
+                }
+                return std::nullopt;
+            default:
+                return std::nullopt;
+        }
+    }
+
+    SentCommand TurnCommand(uint8_t chair) {
+        const PLAYER_DATA& me = m_logic.m_PlayerData[chair];
+        const uint8_t* options = m_logic.GetChooseBuf(chair);
+        if (!IsRobot(chair)) {
+            // A winner at the table declares every further hu by itself; otherwise the menu
+            // times out and the forced discard follows.
+            if (me.state == PS_CHOOSING && me.huCount > 0 && options[OPT_HU]) {
+                return {chair, CMD_HU, {}};
+            }
+            return {chair, CMD_OUT_CARD, {ForcedDiscardPosition()}};
+        }
+        Robot decision = m_robots[chair];
+        if (me.state == PS_CHOOSING) {
+            const uint8_t answer = decision.ChoosingCommonAfterMo(
+                options[OPT_PENG], options[OPT_GANG], options[OPT_HU]);
+            if (answer == CMD_HU) {
+                return {chair, CMD_HU, {}};
+            }
+            if (answer == CMD_AN_GANG || answer == CMD_WAN_GANG) {
+                const uint8_t tile = decision.GetSelectedCard();
+                const bool added = options[OPT_GANG] &&
+                                   CommonFunction::IsWangGangCard(tile, m_logic.m_StandCard[chair]);
+                return {chair, added ? uint8_t{CMD_WAN_GANG} : uint8_t{CMD_AN_GANG}, {tile}};
+            }
+            if (answer == CMD_OUT_CARD && decision.GetSelectedIndex() <= DRAWN_CARD_POS) {
+                return {chair, CMD_OUT_CARD, {decision.GetSelectedIndex()}};
+            }
+        }
+        decision.ChoosingOutCard();
+        return {chair, CMD_OUT_CARD, {decision.GetSelectedIndex()}};
+    }
+
+    // The hand view's forced pick: the drawn tile, unless the void-suit rule makes a void
+    // tile of the hand the only tiles it may throw (then the leftmost of them).
+    uint8_t ForcedDiscardPosition() const {
+        const PLAYER_DATA& me = m_logic.m_PlayerData[0];
+        const uint8_t voidSuit = m_logic.m_bDingQueRule ? m_logic.m_DingQue[0].suit : INVALID_BYTE;
+        if (voidSuit > PAI_TONG || CommonFunction::GetCardTypeByContent(me.drawnCard) == voidSuit ||
+            me.suitList[voidSuit][0] == 0) {
+            return DRAWN_CARD_POS;
+        }
+        return HandPositionOf(me, me.suitList[voidSuit][1]);
+    }
+
+    SentCommand ClaimAnswer(uint8_t chair) const {
+        const uint8_t* options = m_logic.m_nChooseBuf[chair];
+        if (IsRobot(chair)) {
+            return {chair,
+                    m_robots[chair].ChoosingCommon(options[OPT_PENG], options[OPT_GANG],
+                                                   options[OPT_HU]),
+                    {}};
+        }
+        const bool autoHu = m_logic.m_PlayerData[chair].huCount > 0 && options[OPT_HU];
+        return {chair, autoHu ? uint8_t{CMD_HU} : uint8_t{CMD_CANCEL}, {}};
+    }
+
+    RoundSetup m_setup;
+    bool m_keepCommands;
+    InMemoryCoinAccount m_human;
+    CGameLogical m_logic;
+    std::array<Robot, 4> m_robots;
+    RoundOutcome m_outcome;
+    int m_sent = 0;
+};
+
+}  // namespace
+
+RoundOutcome PlayRound(const RoundSetup& setup, bool keepCommands) {
+    Table table(setup, keepCommands);
+    table.Play();
+    return table.Finish();
+}
+
+RoundOutcome ReplayRound(const RoundSetup& setup, const std::vector<SentCommand>& commands) {
+    Table table(setup, false);
+    table.Replay(commands);
+    return table.Finish();
+}
+
+uint64_t HashSettlement(const std::vector<SettlementLine>& lines) {
+    Fnv1a hash;
+    for (const SettlementLine& line : lines) {
+        const uint8_t head[3] = {line.chair, line.otherChair, line.fan};
+        hash.Add(head, sizeof head);
+        hash.AddValue(static_cast<uint32_t>(line.money));
+        hash.AddValue(line.types.size());
+        hash.Add(line.types.data(), line.types.size());
+    }
+    return hash.Value();
+}
+
+}  // namespace mjcli

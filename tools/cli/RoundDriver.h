@@ -1,0 +1,53 @@
+// Plays one round on the rules engine alone, driving all four chairs the way the table does:
+// computer players decide on copies of their Robot, and an idle human takes the table's
+// time-out choices. Every command sent is checked: refused commands and broken invariants are
+// counted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mjcli {
+
+struct SentCommand {
+    uint8_t chair;
+    uint8_t id;
+    uint8_t payload[3];
+};
+
+struct SettlementLine {
+    uint8_t chair;
+    uint8_t otherChair;
+    int32_t money;
+    uint8_t fan;
+    std::vector<uint8_t> types;
+};
+
+struct RoundSetup {
+    int mode = 1;
+    uint16_t base = 100;
+    bool idleHuman = false;
+    uint64_t seed = 0;  // the engine's wash and pairing use its low 32 bits
+    uint8_t dealer = 0;
+};
+
+struct RoundOutcome {
+    std::vector<SettlementLine> lines;
+    std::vector<SentCommand> commands;  // kept only when asked for
+    int endReason = 0;
+    int refusedCommands = 0;
+    int invariantFailures = 0;
+    std::string firstProblem;  // what went wrong first, for diagnosis
+};
+
+// Plays the round to its end. A refused command or a stuck table ends it early (and counts).
+RoundOutcome PlayRound(const RoundSetup& setup, bool keepCommands);
+
+// Sends the given commands to a fresh engine set up the same way.
+RoundOutcome ReplayRound(const RoundSetup& setup, const std::vector<SentCommand>& commands);
+
+// Hash of a round's settlement lines, in order.
+uint64_t HashSettlement(const std::vector<SettlementLine>& lines);
+
+}  // namespace mjcli
