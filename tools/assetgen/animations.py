@@ -252,14 +252,18 @@ def fla_zimo():
                   GOLD, extra, duration=45)
 
 
+# The result layer plays these two over and over, so their steady parts (banner, rays, cloud)
+# have the same pose on the first and the last frame and only the short effects come and go.
+
+
 def fla_shengli():
-    a = Anim("fla_shengli", 480, 360, 60)
+    a = Anim("fla_shengli", 480, 360, 60, repeat=0)
     a.pic("rays", ui.rays(360, GOLD_HI, 18))
     a.pic("banner", banner("胜利", gfx.RED, GOLD, GOLD_HI))
     for i, col in enumerate(((0xFF, 0x70, 0x40), (0xFF, 0xE0, 0x60), (0x80, 0xD0, 0xFF))):
         a.pic("fire%d" % i, burst(150, col, n=18, seed=20 + i))
     a.pic("coin", coin_pic(34, 0.8))
-    a.bone("rays", "rays", z=0, y=10, opacity=0)
+    a.bone("rays", "rays", z=0, y=10)
     fire_at = [(-160, 110, 4), (170, 120, 14), (-30, 150, 24)]
     for i, (x, y, f0) in enumerate(fire_at):
         a.bone("fire%d" % i, "fire%d" % i, z=1, x=x, y=y, opacity=0)
@@ -274,30 +278,31 @@ def fla_shengli():
         a.track(b, dict(frame=f0, y=200, rotation=0, opacity=255), dict(frame=min(60, f0 + 28), y=-170, rotation=rnd.choice((-1, 1)) * 360, opacity=255),
                 dict(frame=min(60, f0 + 30), opacity=0))
     a.bone("banner", "banner", z=5, opacity=0)
-    a.track("rays", dict(frame=0, rotation=0, scaleX=0.5, scaleY=0.5, opacity=0), dict(frame=10, rotation=30, scaleX=1.1, scaleY=1.1, opacity=220),
-            dict(frame=60, rotation=180, scaleX=1.1, scaleY=1.1, opacity=220))
-    a.track("banner", dict(frame=0, scaleX=0.2, scaleY=0.2, opacity=0), dict(frame=8, scaleX=1.12, scaleY=1.12, opacity=255),
-            dict(frame=12, scaleX=1.0, scaleY=1.0), dict(frame=60, scaleX=1.0, scaleY=1.0, opacity=255))
+    # 18 rays repeat every 20 degrees: turning by 20 per loop has no seam
+    a.track("rays", dict(frame=0, rotation=0, scaleX=1.1, scaleY=1.1, opacity=220), dict(frame=60, rotation=20, scaleX=1.1, scaleY=1.1, opacity=220))
+    a.track("banner", dict(frame=0, scaleX=1.0, scaleY=1.0, opacity=255), dict(frame=6, scaleX=1.08, scaleY=1.08),
+            dict(frame=12, scaleX=1.0, scaleY=1.0), dict(frame=60, scaleX=1.0, scaleY=1.0))
     return a
 
 
 def fla_shibai():
-    a = Anim("fla_shibai", 480, 360, 60)
+    a = Anim("fla_shibai", 480, 360, 60, repeat=0)
     a.pic("banner", banner("失败", (0x5A, 0x6A, 0x80), (0xB0, 0xB8, 0xC4), (0xE8, 0xEC, 0xF2), sag=True))
     a.pic("cloud", cloud(220, 90))
-    a.pic("drop", streak(5, 34, (0xC8, 0xD2, 0xE0)))
-    a.bone("cloud", "cloud", z=0, x=0, y=120, opacity=0)
-    a.track("cloud", dict(frame=0, opacity=0, x=-20), dict(frame=12, opacity=230, x=0), dict(frame=60, opacity=230, x=8))
+    a.pic("drop", streak(6, 40, (0xDA, 0xE4, 0xF2)))
+    a.bone("cloud", "cloud", z=0, x=0, y=120, opacity=230)
+    a.track("cloud", dict(frame=0, x=0), dict(frame=30, x=6), dict(frame=60, x=0))
     rnd = random.Random(8)
-    for i in range(20):
+    for i in range(26):
         b = "drop%d" % i
         x = round(rnd.uniform(-110, 110))
-        f0 = 10 + (i * 7) % 38
+        f0 = (i * 7) % 46
         a.bone(b, "drop", z=6, x=x, y=95, rotation=8, opacity=0)
-        a.track(b, dict(frame=f0, y=95, opacity=240), dict(frame=min(60, f0 + 14), y=-160, x=x - 24, opacity=60))
-    a.bone("banner", "banner", z=5, opacity=0)
-    a.track("banner", dict(frame=0, y=60, scaleX=1.0, scaleY=1.0, rotation=0, opacity=0), dict(frame=10, y=0, opacity=255),
-            dict(frame=18, y=-8, rotation=4), dict(frame=24, y=-4, rotation=2), dict(frame=60, y=-6, rotation=3, opacity=255))
+        a.track(b, dict(frame=f0, y=95, opacity=255), dict(frame=min(60, f0 + 12), y=-130, x=x - 22, opacity=160),
+                dict(frame=min(60, f0 + 14), y=-160, x=x - 26, opacity=0))
+    a.bone("banner", "banner", z=5, rotation=2)
+    # a slow sag and recovery, the same pose at both ends of the loop
+    a.track("banner", dict(frame=0, y=0, rotation=2), dict(frame=30, y=-8, rotation=4), dict(frame=60, y=0, rotation=2))
     return a
 
 
