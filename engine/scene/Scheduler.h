@@ -4,6 +4,9 @@
 // Callbacks may schedule and unschedule anything, including themselves, and may remove (and so
 // free) their own node: the target is kept alive until its callback returns, new timers start
 // counting from the next frame, and removed ones never fire again.
+//
+// Targets are not retained: a target must unschedule before it dies. Nodes do it themselves
+// (cleanup and destructor); other Ref targets must call unscheduleAllForTarget.
 #pragma once
 
 #include <climits>
