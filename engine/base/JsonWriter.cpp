@@ -1,5 +1,6 @@
 #include "engine/base/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -131,15 +132,24 @@ void JsonWriter::value(std::string_view text) {
     appendJsonString(out_, text);
 }
 
-void JsonWriter::value(double number) {
+template <class Number>
+void JsonWriter::writeReal(Number number) {
     beforeValue();
     if (!std::isfinite(number)) {
         out_ += "null";  // JSON has no NaN or infinity
         return;
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", number);
-    out_ += text;
+    auto result = std::to_chars(text, text + sizeof text, number);
+    out_.append(text, result.ptr);
+}
+
+void JsonWriter::value(double number) {
+    writeReal(number);
+}
+
+void JsonWriter::value(float number) {
+    writeReal(number);
 }
 
 void JsonWriter::value(long long number) {

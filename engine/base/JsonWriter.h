@@ -19,7 +19,9 @@ class JsonWriter {
 
     void value(std::string_view text);
     void value(const char* text) { value(std::string_view(text)); }
+    // Numbers in their shortest exact form, whatever the C locale says about decimal points.
     void value(double number);
+    void value(float number);
     void value(int number) { value(static_cast<long long>(number)); }
     void value(long long number);
     void value(bool flag);
@@ -34,6 +36,8 @@ class JsonWriter {
     const std::string& str() const { return out_; }
 
   private:
+    template <class Number>
+    void writeReal(Number number);
     void beforeValue();
     void newline();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+
 #include "engine/base/JsonWriter.h"
 
 namespace {
@@ -21,6 +24,21 @@ TEST(JsonWriter, NestsAndSeparates) {
     EXPECT_EQ(w.str(),
               "{\n  \"name\": \"a\",\n  \"list\": [\n    1,\n    2.5,\n    true\n  ],\n"
               "  \"empty\": {}\n}");
+}
+
+TEST(JsonWriter, NumbersAreShortestExactAndLocaleFree) {
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // a decimal comma, where installed
+    engine::JsonWriter w;
+    w.beginArray();
+    w.value(0.1f);
+    w.value(781.344f);
+    w.value(1e-7);
+    w.value(2.5);
+    w.value(-3);
+    w.value(std::nan(""));
+    w.endArray();
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(w.str(), "[\n  0.1,\n  781.344,\n  1e-07,\n  2.5,\n  -3,\n  null\n]");
 }
 
 TEST(JsonWriter, EscapesAndRepairsStrings) {
