@@ -1,0 +1,15 @@
+// What the sandbox store sells: the game's product ids with a name and a price for the
+// payment sheet. The prices are the desktop host's own (the game never sends one).
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct SandboxProduct {
+    int productId;
+    std::string name;
+    int priceYuan;
+};
+
+// The product, or nothing for an id the store does not sell.
+std::optional<SandboxProduct> FindSandboxProduct(int productId);
