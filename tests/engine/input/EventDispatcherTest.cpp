@@ -208,6 +208,23 @@ TEST_F(EventDispatcherTest, ListenersMayRemoveNodesAndListenersWhileDispatching)
     EXPECT_FALSE(belowAlive);
 }
 
+TEST_F(EventDispatcherTest, ListenerAddedDuringDispatchHearsOnlyTheNextEvent) {
+    Scene* scene = runScene();
+    Node* opener = Node::create();
+    scene->addChild(opener);
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [this, scene](KeyCode, Event*) {
+        journal.push_back("opener");
+        if (journal.size() == 1) {
+            keyListener(scene, "dialog", true, 10);  // in front, added mid-delivery
+        }
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, opener);
+    dispatcher().dispatchKey(KeyCode::Back, true);
+    dispatcher().dispatchKey(KeyCode::Back, true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"opener", "dialog key 6"}));
+}
+
 TEST_F(EventDispatcherTest, AButtonMayCloseThePanelItSitsOn) {
     struct Button : Node {
         int clicks = 0;
