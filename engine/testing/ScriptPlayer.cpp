@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -140,8 +141,12 @@ bool ScriptPlayer::load(const std::string& text) {
 }
 
 bool ScriptPlayer::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, error)) {
+        in.open(path, std::ios::binary);
+    }
+    if (!in.is_open()) {
         *this = ScriptPlayer();
         error_ = "cannot read the script \"" + path + "\"";
         finished_ = true;

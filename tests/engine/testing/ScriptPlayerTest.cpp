@@ -126,11 +126,13 @@ TEST_F(ScriptPlayerTest, DumpWritesTheRunningSceneAndQuitEndsTheDirector) {
     EXPECT_EQ(unwritable.error(), "line 1: cannot write \"/nonexistent-dir/x.json\"");
 }
 
-TEST_F(ScriptPlayerTest, MissingScriptFileIsAnError) {
-    ScriptPlayer player;
-    EXPECT_FALSE(player.loadFile("/nonexistent-dir/demo.script"));
-    EXPECT_TRUE(player.finished());
-    EXPECT_EQ(player.error(), "cannot read the script \"/nonexistent-dir/demo.script\"");
+TEST_F(ScriptPlayerTest, UnreadableScriptFileIsAnError) {
+    for (std::string path : {std::string("/nonexistent-dir/demo.script"), ::testing::TempDir()}) {
+        ScriptPlayer player;
+        EXPECT_FALSE(player.loadFile(path));
+        EXPECT_TRUE(player.finished());
+        EXPECT_EQ(player.error(), "cannot read the script \"" + path + "\"");
+    }
 }
 
 }  // namespace
