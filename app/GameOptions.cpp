@@ -1,0 +1,177 @@
+#include "app/GameOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Level 0 of each mode: base stake, minimum and maximum coins.
+constexpr TableField kLevelZero[2] = {
+    {1, 100, 3000, 100000},
+    {2, 200, 12000, 400000},
+};
+
+bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) {
+    if (text.empty()) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseSpeed(const std::string& text, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value) || value <= 0 || value > 1000) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    GameOptions& o = parsed.options;
+    bool baseGiven = false, minGiven = false, maxGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                parsed.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](int64_t low, int64_t high, int64_t& out) {
+            std::string text;
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseInt(text, low, high, out)) {
+                parsed.error = arg + ": not a number from " + std::to_string(low) + " to " +
+                               std::to_string(high) + ": " + text;
+                return false;
+            }
+            return true;
+        };
+        int64_t n = 0;
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--table") {
+            if (!number(1, 2, n)) {
+                return parsed;
+            }
+            o.mode = static_cast<int32_t>(n);
+        } else if (arg == "--base") {
+            if (!number(1, UINT16_MAX, n)) {
+                return parsed;
+            }
+            o.baseStake = static_cast<int32_t>(n);
+            baseGiven = true;
+        } else if (arg == "--min") {
+            if (!number(0, INT32_MAX, n)) {
+                return parsed;
+            }
+            o.minCoins = static_cast<int32_t>(n);
+            minGiven = true;
+        } else if (arg == "--max") {
+            if (!number(0, INT32_MAX, n)) {
+                return parsed;
+            }
+            o.maxCoins = static_cast<int32_t>(n);
+            maxGiven = true;
+        } else if (arg == "--seed") {
+            if (!value(text)) {
+                return parsed;
+            }
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+            if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0) {
+                parsed.error = "--seed: not a whole number: " + text;
+                return parsed;
+            }
+            o.seed = seed;
+        } else if (arg == "--speed") {
+            if (!value(text)) {
+                return parsed;
+            }
+            if (!ParseSpeed(text, o.speed)) {
+                parsed.error = "--speed: not a factor above 0 and at most 1000: " + text;
+                return parsed;
+            }
+        } else if (arg == "--script") {
+            if (!value(o.scriptFile)) {
+                return parsed;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) {
+                return parsed;
+            }
+        } else if (arg == "--assets") {
+            if (!value(o.assetsDir)) {
+                return parsed;
+            }
+        } else {
+            parsed.error = "unknown option: " + arg;
+            return parsed;
+        }
+    }
+    if (baseGiven || minGiven || maxGiven) {
+        if (!(baseGiven && minGiven && maxGiven)) {
+            parsed.error = "--base, --min and --max go together";
+            return parsed;
+        }
+        if (o.minCoins > o.maxCoins) {
+            parsed.error = "--min is above --max";
+            return parsed;
+        }
+        o.fieldGiven = true;
+    }
+    return parsed;
+}
+
+TableField ResolveTableField(const GameOptions& options) {
+    if (options.fieldGiven) {
+        return {options.mode, static_cast<uint16_t>(options.baseStake), options.minCoins,
+                options.maxCoins};
+    }
+    return kLevelZero[options.mode == 2 ? 1 : 0];
+}
+
+std::string GameOptionsHelp(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "Sichuan mahjong: you against three computer players.\n"
+           "\n"
+           "  --table 1|2          open a table of blood battle to the end (1, the default) or\n"
+           "                       blood flowing into a river (2)\n"
+           "  --base B --min M --max X\n"
+           "                       the field: base stake and the coin range (default: the\n"
+           "                       first field of the mode)\n"
+           "  --headless           no window: draw offscreen on a virtual clock\n"
+           "  --script FILE        play an automation script (wait, tap, drag, key back,\n"
+           "                       screenshot, dump, quit)\n"
+           "  --seed N             fix every random draw of the run\n"
+           "  --speed X            run the game's clock X times as fast\n"
+           "  --data-dir DIR       keep the player record and the log in DIR\n"
+           "  --assets DIR         read the game's pictures and sounds from DIR\n"
+           "  --help               this text\n";
+}

@@ -1,0 +1,207 @@
+#include "app/desktop/DesktopRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/AppDelegate.h"
+#include "app/GameOptions.h"
+#include "app/desktop/TableEntry.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/NodeQuery.h"
+#include "engine/testing/ScriptPlayer.h"
+
+namespace {
+
+using engine::Director;
+
+// The script, when one is given; false after reporting why it cannot be played.
+bool LoadScript(const GameOptions& options, engine::ScriptPlayer& player) {
+    if (options.scriptFile.empty()) {
+        return true;
+    }
+    if (!player.loadFile(options.scriptFile)) {
+        std::fprintf(stderr, "mahjong: %s\n", player.error().c_str());
+        return false;
+    }
+    return true;
+}
+
+// `screenshot FILE.png` draws the running scene as the player sees it and writes it out.
+void RegisterScreenshot(engine::Renderer* renderer) {
+    engine::ScriptPlayer::registerCommand(
+        "screenshot", [renderer](const std::vector<std::string>& args, std::string& error) {
+            if (args.size() != 1) {
+                error = "screenshot needs one file name";
+                return false;
+            }
+            renderer->renderFrame(Director::getInstance()->getRunningScene());
+            if (!renderer->saveScreenshot(args[0])) {
+                error = "cannot write " + args[0];
+                return false;
+            }
+            return true;
+        });
+}
+
+bool ResultScreenShown() {
+    Director* director = Director::getInstance();
+    return director->getRunningScene() &&
+           !engine::findNodesByType(director->getRunningScene(), "Layer_Win").empty();
+}
+
+int Finish(const engine::ScriptPlayer& player) {
+    if (player.failed()) {
+        std::fprintf(stderr, "mahjong: script: %s\n", player.error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadless(AppDelegate& app, const GameOptions& options) {
+    engine::ScriptPlayer player;
+    if (!LoadScript(options, player)) {
+        return 2;
+    }
+    Director* director = Director::getInstance();
+    director->setClockMode(engine::ClockMode::Virtual);
+    engine::AudioEngine::getInstance().useNullBackend();
+    auto renderer = engine::Renderer::createHeadless(static_cast<int>(AppDelegate::kDesignWidth),
+                                                     static_cast<int>(AppDelegate::kDesignHeight));
+    if (!renderer) {
+        std::fprintf(stderr, "mahjong: cannot draw offscreen: %s\n", SDL_GetError());
+        return 1;
+    }
+    RegisterScreenshot(renderer.get());
+    app.applicationDidFinishLaunching();
+    if (!OpenFirstTable(options)) {
+        std::fprintf(stderr, "mahjong: the table cannot be built\n");
+        return 1;
+    }
+
+    const bool scripted = !options.scriptFile.empty();
+    const float frame = static_cast<float>(director->getAnimationInterval() * options.speed);
+    while (!director->hasEnded()) {
+        if (scripted) {
+            player.beforeFrame();
+            if (player.finished() && !player.quitRequested()) {
+                break;
+            }
+        }
+        director->mainLoop(frame);
+        if (scripted ? player.finished() : ResultScreenShown()) {
+            break;
+        }
+    }
+    director->reset();
+    return Finish(player);
+}
+
+int RunInWindow(AppDelegate& app, const GameOptions& options) {
+    engine::ScriptPlayer player;
+    if (!LoadScript(options, player)) {
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "mahjong: no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    SDL_Window* window = nullptr;
+    std::unique_ptr<engine::Renderer> renderer;
+    app.setViewFactory([&](const std::string& title, float width, float height) {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(width), static_cast<int>(height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window) {
+            renderer = engine::Renderer::createForWindow(window);
+        }
+        director->setFrameSize(width, height);
+    });
+    director->setClockMode(engine::ClockMode::Wall);
+    engine::AudioEngine::getInstance().useMixer();
+    app.applicationDidFinishLaunching();
+    if (!window || !renderer) {
+        std::fprintf(stderr, "mahjong: cannot open the window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    engine::Renderer* drawer = renderer.get();
+    director->setFrameRenderer([drawer](engine::Scene* running) { drawer->renderFrame(running); });
+    RegisterScreenshot(drawer);
+
+    int status = 0;
+    if (!OpenFirstTable(options)) {
+        std::fprintf(stderr, "mahjong: the table cannot be built\n");
+        status = 1;
+    }
+
+    engine::SdlInputTranslator input;
+    bool scripted = !options.scriptFile.empty();
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(director->getAnimationInterval()));
+    auto last = Clock::now();
+    bool running = status == 0;
+    while (running && !director->hasEnded()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) {
+                running = false;
+            } else if (event.type == SDL_WINDOWEVENT) {
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        director->setFrameSize(static_cast<float>(event.window.data1),
+                                               static_cast<float>(event.window.data2));
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        director->applicationDidEnterBackground();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        director->applicationWillEnterForeground();
+                        break;
+                    default:
+                        input.handle(event);
+                        break;
+                }
+            } else {
+                input.handle(event);
+            }
+        }
+        if (!running) {
+            break;
+        }
+        if (scripted) {
+            player.beforeFrame();
+            if (player.finished() && !player.quitRequested()) {
+                // The script is done; the player takes over.
+                scripted = false;
+            }
+        }
+        const auto now = Clock::now();
+        // A stall (a dragged window, a debugger) must not replay seconds of the round at once.
+        const double elapsed = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        director->mainLoop(static_cast<float>(elapsed * options.speed));
+        if (scripted && player.finished()) {
+            break;
+        }
+        std::this_thread::sleep_until(now + interval);
+    }
+    // Every change of the record was saved when it happened; nothing is left to write.
+    director->reset();
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status != 0 ? status : Finish(player);
+}

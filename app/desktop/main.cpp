@@ -1,0 +1,47 @@
+// The desktop game: start-up, then a table of the chosen mode in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/AssetsFolder.h"
+#include "app/GameOptions.h"
+#include "app/desktop/DesktopRun.h"
+#include "bridge/log/WriteLog.h"
+#include "engine/base/RunSeed.h"
+#include "engine/platform/FileUtils.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedOptions parsed = ParseGameOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "mahjong: %s\n(see mahjong --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const GameOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(GameOptionsHelp("mahjong").c_str(), stdout);
+        return 0;
+    }
+
+    const std::string assets = FindAssetsFolder(options.assetsDir, ExecutableDir(argv[0]));
+    if (assets.empty()) {
+        std::fprintf(stderr, "mahjong: no assets folder found (give one with --assets DIR)\n");
+        return 1;
+    }
+    auto& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(assets);
+    if (!options.dataDir.empty()) {
+        files.setWritablePath(options.dataDir);
+    }
+    mjlog::SetLogDirectory(files.getWritablePath() + "log");
+
+    if (options.seed) {
+        engine::fixRunSeed(*options.seed);
+    } else {
+        engine::seedRunFromClock();
+    }
+
+    AppDelegate app;
+    return options.headless ? RunHeadless(app, options) : RunInWindow(app, options);
+}

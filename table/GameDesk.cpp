@@ -1,0 +1,268 @@
+// The desk's construction, its life in the scene, the set-up of a round and touch routing.
+#include "table/GameDesk.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/AppDelegate.h"
+#include "bridge/log/WriteLog.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/base/RunSeed.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "profile/UseName.h"
+#include "shell/SaveData.h"
+#include "table/ActionBatch.h"
+#include "table/DeskCardsBatch.h"
+#include "table/GameMenu.h"
+#include "table/MarkBatch.h"
+#include "table/MyCardsBatch.h"
+#include "table/Node_NumberLabel.h"
+#include "table/TimerSp.h"
+
+namespace {
+constexpr const char* kMusic = "sound/gaming.OGG";
+}
+
+GameDesk::GameDesk() : m_coinAccount(&record()) {
+    m_logic.SetCoinAccount(&m_coinAccount);
+}
+
+SaveData& GameDesk::record() {
+    if (!AppDelegate::getInstance()) {
+        // Only a program without an application object (a tool, a test) gets here; the record
+        // it books into is then one of its own.
+        static AppDelegate standIn;
+    }
+    return AppDelegate::getInstance()->getSaveData();
+}
+
+GameDesk* GameDesk::createGameDesk(int32_t mode, uint16_t baseStake, int32_t minCoins,
+                                   int32_t maxCoins) {
+    auto* desk = new GameDesk();
+    desk->m_logic.m_Config.m_nGameMode = mode;
+    desk->m_logic.m_nBaseScore = baseStake;
+    desk->m_minCoins = minCoins;
+    desk->m_maxCoins = maxCoins;
+    return engine::createWith(desk, [](GameDesk* d) { return d->init(); });
+}
+
+bool GameDesk::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    registerTouchDispatcher();
+    std::memset(m_huShown, 0, sizeof m_huShown);
+    m_humanClaimFlag = 1;
+    m_robGangPending = 0;
+    m_tingCount = 0;
+    m_touchListener->setEnabled(true);
+    buildTableCaptions();
+    return true;
+}
+
+void GameDesk::registerTouchDispatcher() {
+    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return touchBegan(t, e);
+    };
+    m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+        touchMoved(t, e);
+    };
+    m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        touchEnded(t, e);
+    };
+    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+        touchCancelled(t, e);
+    };
+    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(m_touchListener,
+                                                                                   this);
+}
+
+void GameDesk::buildTableCaptions() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+
+    auto* caption = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_sy.png");
+    caption->setPosition(0.5f * visible.width, 0.72f * visible.height);
+    addChild(caption);
+    m_remainLabel = engine::Label::createWithSystemFont("", "Arial", 16);
+    m_remainLabel->setTextColor(engine::Color4B(255, 255, 150, 255));
+    m_remainLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size captionSize = caption->getContentSize();
+    m_remainLabel->setPosition(0.59f * captionSize.width, 0.5f * captionSize.height);
+    caption->addChild(m_remainLabel);
+
+    const bool bloodFight = m_logic.m_Config.m_nGameMode == MODE_BLOOD_FIGHT;
+    auto* title = engine::Sprite::createWithSpriteFrameName(bloodFight ? "img_yxz_zi_xzdd.png"
+                                                                       : "img_yxz_zi_xlch.png");
+    title->setPosition(0.48f * visible.width, 0.4f * visible.height);
+    addChild(title);
+
+    auto* stake = Node_NumberLabel::create();
+    stake->setCharMap("img_yxz_zi_sz.png", 11, 17, '0');
+    stake->setDigitSpacing(-3);
+    stake->setInt(m_logic.m_nBaseScore);
+    stake->setPosition(0.55f * visible.width, title->getPositionY());
+    addChild(stake);
+
+    auto* unit = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_d.png");
+    unit->setAnchorPoint(engine::Vec2(0, 0.5f));
+    unit->setPosition(stake->getPositionX() + stake->integerWidth(), title->getPositionY());
+    addChild(unit);
+}
+
+void GameDesk::onEnter() {
+    engine::Layer::onEnter();
+    const SaveData& saved = record();
+    auto& audio = engine::AudioEngine::getInstance();
+    audio.playBackgroundMusic(kMusic, true);
+    audio.setBackgroundMusicVolume(saved.m_musicVolume * 0.01f);
+    audio.setEffectsVolume(saved.m_effectVolume * 0.01f);
+    scheduleOnce(&GameDesk::initGame, 1.0f);
+}
+
+void GameDesk::onExit() {
+    unscheduleAllCallbacks();
+    auto& audio = engine::AudioEngine::getInstance();
+    audio.stopBackgroundMusic();
+    audio.stopAllEffects();
+    engine::Layer::onExit();
+}
+
+// ---- touch ---------------------------------------------------------------------------------
+
+bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
+    if (engine::Director::getInstance()->isPaused() || humanHasWon() || !m_myCards) {
+        return false;
+    }
+    const bool humansTurn =
+        m_logic.m_nCurrentChair == 0 && (m_deskState == DS_DISCARD || m_deskState == DS_PICK_GANG);
+    const bool choosingExchange = m_deskState == DS_EXCHANGE && !m_myCards->getHaveSelExCard();
+    if (!humansTurn && !choosingExchange) {
+        return false;
+    }
+    return m_myCards->touchBegan(touch);
+}
+
+void GameDesk::touchMoved(engine::Touch* touch, engine::Event*) {
+    if (m_myCards) {
+        m_myCards->touchMoved(touch);
+    }
+}
+
+void GameDesk::touchEnded(engine::Touch* touch, engine::Event*) {
+    if (m_myCards) {
+        m_myCards->touchEnded(touch);
+    }
+}
+
+void GameDesk::touchCancelled(engine::Touch*, engine::Event*) {}
+
+// ---- the round's set-up ------------------------------------------------------------------------
+
+const char* GameDesk::aiName(uint8_t chair) const {
+    return chair >= 1 && chair <= 3 ? m_aiNames[chair - 1] : "";
+}
+
+void GameDesk::initGame(float) {
+    m_deskCards = DeskCardsBatch::create();
+    m_deskCards->setViewChair(0);
+    addChild(m_deskCards, 2);
+    m_timer = TimerSp::create();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    m_timer->setPosition(0.5f * visible.width, 0.56f * visible.height);
+    m_timer->setVisible(false);
+    addChild(m_timer, 3);
+    m_marks = MarkBatch::create();
+    m_marks->setDesk(this);
+    m_marks->setViewChair(0);
+    addChild(m_marks, 5);
+    m_myCards = MyCardsBatch::create();
+    m_myCards->setDesk(this);
+    m_myCards->setScale(MyCardsBatch::kDeskScale);
+    m_myCards->setPosition(MyCardsBatch::kDeskX * visible.width, 0);
+    addChild(m_myCards, 6);
+    m_actionMenu = ActionBatch::create();
+    m_actionMenu->setDesk(this);
+    m_actionMenu->hide();
+    addChild(m_actionMenu, 9);
+    m_menu = GameMenu::create();
+    addChild(m_menu, 10);
+    m_menu->initWithGameType();
+
+    const SaveData& saved = record();
+    m_marks->SetMarkPerson(0, saved.name(), saved.m_coins, saved.m_gender);
+    m_seatGenders[0] = saved.m_gender == GENDER_WOMAN ? GENDER_WOMAN : GENDER_MAN;
+
+    engine::Random& random = engine::sharedRandom();
+    for (uint8_t chair = 1; chair <= 3; ++chair) {
+        m_logic.m_nScore[chair] = random.nextInt(m_minCoins / 100, m_maxCoins / 100) * 100;
+        m_seatGenders[chair] = random.nextInt(0, 1) == 0 ? GENDER_WOMAN : GENDER_MAN;
+    }
+    WriteLog("根据性别选姓名");
+    UseName::InitPlayerName();
+    for (uint8_t chair = 1; chair <= 3; ++chair) {
+        const std::string name = UseName::getRandName(m_seatGenders[chair]);
+        std::strncpy(m_aiNames[chair - 1], name.c_str(), kAiNameSize - 1);
+        m_aiNames[chair - 1][kAiNameSize - 1] = '\0';
+        m_marks->SetMarkPerson(chair, m_aiNames[chair - 1], m_logic.m_nScore[chair],
+                               m_seatGenders[chair]);
+    }
+
+    m_logic.SetListener(this);
+    DealAllCardAction();
+}
+
+void GameDesk::DealAllCardAction() {
+    m_logic.OnInit();
+    // A run with a fixed seed deals every round from it too; otherwise the engine seeds from
+    // the clock as the rules say.
+    if (engine::fixedRunSeed()) {
+        m_logic.SetRandomSeed(static_cast<uint64_t>(lrand48()));
+    }
+    const uint8_t banker = static_cast<uint8_t>(lrand48() % 4);
+    m_logic.m_nBanker = banker;
+    m_logic.OnSceneStatusToPlaying();
+
+    m_marks->SetMarkZhuang(banker);
+    m_tickDelay = 0;
+    m_exchangeShown = 0;
+    for (uint8_t chair = 1; chair <= 3; ++chair) {
+        m_robots[chair - 1].Init(&m_logic, chair);
+        m_robots[chair - 1].SetAILevel(0);
+    }
+    m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
+    m_deskCards->SetCardHand(m_logic.m_PlayerData);
+
+    m_menu->showSelExchangeCardMsg();
+    m_myCards->autoSelExchangeCard(m_logic.m_PlayerData[0]);
+
+    for (uint8_t chair = 1; chair <= 3; ++chair) {
+        uint8_t tiles[3];
+        m_robots[chair - 1].SelExChangeCard(tiles);
+        ActionExChangCard(chair, tiles);
+    }
+    SetDeskState(DS_EXCHANGE);
+    showWallCount();
+    schedule(&GameDesk::undateState, 1.0f);
+}
+
+// ---- the rules engine's listener ---------------------------------------------------------------
+
+void GameDesk::OnLogicOver(int) {
+    SetDeskState(DS_LOGIC_OVER);
+}
+
+void GameDesk::ShowGoldAction(uint8_t chair, int32_t amount, bool animate) {
+    if (!m_marks || chair > 3) {
+        return;
+    }
+    if (animate) {
+        m_marks->showScorePopup(chair, amount);
+    }
+    m_marks->setCoins(chair, chair == 0 ? record().m_coins : m_logic.m_nScore[chair]);
+}

@@ -1,0 +1,175 @@
+// The layer in which one round is played. It owns the round's rules engine and the three
+// computer players, drives them from a one-second tick, turns the human's input from the views
+// into commands, and at the end of the round books the result in the player record and opens
+// the result screen.
+//
+// The rules engine calls back (OnLogicOver, ShowGoldAction) from inside OnGameMessage, so the
+// desk only changes its state there and draws on its next tick.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "rules/CGameLogical.h"
+#include "rules/GameLogicListener.h"
+#include "rules/Robot.h"
+#include "table/DeskActions.h"
+#include "table/GameDeskCoinAccount.h"
+#include "table/GameDeskTingTable.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Touch;
+class Event;
+class EventListenerTouchOneByOne;
+}  // namespace engine
+
+class ActionBatch;
+class DeskCardsBatch;
+class GameMenu;
+class MarkBatch;
+class MyCardsBatch;
+class SaveData;
+class TimerSp;
+
+enum DeskState : int32_t {
+    DS_DRAW = 0,
+    DS_EXCHANGE = 1,
+    DS_DING_QUE = 2,
+    DS_SELF_CHOICE = 3,
+    DS_DISCARD = 4,
+    DS_CLAIM = 5,
+    DS_PICK_GANG = 6,
+    DS_LOGIC_OVER = 7,
+    DS_GAME_OVER = 8,
+};
+
+class GameDesk : public engine::Layer, public GameLogicListener, public DeskActions {
+  public:
+    static constexpr int kAiNameSize = 120;
+    static constexpr const char* kName = "GameDesk";
+
+    // A desk for one round at a field: mode 1 or 2, the base stake and the field's coin
+    // limits. Null when the desk cannot be built.
+    static GameDesk* createGameDesk(int32_t mode, uint16_t baseStake, int32_t minCoins,
+                                    int32_t maxCoins);
+
+    bool init() override;
+    const char* typeName() const override { return "GameDesk"; }
+    void onEnter() override;
+    void onExit() override;
+
+    // ---- Human input (the views call these) --------------------------------------------------
+    bool touchBegan(engine::Touch* touch, engine::Event* event);
+    void touchMoved(engine::Touch* touch, engine::Event* event);
+    void touchEnded(engine::Touch* touch, engine::Event* event);
+    void touchCancelled(engine::Touch* touch, engine::Event* event);
+
+    void Action_ChooseCard(uint8_t chair, uint8_t tile, uint8_t index) override;
+    void ActionX() override;
+    void ActionP() override;
+    void ActionZG() override;
+    void ActionMoG() override;
+    void Action_H(uint8_t chair) override;
+    void ActionDingQue(uint8_t chair, uint8_t suit) override;
+    SaveData* GetPlayerRecord() override { return &record(); }
+    // The exchange panel's buttons: 0 drops the selection, 1 sends three raised tiles.
+    // Returns 1 when the tiles were sent.
+    int ActionSelExCard(int confirm);
+    void ActionExChangCard(uint8_t chair, const uint8_t tiles[3]);
+
+    // ---- The rules engine's listener ---------------------------------------------------------
+    void OnLogicOver(int reserved) override;
+    void ShowGoldAction(uint8_t chair, int32_t amount, bool animate) override;
+
+    // ---- Read access for the result screens, the menu and tests ------------------------------
+    CGameLogical& logic() { return m_logic; }
+    int32_t deskState() const { return m_deskState; }
+    uint16_t secondsLeft() const { return m_secondsLeft; }
+    int32_t minCoins() const { return m_minCoins; }
+    int32_t maxCoins() const { return m_maxCoins; }
+    int32_t gameMode() const { return m_logic.m_Config.m_nGameMode; }
+    const char* aiName(uint8_t chair) const;
+    bool humanHasWon() const { return m_logic.m_PlayerData[0].huCount != 0; }
+    int tingCount() const { return m_tingCount; }
+    const TingTable& tingTable() const { return m_tingTable; }
+    GameMenu* menu() const { return m_menu; }
+    MyCardsBatch* myCards() const { return m_myCards; }
+
+    // The player record every desk books into (the application's one record).
+    static SaveData& record();
+
+  protected:
+    GameDesk();
+
+  private:
+    // ---- set-up (GameDesk.cpp) ----
+    void registerTouchDispatcher();
+    void buildTableCaptions();
+    void initGame(float dt);
+    void DealAllCardAction();
+
+    // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----
+    void undateState(float dt);
+    void SetDeskState(int32_t state);
+    void SetTimer(uint16_t seconds);
+    void Process_LogicOver();
+    void DrawLastAction();
+    void DrawTableCards();
+    void Action_Mo();
+    void ShowCardNo13();
+    void Process_AfterMoPlayerChoose(uint8_t chair);
+    void answerClaimsOfRobots();
+    void showWallCount();
+
+    // ---- moves (GameDeskMoves.cpp) ----
+    void Action_ChooseOutCard(uint8_t chair, uint8_t tile, uint8_t index);
+    void OutCardActionForce();
+    void Action_ChooseMoGCard(uint8_t chair, uint8_t tile);
+    void SetDingQue();
+    void ForceQingQue();
+    void ForceSelExChangeCard();
+    void sendCommand(uint8_t chair, uint8_t command, uint8_t byte0 = 0);
+    void playEffect(const std::string& file);
+    // Delayed moves of a human who has already won (mode 2 plays on by itself).
+    void autoDiscard(float dt);
+    void autoHu(float dt);
+
+    // ---- wins and hints (GameDeskHu.cpp) ----
+    void ShowHu();
+    void DrawHu();
+    int TingHu(TingTable& table);
+    void ShowTingHu();
+
+    // ---- end of the round (GameDeskEnd.cpp) ----
+    void GameOver();
+
+    int32_t m_deskState = DS_EXCHANGE;
+    char m_aiNames[3][kAiNameSize] = {};
+    UserGender m_seatGenders[4] = {GENDER_MAN, GENDER_MAN, GENDER_MAN, GENDER_MAN};
+    GameMenu* m_menu = nullptr;
+    MyCardsBatch* m_myCards = nullptr;
+    DeskCardsBatch* m_deskCards = nullptr;
+    TimerSp* m_timer = nullptr;
+    ActionBatch* m_actionMenu = nullptr;
+    MarkBatch* m_marks = nullptr;
+    engine::Label* m_remainLabel = nullptr;
+    Robot m_robots[3];
+    uint16_t m_secondsLeft = 0;
+    uint8_t m_activeChair = 0;
+    uint8_t m_huShown[4] = {};
+    uint8_t m_humanClaimFlag = 1;
+    uint8_t m_robGangPending = 0;
+    int32_t m_tickDelay = 0;
+    uint8_t m_exchangeShown = 0;
+    int32_t m_tingCount = 0;
+    TingTable m_tingTable = {};
+    CGameLogical m_logic;
+    int32_t m_minCoins = 0;
+    int32_t m_maxCoins = 0;
+
+    GameDeskCoinAccount m_coinAccount;
+    engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
+};

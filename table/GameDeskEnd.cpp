@@ -1,0 +1,57 @@
+// The end of a round: the table is drawn a last time, the result is booked in the player
+// record and the result screen opens.
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "shell/SaveData.h"
+#include "table/DeskCardsBatch.h"
+#include "table/GameDesk.h"
+#include "table/GameDeskRoundRecord.h"
+#include "table/Layer_Win.h"
+#include "table/MyCardsBatch.h"
+#include "table/TimerSp.h"
+
+namespace {
+
+int32_t ClampToInt32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void GameDesk::GameOver() {
+    m_deskState = DS_GAME_OVER;
+    m_myCards->setWon(humanHasWon());
+    m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
+    m_myCards->clearJiao();
+    m_deskCards->SetCardHand(m_logic.m_PlayerData);
+    unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
+
+    std::vector<HU_INFO*> lines;
+    m_logic.GethuFunList(lines);
+    const RoundOutcome round = ReadRoundOutcome(m_logic, lines, m_huShown[0] != 0);
+    SaveData& saved = record();
+    BookRoundInRecord(saved, round);
+
+    Layer_Win* result = Layer_Win::create();
+    if (result) {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        result->setPosition(visible.width / 2, visible.height / 2);
+        result->m_wonRound = round.result[0] > 0;
+        result->m_names[0] = "我";
+        for (uint8_t chair = 1; chair <= 3; ++chair) {
+            result->m_names[chair] = m_aiNames[chair - 1];
+        }
+        for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+            result->m_scores[chair] = ClampToInt32(round.result[chair]);
+        }
+        result->m_huInfos = lines;
+        addChild(result, 9999);
+        result->refresh();
+    }
+    m_timer->setVisible(false);
+    saved.save();
+}

@@ -1,0 +1,130 @@
+// Wins drawn on the table and the ting hint of the human's draws.
+#include <cstring>
+
+#include "bridge/log/WriteLog.h"
+#include "table/DeskCardsBatch.h"
+#include "table/GameDesk.h"
+#include "table/GameMenu.h"
+#include "table/MarkBatch.h"
+#include "table/MyCardsBatch.h"
+
+void GameDesk::ShowHu() {
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        const uint8_t count = m_logic.m_PlayerData[chair].huCount;
+        if (count == 0) {
+            continue;
+        }
+        m_marks->SetMarkHU(chair, 0, count);
+        if (m_huShown[chair]) {
+            continue;
+        }
+        m_huShown[chair] = 1;
+        if (chair == 0) {
+            m_myCards->setWon(true);
+            m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
+        } else {
+            m_deskCards->SetHU(chair, 0, false);
+        }
+    }
+    const uint8_t ziMo = m_logic.m_nLastZiMoChair;
+    if (ziMo >= 1 && ziMo <= 3) {
+        m_deskCards->MoCardActive(ziMo, INVALID_BYTE);
+    } else if (ziMo == 0) {
+        m_myCards->hideMoCard();
+    }
+}
+
+void GameDesk::DrawHu() {
+    int winners = 0;
+    bool humanIsNew = false;
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        const HU_CURT& hu = m_logic.m_HuCurt[chair];
+        if (hu.method != HM_ZIMO && hu.method != HM_DIANPAO) {
+            continue;
+        }
+        ++winners;
+        if (m_huShown[chair]) {
+            continue;
+        }
+        m_huShown[chair] = 1;
+        m_marks->SetMarkHU(chair, hu.method == HM_ZIMO ? 1 : 0, 0);
+        if (chair == 0) {
+            humanIsNew = true;
+            m_myCards->setWon(true);
+            m_myCards->setMoCard(hu.huCard);
+            m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
+        } else {
+            m_deskCards->SetHU(chair, hu.huCard, true);
+        }
+    }
+    if (winners >= 3) {
+        return;  // the round ends here
+    }
+    if (humanIsNew) {
+        m_menu->ShowInfoMsg(0);
+    } else if (!m_huShown[0]) {
+        m_menu->ShowInfoMsg(winners);
+    }
+}
+
+int GameDesk::TingHu(TingTable& table) {
+    PLAYER_DATA& human = m_logic.m_PlayerData[0];
+    const uint8_t drawn = human.drawnCard;
+    if (humanHasWon() || drawn == INVALID_BYTE || drawn >= MAX_CARD_CODE) {
+        return 0;
+    }
+    if (m_logic.m_sysPhase == PhaseChoosing && human.state == PS_CHOOSING &&
+        m_logic.m_nChooseBuf[0][OPT_HU]) {
+        return 0;
+    }
+    m_logic.InsertToHand(0, drawn);
+    int count = 0;
+    uint8_t lastTried = INVALID_BYTE;
+    for (int suit = 0; suit < 3; ++suit) {
+        // The list changes while a tile is out; walk a copy of it.
+        uint8_t list[LIST_SIZE];
+        std::memcpy(list, human.suitList[suit], sizeof list);
+        for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
+            const uint8_t tile = list[i];
+            if (tile == lastTried || tile == INVALID_BYTE) {
+                continue;
+            }
+            lastTried = tile;
+            m_logic.DeleteFromHand(0, tile);
+            m_logic.InitHuList(0);
+            const uint8_t* winning = m_logic.GetHuList(0);
+            const uint8_t* fans = m_logic.GetHuListFan(0);
+            const int n = winning[0] < TingTable::kListSize ? winning[0] : TingTable::kListSize - 1;
+            if (n > 0 && count < TingTable::kMaxCandidates) {
+                table.candidates[count] = tile;
+                table.winningTiles[count][0] = table.fans[count][0] = table.unseen[count][0] =
+                    static_cast<uint8_t>(n);
+                for (int k = 1; k <= n; ++k) {
+                    table.winningTiles[count][k] = winning[k];
+                    table.fans[count][k] = fans[k];
+                    table.unseen[count][k] = m_logic.FindNotOutCardCount(0, winning[k]);
+                }
+                ++count;
+            }
+            m_logic.InsertToHand(0, tile);
+        }
+    }
+    m_logic.DeleteFromHand(0, drawn);
+    // The hand's own ting list, as the engine keeps it for the hand without the drawn tile.
+    m_logic.InitHuList(0);
+    return count;
+}
+
+void GameDesk::ShowTingHu() {
+    m_tingCount = TingHu(m_tingTable);
+    for (int i = 0; i < m_tingCount; ++i) {
+        WriteLog("----------------tingpai----------------------");
+        WriteLog("playCard = %s", CGameLogical::GetCard(m_tingTable.candidates[i]));
+        for (int k = 1; k <= m_tingTable.winningTiles[i][0]; ++k) {
+            WriteLog("ting card = %s, fan = %d, zhang = %d",
+                     CGameLogical::GetCard(m_tingTable.winningTiles[i][k]), m_tingTable.fans[i][k],
+                     m_tingTable.unseen[i][k]);
+        }
+        WriteLog("----------------tingpai----------------------");
+    }
+}

@@ -1,0 +1,269 @@
+#include "table/GameResultDialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "profile/ButtonEx.h"
+#include "rules/CommonFunction.h"
+#include "shell/SaturatingAdd.h"
+
+namespace {
+
+const engine::Color4B kBrown(120, 40, 10, 255);
+const engine::Color4B kRed(255, 0, 0, 255);
+constexpr float kRowHeight = 32;
+constexpr int kMeldStyle = 4;  // face-up meld tiles
+constexpr int kRaisedOver[GameResultDialog::kRaisedSprites] = {1, 4, 7, 10};
+
+engine::Label* MoneyLabel(int32_t money, bool zeroIsGain, float size) {
+    const bool gain = zeroIsGain ? money >= 0 : money > 0;
+    auto* label = engine::Label::createWithSystemFont(
+        gain ? "+" + std::to_string(money) : std::to_string(money), "Arial", size);
+    label->setTextColor(gain ? kBrown : kRed);
+    return label;
+}
+
+}  // namespace
+
+bool GameResultDialog::init() {
+    if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 125))) {
+        return false;
+    }
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
+        if (key == engine::KeyCode::Back) {
+            close();
+        }
+        event->stopPropagation();
+    };
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    auto* dispatcher = engine::EventDispatcher::getInstance();
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    return true;
+}
+
+void GameResultDialog::Show(bool won, const std::array<std::string, 4>& names,
+                            const std::vector<HU_INFO*>& huInfos) {
+    setOpacity(125);
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/ViewDetail.plist");
+    m_names = names;
+    m_huInfos = huInfos;
+    m_sums.fill(0);
+    for (const HU_INFO* line : m_huInfos) {
+        if (line && line->chair < 4) {
+            m_sums[line->chair] = saturatingAdd(m_sums[line->chair], line->GetMoney());
+        }
+    }
+
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    m_background =
+        engine::Sprite::createWithSpriteFrameName(won ? "img_slxq_bg.png" : "img_sbxq_bg.png");
+    m_background->setPosition(visible.width / 2, visible.height / 2);
+    addChild(m_background);
+    const engine::Size size = m_background->getContentSize();
+
+    auto* title = engine::Sprite::createWithSpriteFrameName(won ? "img_sl.png" : "img_sb.png");
+    title->setPosition(size.width / 2, size.height);
+    m_background->addChild(title);
+    auto* divider = engine::Sprite::createWithSpriteFrameName("img_line.png");
+    divider->setPosition(0.5f * size.width, 0.45f * size.height);
+    m_background->addChild(divider);
+
+    m_list = engine::ui::ListView::create();
+    m_list->setContentSize(engine::Size(0.8f * size.width, 0.4f * size.height));
+    m_list->setAnchorPoint(engine::Vec2(0.5f, 1));
+    m_list->setPosition(0.5f * size.width, 0.45f * size.height);
+    m_background->addChild(m_list);
+
+    CreateMenuList(names);
+
+    for (int chair = 0; chair < 4; ++chair) {
+        m_totals[chair] = MoneyLabel(m_sums[chair], true, 26);
+        m_totals[chair]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        m_totals[chair]->setPosition(m_tabs[chair]->getPositionX(), 0.76f * size.height);
+        m_background->addChild(m_totals[chair]);
+    }
+
+    const float tileWidth = [] {
+        auto* probe = engine::Sprite::createWithSpriteFrameName(
+            CommonFunction::GetImageByByte(kMeldStyle, 0));
+        return probe->getContentSize().width;
+    }();
+    const float pitch = tileWidth - 2;
+    const float firstX = size.width / 2 - pitch * (kRowSprites - 1) / 2;
+    for (int i = 0; i < kRowSprites; ++i) {
+        m_tiles[i] = engine::Sprite::create();
+        m_tiles[i]->setPosition(firstX + i * pitch, 0.575f * size.height);
+        m_tiles[i]->setVisible(false);
+        m_background->addChild(m_tiles[i]);
+    }
+    for (int k = 0; k < kRaisedSprites; ++k) {
+        engine::Sprite* raised = engine::Sprite::create();
+        const engine::Sprite* below = m_tiles[kRaisedOver[k]];
+        raised->setPosition(below->getPositionX(), below->getPositionY() + 16);
+        raised->setVisible(false);
+        m_background->addChild(raised, 1);
+        m_tiles[kRowSprites + k] = raised;
+    }
+
+    auto* closeButton = ButtonEx::create();
+    closeButton->setName("close");
+    closeButton->loadTextures("btn_normal_x.png", "btn_pressed_x.png", "",
+                              engine::ui::Widget::TextureResType::PLIST);
+    closeButton->setAnchorPoint(engine::Vec2(2.0f / 3, 2.0f / 3));
+    closeButton->setPosition(size.width, size.height);
+    closeButton->addClickEventListener([this](engine::Ref*) { close(); });
+    m_background->addChild(closeButton, 2);
+}
+
+void GameResultDialog::setPlayerCards(int chair, const PLAYER_DATA* player,
+                                      const STAND_CARD* melds) {
+    if (chair >= 0 && chair < 4) {
+        m_players[chair] = player;
+        m_melds[chair] = melds;
+    }
+}
+
+void GameResultDialog::CreateMenuList(const std::array<std::string, 4>& names) {
+    const engine::Size size = m_background->getContentSize();
+    for (int i = 0; i < 4; ++i) {
+        auto* tab = ButtonEx::create();
+        tab->loadTextures("img_slxq_bg2.png", "img_slxq_bg1.png", "",
+                          engine::ui::Widget::TextureResType::PLIST);
+        tab->setTitleText(names[i]);
+        tab->setTitleFontSize(22);
+        tab->setAnchorPoint(engine::Vec2(0.5f, 1));
+        tab->addClickEventListener([this, i](engine::Ref*) { showTab(i); });
+        m_tabs[i] = tab;
+    }
+    const float pitch = m_tabs[0]->getContentSize().width - 3;
+    const float firstX = size.width / 2 - 1 - pitch * 1.5f;
+    for (int i = 0; i < 4; ++i) {
+        m_tabs[i]->setPosition(firstX + i * pitch, 0.92f * size.height);
+        m_background->addChild(m_tabs[i], 1);
+    }
+    showTab(0);
+}
+
+void GameResultDialog::showTab(int index) {
+    if (index < 0 || index >= 4 || !m_tabs[0]) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_tabs[i]->loadTextureNormal(i == index ? "img_slxq_bg1.png" : "img_slxq_bg2.png",
+                                     engine::ui::Widget::TextureResType::PLIST);
+    }
+    showIndexInfo(index);
+}
+
+void GameResultDialog::showIndexInfo(int chair) {
+    m_list->removeAllItems();
+    for (const HU_INFO* line : m_huInfos) {
+        if (line && line->chair == chair) {
+            addLine(*line);
+        }
+    }
+    showHand(chair);
+}
+
+void GameResultDialog::addLine(const HU_INFO& line) {
+    const float width = m_list->getContentSize().width;
+    auto* row = engine::ui::Layout::create();
+    row->setContentSize(engine::Size(width, kRowHeight));
+
+    auto* other = engine::Label::createWithSystemFont(
+        line.otherChair < 4 ? m_names[line.otherChair] : "", "Arial", 22);
+    other->setAnchorPoint(engine::Vec2(0, 0.5f));
+    other->setPosition(0, kRowHeight / 2);
+    row->addChild(other);
+
+    std::string kinds;
+    bool gangLine = false;
+    const int count = std::min<int>(line.typeCount, HU_INFO_TYPE_SLOTS);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t code = line.types[i];
+        gangLine = gangLine || code == HU_SETTLE_GANG;
+        if (!kinds.empty()) {
+            kinds += ' ';
+        }
+        kinds += CommonFunction::HuTypeToString(code);
+        if (code == HU_SETTLE_DAJIAO) {
+            kinds += std::to_string(line.fan) + "番";
+        }
+    }
+    auto* names = engine::Label::createWithSystemFont(kinds, "Arial", 22);
+    names->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    names->setPosition(width / 2, kRowHeight / 2);
+    row->addChild(names);
+
+    auto* money = MoneyLabel(line.GetMoney(), false, 22);
+    money->setAnchorPoint(engine::Vec2(1, 0.5f));
+    money->setPosition(width, kRowHeight / 2);
+    row->addChild(money);
+
+    if (gangLine) {
+        m_list->insertCustomItem(row, 0);
+    } else {
+        m_list->pushBackCustomItem(row);
+    }
+}
+
+void GameResultDialog::showHand(int chair) {
+    for (engine::Sprite* tile : m_tiles) {
+        tile->setVisible(false);
+    }
+    const PLAYER_DATA* player = m_players[chair];
+    const STAND_CARD* melds = m_melds[chair];
+    int used = 0;
+    auto place = [this, &used](uint8_t tile) {
+        engine::Sprite* sprite = m_tiles[used++];
+        sprite->setSpriteFrame(CommonFunction::GetImageByByte(kMeldStyle, tile));
+        sprite->setScale(1);
+        sprite->setVisible(true);
+    };
+    if (melds) {
+        const int meldCount = std::min<int>(melds->meldCount, kRaisedSprites);
+        for (int m = 0; m < meldCount; ++m) {
+            const uint8_t tile = melds->meldTaken[m];
+            for (int k = 0; k < 3; ++k) {
+                place(tile);
+            }
+            if (melds->meldKind[m] >= MELD_MINGGANG) {
+                engine::Sprite* raised = m_tiles[kRowSprites + m];
+                raised->setSpriteFrame(CommonFunction::GetImageByByte(kMeldStyle, tile));
+                raised->setVisible(true);
+            }
+        }
+    }
+    if (!player) {
+        return;
+    }
+    for (int suit = 0; suit < 3; ++suit) {
+        const uint8_t* list = player->suitList[suit];
+        for (int i = 1; i <= list[0] && i < LIST_SIZE && used < kRowSprites; ++i) {
+            if (list[i] < MAX_CARD_CODE) {
+                place(list[i]);
+            }
+        }
+    }
+    if (used <= 13 && player->drawnCard < MAX_CARD_CODE) {
+        place(player->drawnCard);
+    }
+}
+
+void GameResultDialog::close() {
+    setVisible(false);
+    runAction(engine::RemoveSelf::create());
+}

@@ -1,0 +1,58 @@
+// The result screen laid over the table when a round ends: each chair's result, the win or lose
+// animation, and three ways on: the details, another round at the same field, or the lobby.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/LayerColor.h"
+#include "rules/GameRecords.h"
+
+namespace engine {
+class Armature;
+}
+class ButtonEx;
+class GameDesk;
+class Node_GetLoseScore;
+
+class Layer_Win : public engine::LayerColor {
+  public:
+    ENGINE_CREATE_FUNC(Layer_Win)
+    bool init() override;
+    const char* typeName() const override { return "Layer_Win"; }
+
+    // Shows what the desk filled in below.
+    void refresh();
+    void playAnimation_WinOrLose();
+
+    bool m_wonRound = false;
+    std::array<std::string, 4> m_names;
+    std::array<int32_t, 4> m_scores{};
+    // Owned by the finished desk's rules engine, which lives as long as this screen.
+    std::vector<HU_INFO*> m_huInfos;
+
+    engine::Armature* animation() const { return m_animation; }
+    Node_GetLoseScore* scorePopup(int chair) const { return m_scorePopupsWin[chair]; }
+    ButtonEx* detailButton() const { return m_detailButton; }
+    ButtonEx* againButton() const { return m_againButton; }
+    ButtonEx* closeButton() const { return m_closeButton; }
+
+  protected:
+    Layer_Win() = default;
+
+  private:
+    GameDesk* desk() const;
+    ButtonEx* makeButton(const char* normal, const char* pressed, const char* caption,
+                         const char* captionPressed);
+    void showDetails();
+    void playAgain();
+    void askBackToLobby();
+
+    engine::Armature* m_animation = nullptr;
+    std::array<Node_GetLoseScore*, 4> m_scorePopupsWin{};
+    ButtonEx* m_detailButton = nullptr;
+    ButtonEx* m_againButton = nullptr;
+    ButtonEx* m_closeButton = nullptr;
+};
