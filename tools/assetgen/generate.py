@@ -21,6 +21,11 @@ import atlas  # noqa: E402
 import manifest  # noqa: E402
 
 
+def save_preview(sheet, name):
+    """Contact sheets are for looking at: a 256-colour palette keeps them small in the repository."""
+    atlas.save_png(sheet.convert("RGB").quantize(colors=256), os.path.join(PREVIEW, name))
+
+
 def build_images(want_preview):
     import preview
 
@@ -33,17 +38,13 @@ def build_images(want_preview):
         print("%-32s %4d frames  %dx%d" % (plist, len(frames), sheet.size[0], sheet.size[1]))
         if want_preview:
             stem = plist.replace("/", "_").replace(".plist", "")
-            atlas.save_png(preview.contact_sheet(plist, frames), os.path.join(PREVIEW, stem + ".png"))
-            if plist == "MahjongTiles.plist":
-                atlas.save_png(preview.tile_styles(frames), os.path.join(PREVIEW, "tile_styles.png"))
-                tile_frames = frames
-            if plist == "Playing.plist":
-                play_frames = frames
+            save_preview(preview.contact_sheet(plist, frames), stem + ".png")
             named[plist] = frames
     if want_preview:
-        atlas.save_png(preview.table_mockup(tile_frames, play_frames), os.path.join(PREVIEW, "table_mockup.png"))
-        atlas.save_png(preview.lobby_mockup(named["Common.plist"], named["SceneMain.plist"], named["GiftBag.plist"]),
-                       os.path.join(PREVIEW, "lobby_mockup.png"))
+        save_preview(preview.tile_styles(named["MahjongTiles.plist"]), "tile_styles.png")
+        save_preview(preview.table_mockup(named["MahjongTiles.plist"], named["Playing.plist"]), "table_mockup.png")
+        save_preview(preview.lobby_mockup(named["Common.plist"], named["SceneMain.plist"], named["GiftBag.plist"]),
+                     "lobby_mockup.png")
     for rel, builder in manifest.FILES:
         files = builder()
         for name, img in sorted(files.items()):
@@ -51,7 +52,7 @@ def build_images(want_preview):
         print("%-32s %4d files" % ("Image/" + rel, len(files)))
         if want_preview:
             sheet = preview.help_pages(files) if rel == "Help" else preview.contact_sheet("Image/" + rel, files)
-            atlas.save_png(sheet, os.path.join(PREVIEW, "files_" + rel.strip("/").replace("/", "_") + ".png"))
+            save_preview(sheet, "files_" + rel.strip("/").replace("/", "_") + ".png")
 
 
 def build_animations(want_preview):
@@ -63,9 +64,9 @@ def build_animations(want_preview):
         sheets[name] = animations.write(name, os.path.join(ASSETS, "Animation", name))
         print("Animation/%s" % name)
     if want_preview:
-        atlas.save_png(preview.contact_sheet("Animation textures", sheets), os.path.join(PREVIEW, "animations.png"))
+        save_preview(preview.contact_sheet("Animation textures", sheets), "animations.png")
         for name in animations.NAMES:
-            atlas.save_png(animations.filmstrip(name), os.path.join(PREVIEW, "anim_%s.png" % name))
+            save_preview(animations.filmstrip(name), "anim_%s.png" % name)
 
 
 def build_sounds():
