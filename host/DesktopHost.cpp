@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "bridge/HostCallbacks.h"
+#include "bridge/log/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/HostPresenter.h"
@@ -42,7 +43,10 @@ bool DesktopHost::showToast(const std::string& text) {
 }
 
 bool DesktopHost::postGreenPrivacey() {
-    m_settings.setFlag(HostSettings::kPrivacyAccepted, true);
+    if (!m_settings.setFlag(HostSettings::kPrivacyAccepted, true)) {
+        // The consent holds for this run; the next run asks again.
+        WriteLog("privacy consent: cannot write %s", HostSettings::kFileName);
+    }
     return true;
 }
 
