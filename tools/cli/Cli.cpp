@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "rules/Utf8Text.h"
+
 namespace mjcli {
 
 namespace {
@@ -51,10 +53,16 @@ bad arguments give a one-line error on standard error and exit status 2.
 }  // namespace
 
 int UsageError(FILE* err, const std::string& message) {
-    std::string line = "mahjong-cli: " + message;
-    for (char& c : line) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
+    // The message may quote what the user typed: keep it one line of valid text.
+    std::string line = "mahjong-cli: ";
+    for (size_t i = 0; i < message.size();) {
+        const size_t length = mjtext::Utf8SequenceLength(message, i);
+        if (length == 0 || static_cast<unsigned char>(message[i]) < 0x20) {
+            line += '?';
+            ++i;
+        } else {
+            line.append(message, i, length);
+            i += length;
         }
     }
     std::fprintf(err, "%s\n", line.c_str());
