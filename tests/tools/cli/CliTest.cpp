@@ -128,7 +128,7 @@ TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"analyze", "--hand"},
         {"analyze", "--hand", "123x"},
         {"analyze", "--hand", "12\n3w"},
-        {"analyze", "--hand", "12\xff3w"},
+        {"analyze", "--hand", "12\xff" "3w"},
         {"analyze", "--hand", "11111w2345678t"},     // a fifth copy
         {"analyze", "--hand", "123456789w123456t"},  // fifteen tiles
         {"analyze", "--hand", "123w456w789w2t"},     // ten tiles
