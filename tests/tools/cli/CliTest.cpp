@@ -128,7 +128,9 @@ TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"analyze", "--hand"},
         {"analyze", "--hand", "123x"},
         {"analyze", "--hand", "12\n3w"},
-        {"analyze", "--hand", "12\xff" "3w"},
+        {"analyze", "--hand",
+         "12\xff"
+         "3w"},
         {"analyze", "--hand", "11111w2345678t"},     // a fifth copy
         {"analyze", "--hand", "123456789w123456t"},  // fifteen tiles
         {"analyze", "--hand", "123w456w789w2t"},     // ten tiles
@@ -205,6 +207,28 @@ TEST(CliTest, ALoggedRunReplaysIdentically) {
     const JsonValue changed = Report(Cli({"replay", path}));
     EXPECT_FALSE(changed.Find("identical")->boolean);
     EXPECT_EQ(IntOf(changed, "first_different_round"), 0);
+}
+
+TEST(CliTest, MalformedLogsAreRefused) {
+    const std::string deep(100, '[');
+    const std::vector<std::string> texts = {
+        "{\"round\":",
+        "[1,2",
+        "\"open",
+        deep,
+        std::string("{\"seed\":\"1\"\0}", 13),
+        "{\"seed\":\"zz\",\"mode\":1,\"base\":100,\"dealer\":0,\"commands\":[],\"lines\":[]}",
+        "{\"seed\":\"1\",\"mode\":1,\"base\":100,\"dealer\":9,\"commands\":[],\"lines\":[]}",
+        "{\"seed\":\"1\",\"mode\":1,\"base\":100,\"dealer\":0,\"commands\":[[0,31]],"
+        "\"lines\":[]}",
+    };
+    const std::string path = ::testing::TempDir() + "cli_bad.log";
+    for (const std::string& text : texts) {
+        std::ofstream(path) << text << "\n";
+        const CliRun run = Cli({"replay", path});
+        EXPECT_EQ(run.status, 2) << text;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << text;
+    }
 }
 
 // The fixed workload's signature changes only with a deliberate rule change; such a change
