@@ -119,9 +119,11 @@ def teacher(w=200, h=360):
     robe = [(cx - 44, 150), (cx + 44, 150), (cx + 62, h - 16), (cx - 62, h - 16)]
     pen.polygon([(x, y + 2) for x, y in robe], gfx.shade(blue, 0.5))
     pen.fill_mask(pen.mask_polygon(robe), pen.vgrad(gfx.shade(blue, 1.2), gfx.shade(blue, 0.8), 150, h))
+    pen.ellipse((cx - 56, 138, cx + 56, 190), gfx.shade(blue, 1.1))  # shoulders
     pen.rrect((cx - 46, 230, cx + 46, 242), 4, GOLD)
-    pen.line([(cx - 8, 150), (cx - 22, 232)], 3, (255, 255, 255, 180))
-    pen.line([(cx + 8, 150), (cx + 22, 232)], 3, (255, 255, 255, 180))
+    pen.polygon([(cx - 16, 140), (cx + 16, 140), (cx, 176)], (255, 255, 255))  # collar
+    pen.polygon([(cx - 9, 140), (cx + 9, 140), (cx, 162)], SKIN_SHADE)
+    pen.line([(cx, 176), (cx, 232)], 2, (255, 255, 255, 160))
     # pointing arm up-left
     pen.line([(cx - 40, 165), (cx - 70, 120), (cx - 88, 70)], 20, blue)
     pen.circle(cx - 90, 64, 11, SKIN)
@@ -131,11 +133,14 @@ def teacher(w=200, h=360):
     pen.rrect((cx - 2, 250, cx + 52, 270), 6, gfx.PARCHMENT)
     pen.rrect((cx - 6, 248, cx + 2, 272), 3, gfx.WOOD)
     pen.circle(cx + 26, 262, 10, SKIN)
-    pen.rrect((cx - 10, 118, cx + 10, 156), 6, SKIN_SHADE)
+    pen.rrect((cx - 10, 118, cx + 10, 146), 6, SKIN_SHADE)
     _face(pen, cx, 86, 42, False)
     # glasses and beard make him a teacher
     for sx in (-1, 1):
         pen.ring(cx + sx * 16, 92, 10, 2, (60, 40, 30))
     pen.line([(cx - 6, 92), (cx + 6, 92)], 2, (60, 40, 30))
-    pen.polygon([(cx - 18, 118), (cx + 18, 118), (cx, 142)], (0x6A, 0x5A, 0x50))
+    # a scholar's cap
+    pen.ellipse((cx - 40, 40, cx + 40, 62), (0x20, 0x20, 0x28))
+    pen.rrect((cx - 30, 26, cx + 30, 52), 10, (0x2A, 0x2A, 0x36))
+    pen.rrect((cx - 30, 46, cx + 30, 52), 2, GOLD)
     return pen.done()
