@@ -36,7 +36,9 @@ def _face(pen, cx, cy, r, female):
         ex = cx + sx * r * 0.38
         pen.ellipse((ex - r * 0.13, ey - r * 0.17, ex + r * 0.13, ey + r * 0.17), (0x2A, 0x1C, 0x16))
         pen.circle(ex + r * 0.04, ey - r * 0.06, r * 0.05, (255, 255, 255))
-        pen.line([(ex - r * 0.18, ey - r * 0.32), (ex + r * 0.15, ey - r * 0.36 + sx * 0)], r * 0.06, HAIR)
+        # brows arch gently: the outer end a little lower than the inner one
+        pen.line([(ex + sx * r * 0.19, ey - r * 0.29), (ex, ey - r * 0.36), (ex - sx * r * 0.14, ey - r * 0.35)],
+                 r * (0.045 if female else 0.06), HAIR)
         pen.ellipse((ex - r * 0.2 + sx * r * 0.02, ey + r * 0.2, ex + r * 0.14, ey + r * 0.34), (255, 130, 120, 90))
     pen.arc((cx - r * 0.3, cy + r * 0.2, cx + r * 0.3, cy + r * 0.68), 20, 160, r * 0.08, (0xA0, 0x40, 0x30))
 
