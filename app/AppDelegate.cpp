@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "profile/SensitiveWords.h"
 
@@ -47,6 +48,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
     files.addSearchPath("Image/Number");
     files.addSearchPath("Image");
     return true;
+}
+
+void AppDelegate::loadStartUpAtlases() {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (const char* atlas : {"Image/Common.plist", "Image/Login.plist", "Image/Playing.plist",
+                              "Image/BloodFightToEnd.plist", "Image/MahjongTiles.plist",
+                              "Image/LayerWinLose.plist", "Image/Mall.plist"}) {
+        frames.addSpriteFramesWithFile(atlas);
+    }
 }
 
 void AppDelegate::applicationDidEnterBackground() {

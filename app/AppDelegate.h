@@ -36,6 +36,8 @@ class AppDelegate {
     // defaulted, and saved), the view at the design resolution, the frame rate and the search
     // paths. Returns true.
     bool applicationDidFinishLaunching();
+    // The sprite-frame atlases the start-up screen loads for the rest of the run.
+    static void loadStartUpAtlases();
     // Hidden: animation stops, music and effects pause. Back: animation and music resume.
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();

@@ -46,6 +46,10 @@ void GameDesk::ActionX() {
     m_actionMenu->hide();
     if (m_deskState == DS_SELF_CHOICE) {
         SetDeskState(DS_DISCARD);
+        if (humanHasWon()) {
+            // Touches on the hand are refused now; the winner's draw goes by itself.
+            scheduleOnce(&GameDesk::autoDiscard, 1.0f);
+        }
         return;
     }
     sendCommand(0, CMD_CANCEL);

@@ -87,15 +87,6 @@ void GameResultDialog::Show(bool won, const std::array<std::string, 4>& names,
     m_list->setPosition(0.5f * size.width, 0.45f * size.height);
     m_background->addChild(m_list);
 
-    CreateMenuList(names);
-
-    for (int chair = 0; chair < 4; ++chair) {
-        m_totals[chair] = MoneyLabel(m_sums[chair], true, 26);
-        m_totals[chair]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        m_totals[chair]->setPosition(m_tabs[chair]->getPositionX(), 0.76f * size.height);
-        m_background->addChild(m_totals[chair]);
-    }
-
     const float tileWidth = [] {
         auto* probe = engine::Sprite::createWithSpriteFrameName(
             CommonFunction::GetImageByByte(kMeldStyle, 0));
@@ -116,6 +107,15 @@ void GameResultDialog::Show(bool won, const std::array<std::string, 4>& names,
         raised->setVisible(false);
         m_background->addChild(raised, 1);
         m_tiles[kRowSprites + k] = raised;
+    }
+
+    CreateMenuList(names);
+
+    for (int chair = 0; chair < 4; ++chair) {
+        m_totals[chair] = MoneyLabel(m_sums[chair], true, 26);
+        m_totals[chair]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        m_totals[chair]->setPosition(m_tabs[chair]->getPositionX(), 0.76f * size.height);
+        m_background->addChild(m_totals[chair]);
     }
 
     auto* closeButton = ButtonEx::create();

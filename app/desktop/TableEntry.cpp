@@ -1,5 +1,6 @@
 #include "app/desktop/TableEntry.h"
 
+#include "app/AppDelegate.h"
 #include "app/GameOptions.h"
 #include "bridge/log/WriteLog.h"
 #include "engine/scene/Director.h"
@@ -7,6 +8,8 @@
 #include "table/GameScene.h"
 
 bool OpenFirstTable(const GameOptions& options) {
+    // What the start-up screen would have loaded before the lobby.
+    AppDelegate::loadStartUpAtlases();
     const TableField field = ResolveTableField(options);
     WriteLog("立刻开始游戏！！！！%d %d %d %d", field.mode, field.baseStake, field.minCoins,
              field.maxCoins);

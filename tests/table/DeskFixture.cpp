@@ -1,0 +1,82 @@
+#include "tests/table/DeskFixture.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/RunSeed.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/testing/NodeQuery.h"
+#include "table/GameScene.h"
+#include "table/Layer_Win.h"
+
+void DeskFixture::SetUp() {
+    auto& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(MAHJONG_TEST_ASSETS);
+    files.setSearchPaths({"Image/Number", "Image"});
+    files.setWritablePath(m_data.path());
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    director->setClockMode(engine::ClockMode::Virtual);
+    engine::AudioEngine::getInstance().useNullBackend();
+    m_app = std::make_unique<AppDelegate>();
+    record().defaultValue();
+    record().m_coins = 50000;
+    record().save();
+    AppDelegate::loadStartUpAtlases();
+}
+
+void DeskFixture::TearDown() {
+    engine::Director::getInstance()->reset();
+    m_app.reset();
+    engine::FileUtils::getInstance().setWritablePath("");
+}
+
+GameDesk* DeskFixture::openTable(int32_t mode, uint64_t seed, uint16_t base, int32_t min,
+                                 int32_t max) {
+    engine::fixRunSeed(seed);
+    GameScene* scene = GameScene::create();
+    GameDesk* desk = GameDesk::createGameDesk(mode, base, min, max);
+    if (!scene || !desk) {
+        return nullptr;
+    }
+    scene->addChild(desk, 0, GameDesk::kName);
+    engine::Director::getInstance()->runWithScene(scene);
+    m_bot.advanceFrames(1);
+    return desk;
+}
+
+GameDesk* DeskFixture::runningDesk() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? scene->getChildByName<GameDesk>(GameDesk::kName) : nullptr;
+}
+
+Layer_Win* DeskFixture::resultScreen() const {
+    GameDesk* desk = runningDesk();
+    if (!desk) {
+        return nullptr;
+    }
+    for (engine::Node* child : desk->getChildren()) {
+        if (auto* screen = dynamic_cast<Layer_Win*>(child)) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+bool DeskFixture::runUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (double waited = 0; waited < limitSeconds; waited += 1) {
+        if (done()) {
+            return true;
+        }
+        m_bot.advance(1.0);
+    }
+    return done();
+}
+
+bool DeskFixture::playToTheEnd(double limitSeconds) {
+    return runUntil([this] { return resultScreen() != nullptr; }, limitSeconds);
+}
+
+engine::Vec2 DeskFixture::centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}

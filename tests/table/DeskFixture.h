@@ -1,0 +1,44 @@
+// A table run headless, as the game opens it: the shipped pictures, a fresh player record in a
+// scratch folder, the virtual clock and silent sound.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "engine/testing/Automation.h"
+#include "table/GameDesk.h"
+#include "tests/engine/platform/TempDir.h"
+
+class Layer_Win;
+
+class DeskFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a table of the field with the run seeded by `seed`; the desk deals a second later.
+    GameDesk* openTable(int32_t mode, uint64_t seed, uint16_t base = 100, int32_t min = 3000,
+                        int32_t max = 100000);
+    // The desk of the running scene (after play again, the new one).
+    GameDesk* runningDesk() const;
+    Layer_Win* resultScreen() const;
+
+    // Lets time pass a second at a time until `done` or the limit; true when done.
+    bool runUntil(const std::function<bool()>& done, double limitSeconds);
+    // Plays on until the result screen shows.
+    bool playToTheEnd(double limitSeconds = 3000);
+
+    // A design-unit point at the middle of a node.
+    static engine::Vec2 centreOf(const engine::Node* node);
+
+    SaveData& record() { return m_app->getSaveData(); }
+
+    testutil::TempDir m_data;
+    std::unique_ptr<AppDelegate> m_app;
+    engine::Automation m_bot;
+};

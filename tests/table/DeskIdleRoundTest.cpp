@@ -1,0 +1,201 @@
+// A human who never touches the screen: every move of the round is made by the time-outs.
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "engine/ui/ListView.h"
+#include "profile/ButtonEx.h"
+#include "shell/SaveData.h"
+#include "table/GameResultDialog.h"
+#include "table/Layer_Win.h"
+#include "table/MyCardsBatch.h"
+#include "tests/table/DeskFixture.h"
+
+namespace {
+
+double Now() {
+    return engine::Director::getInstance()->getTotalTime();
+}
+
+bool SameTiles(const uint8_t* a, const uint8_t* b) {
+    uint8_t x[3] = {a[0], a[1], a[2]}, y[3] = {b[0], b[1], b[2]};
+    std::sort(x, x + 3);
+    std::sort(y, y + 3);
+    return std::equal(x, x + 3, y);
+}
+
+// Watches the human's turns second by second: each must last its whole time and end in the
+// forced move.
+class TurnWatch {
+  public:
+    explicit TurnWatch(GameDesk* desk) : m_desk(desk) {}
+
+    void look() {
+        CGameLogical& logic = m_desk->logic();
+        const int32_t state = m_desk->deskState();
+        const bool discarding = state == DS_DISCARD && logic.m_nCurrentChair == 0;
+        if (m_turn == Turn::Discard && !discarding) {
+            finishDiscard();
+        }
+        if (m_turn == Turn::Claim && state != DS_CLAIM) {
+            EXPECT_GE(Now() - m_since, 29.0) << "a claim was answered before its time ran out";
+            EXPECT_EQ(logic.m_StandCard[0].meldCount, 0) << "an idle human made a meld";
+            ++claimsPassed;
+            m_turn = Turn::None;
+        }
+        if (m_turn == Turn::None && discarding) {
+            m_turn = Turn::Discard;
+            m_since = Now();
+            m_expected = m_desk->myCards()->GetForceOutCard()->m_tile;
+        } else if (m_turn == Turn::None && state == DS_CLAIM) {
+            m_turn = Turn::Claim;
+            m_since = Now();
+        }
+    }
+
+    int discards = 0;
+    int claimsPassed = 0;
+
+  private:
+    enum class Turn { None, Discard, Claim };
+
+    void finishDiscard() {
+        CGameLogical& logic = m_desk->logic();
+        EXPECT_GE(Now() - m_since, 29.0) << "a discard came before the time ran out";
+        // The tile left as the discard, unless a computer player claimed it at once.
+        bool claimed = false;
+        for (int chair = 1; chair <= 3; ++chair) {
+            const STAND_CARD& melds = logic.m_StandCard[chair];
+            claimed = claimed ||
+                      (melds.meldCount > 0 && melds.meldTaken[melds.meldCount - 1] == m_expected &&
+                       melds.meldFrom[melds.meldCount - 1] == 0);
+        }
+        const bool onTable = logic.m_OutCard.chair == 0 && logic.m_OutCard.card == m_expected;
+        const uint8_t* pile = logic.m_nTableCards[0];
+        const bool inPile =
+            logic.m_nTableCount[0] > 0 && pile[logic.m_nTableCount[0] - 1] == m_expected;
+        EXPECT_TRUE(onTable || inPile || claimed) << "not the forced tile " << int(m_expected);
+        ++discards;
+        m_turn = Turn::None;
+    }
+
+    GameDesk* m_desk;
+    Turn m_turn = Turn::None;
+    double m_since = 0;
+    uint8_t m_expected = INVALID_BYTE;
+};
+
+class IdleRound : public DeskFixture, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(IdleRound, EveryMoveIsMadeByTheTimeOutsAndTheRoundEndsOnTheResultScreen) {
+    const int32_t mode = GetParam();
+    GameDesk* desk = openTable(mode, 11 + mode, mode == 1 ? 100 : 200, mode == 1 ? 3000 : 12000,
+                               mode == 1 ? 100000 : 400000);
+    ASSERT_NE(desk, nullptr);
+    CGameLogical& logic = desk->logic();
+    m_bot.advance(1.05);
+    ASSERT_EQ(desk->deskState(), DS_EXCHANGE);
+    uint8_t suggested[3];
+    MyCardsBatch::ForceSelExChangeCard(logic.m_PlayerData[0], suggested);
+
+    m_bot.advance(14);
+    EXPECT_EQ(logic.m_ExChange[0].sent, 0) << "the exchange went before its 15 seconds";
+    m_bot.advance(2);
+    ASSERT_EQ(logic.m_ExChange[0].sent, 1);
+    EXPECT_TRUE(SameTiles(logic.m_ExChange[0].cards, suggested));
+
+    if (mode == MODE_BLOOD_FIGHT) {
+        ASSERT_TRUE(runUntil([&] { return desk->deskState() == DS_DING_QUE; }, 5));
+        const uint8_t fewest = MyCardsBatch::ForceQingQue(logic.m_PlayerData[0]);
+        m_bot.advance(29);
+        EXPECT_EQ(logic.m_DingQue[0].chosen, 0) << "the void suit went before its 30 seconds";
+        m_bot.advance(2);
+        ASSERT_EQ(logic.m_DingQue[0].chosen, 1);
+        EXPECT_EQ(logic.m_DingQue[0].suit, fewest);
+    }
+
+    TurnWatch watch(desk);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            watch.look();
+            return resultScreen() != nullptr;
+        },
+        4000));
+    EXPECT_GT(watch.discards, 0);
+    EXPECT_EQ(logic.m_sysPhase, PhaseSetOver);
+    EXPECT_EQ(desk->deskState(), DS_GAME_OVER);
+    EXPECT_EQ(logic.m_PlayerData[0].huCount, 0) << "an idle human never declares a win";
+
+    // Booked and saved: the file read back holds the round.
+    SaveData saved;
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.m_dayToDay[0], 1);
+    EXPECT_EQ(saved.m_growth[mode == MODE_BLOOD_FIGHT ? 4 : 5], 1);
+    EXPECT_EQ(saved.m_coins, record().m_coins);
+    EXPECT_EQ(saved.m_winCount + saved.m_loseCount + saved.m_drawCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, IdleRound, ::testing::Values(1, 2));
+
+TEST_F(DeskFixture, PlayAgainOpensANewTableAtTheSameField) {
+    GameDesk* first = openTable(MODE_BLOOD_FLOW, 5, 1000, 12000, 2000000);
+    ASSERT_NE(first, nullptr);
+    first->logic().m_Config.m_nMaxFan = 6;  // the next round must take the whole block over
+    ASSERT_TRUE(playToTheEnd());
+    Layer_Win* screen = resultScreen();
+    ASSERT_TRUE(screen->againButton()->isVisible());
+    const engine::Vec2 again = centreOf(screen->againButton());
+    m_bot.tap(again.x, again.y);
+    m_bot.advanceFrames(2);
+
+    GameDesk* next = runningDesk();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, first);
+    EXPECT_EQ(next->gameMode(), MODE_BLOOD_FLOW);
+    EXPECT_EQ(next->logic().m_nBaseScore, 1000);
+    EXPECT_EQ(next->minCoins(), 12000);
+    EXPECT_EQ(next->maxCoins(), 2000000);
+    EXPECT_EQ(next->logic().m_Config.m_nMaxFan, 6);
+    EXPECT_EQ(resultScreen(), nullptr);
+    m_bot.advance(1.1);
+    EXPECT_EQ(next->deskState(), DS_EXCHANGE);
+    EXPECT_EQ(record().m_dayToDay[0], 1);
+}
+
+TEST_F(DeskFixture, ResultScreenOffersNoNextRoundBelowTheFieldsMinimumAndShowsTheDetails) {
+    GameDesk* desk = openTable(MODE_BLOOD_FIGHT, 3);
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(playToTheEnd());
+    record().m_coins = 2999;
+    resultScreen()->refresh();
+    EXPECT_FALSE(resultScreen()->againButton()->isVisible());
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    EXPECT_FLOAT_EQ(resultScreen()->detailButton()->getPositionX(), 0.5f * width);
+
+    const engine::Vec2 details = centreOf(resultScreen()->detailButton());
+    m_bot.tap(details.x, details.y);
+    m_bot.advanceFrames(1);
+    GameResultDialog* dialog = nullptr;
+    for (engine::Node* child : resultScreen()->getChildren()) {
+        dialog = dialog ? dialog : dynamic_cast<GameResultDialog*>(child);
+    }
+    ASSERT_NE(dialog, nullptr);
+    std::vector<HU_INFO*> lines;
+    desk->logic().GethuFunList(lines);
+    for (int chair = 0; chair < 4; ++chair) {
+        dialog->showTab(chair);
+        const size_t own = std::count_if(lines.begin(), lines.end(),
+                                         [&](const HU_INFO* l) { return l->chair == chair; });
+        EXPECT_EQ(dialog->listView()->getItems().size(), own) << chair;
+        const int32_t total = dialog->total(chair);
+        EXPECT_EQ(dialog->totalLabel(chair)->getString(),
+                  total >= 0 ? "+" + std::to_string(total) : std::to_string(total));
+    }
+    m_bot.keyBack();
+    m_bot.advanceFrames(2);
+    EXPECT_EQ(
+        std::count_if(resultScreen()->getChildren().begin(), resultScreen()->getChildren().end(),
+                      [](engine::Node* n) { return dynamic_cast<GameResultDialog*>(n); }),
+        0);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// A human who plays through the screen: taps for the exchange and the void suit, drags to
+// discard, answers offers on the action menu, and wins.
+#include <algorithm>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "profile/ButtonEx.h"
+#include "rules/Robot.h"
+#include "table/ActionBatch.h"
+#include "table/GameMenu.h"
+#include "table/MyCardsBatch.h"
+#include "tests/table/DeskFixture.h"
+
+namespace {
+
+class ScriptedHuman : public DeskFixture {
+  protected:
+    // What the human did through the screen in one round.
+    struct Played {
+        uint8_t exchanged[3] = {INVALID_BYTE, INVALID_BYTE, INVALID_BYTE};
+        bool exchangeSent = false;
+        int voidSuit = -1;
+        int dragDiscards = 0;
+        bool penged = false;
+        bool won = false;
+    };
+
+    ActionBatch* actionMenu(GameDesk* desk) const {
+        for (engine::Node* child : desk->getChildren()) {
+            if (auto* menu = dynamic_cast<ActionBatch*>(child)) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+
+    void tapNode(const engine::Node* node) {
+        const engine::Vec2 at = centreOf(node);
+        m_bot.tap(at.x, at.y);
+    }
+
+    void tapButton(GameDesk* desk, ActionBatch::ButtonId id) {
+        tapNode(actionMenu(desk)->button(id));
+    }
+
+    MyCard* spriteAt(GameDesk* desk, uint8_t handIndex) const {
+        for (const auto& card : desk->myCards()->getCards()) {
+            if (card->isVisible() && card->m_handIndex == handIndex) {
+                return card.get();
+            }
+        }
+        return nullptr;
+    }
+
+    // Taps three resting tiles of the hand (the first tap drops the suggestion), then confirm.
+    void exchangeByTapping(GameDesk* desk, Played& played) {
+        int picked = 0;
+        for (const auto& card : desk->myCards()->getCards()) {
+            if (picked == 3) {
+                break;
+            }
+            if (!card->isVisible() || card->getCardState() != 0 || card->m_handIndex > 12) {
+                continue;
+            }
+            played.exchanged[picked++] = card->m_tile;
+            tapNode(card.get());
+        }
+        tapNode(desk->menu()->confirmButton());
+    }
+
+    // One look at the table and, when it is the human's move, that move through the screen.
+    void act(GameDesk* desk, Played& played) {
+        CGameLogical& logic = desk->logic();
+        const PLAYER_DATA& human = logic.m_PlayerData[0];
+        const uint8_t* options = logic.m_nChooseBuf[0];
+        switch (desk->deskState()) {
+            case DS_EXCHANGE:
+                if (!desk->myCards()->getHaveSelExCard()) {
+                    exchangeByTapping(desk, played);
+                    played.exchangeSent = logic.m_ExChange[0].sent == 1;
+                }
+                break;
+            case DS_DING_QUE:
+                if (!logic.m_DingQue[0].chosen) {
+                    played.voidSuit = MyCardsBatch::ForceQingQue(human);
+                    tapButton(desk, static_cast<ActionBatch::ButtonId>(ActionBatch::BTN_WAN +
+                                                                       played.voidSuit));
+                }
+                break;
+            case DS_CLAIM:
+            case DS_SELF_CHOICE:
+                if (options[OPT_HU]) {
+                    tapButton(desk, ActionBatch::BTN_HU);
+                } else if (options[OPT_PENG] && desk->deskState() == DS_CLAIM) {
+                    tapButton(desk, ActionBatch::BTN_PENG);
+                } else {
+                    tapButton(desk, ActionBatch::BTN_PASS);
+                }
+                break;
+            case DS_DISCARD:
+                if (logic.m_nCurrentChair == 0 && human.huCount == 0) {
+                    dragDiscard(desk, played);
+                }
+                break;
+            default:
+                break;
+        }
+        played.penged = played.penged ||
+                        std::any_of(logic.m_StandCard[0].meldKind,
+                                    logic.m_StandCard[0].meldKind + logic.m_StandCard[0].meldCount,
+                                    [](uint8_t k) { return k == MELD_KE; });
+        played.won = played.won || human.huCount > 0;
+    }
+
+    // The discard a computer player would choose, raised and dragged up out of the hand.
+    void dragDiscard(GameDesk* desk, Played& played) {
+        Robot adviser;
+        adviser.Init(&desk->logic(), 0);
+        adviser.ChoosingOutCard();
+        MyCard* card = spriteAt(desk, adviser.GetSelectedIndex());
+        if (!card || !desk->myCards()->isEnabled(card)) {
+            card = desk->myCards()->GetForceOutCard();
+        }
+        const uint8_t before = desk->logic().m_nTableCount[0];
+        const engine::Vec2 at = centreOf(card);
+        m_bot.drag(at.x, at.y, at.x, at.y + 160, 0.3);
+        m_bot.advanceFrames(1);
+        if (desk->deskState() != DS_DISCARD || desk->logic().m_nCurrentChair != 0 ||
+            desk->logic().m_nTableCount[0] != before) {
+            ++played.dragDiscards;
+        }
+    }
+
+    Played playRound(int32_t mode, uint64_t seed, bool stopAfterWin) {
+        Played played;
+        GameDesk* desk = openTable(mode, seed, mode == 1 ? 100 : 200, mode == 1 ? 3000 : 12000,
+                                   mode == 1 ? 100000 : 400000);
+        m_bot.advance(1.1);
+        for (int second = 0; second < 4000 && !resultScreen(); ++second) {
+            if (!(stopAfterWin && played.won)) {
+                act(desk, played);
+            }
+            if (stopAfterWin && played.won) {
+                return played;
+            }
+            m_bot.advance(1);
+        }
+        return played;
+    }
+};
+
+TEST_F(ScriptedHuman, ExchangesChoosesTheVoidSuitDragsDiscardsPengsAndWins) {
+    // The deal decides whether a peng and a win come the human's way; the first seeds that give
+    // both are searched, and everything the human did on the way is checked.
+    bool pengedAndWon = false;
+    for (uint64_t seed = 1; seed <= 40 && !pengedAndWon; ++seed) {
+        TearDown();
+        SetUp();
+        const Played played = playRound(MODE_BLOOD_FIGHT, seed, false);
+        CGameLogical& logic = runningDesk()->logic();
+        ASSERT_TRUE(played.exchangeSent) << seed;
+        uint8_t sent[3], tapped[3];
+        std::copy(logic.m_ExChange[0].cards, logic.m_ExChange[0].cards + 3, sent);
+        std::copy(played.exchanged, played.exchanged + 3, tapped);
+        std::sort(sent, sent + 3);
+        std::sort(tapped, tapped + 3);
+        EXPECT_TRUE(std::equal(sent, sent + 3, tapped)) << seed;
+        EXPECT_EQ(logic.m_DingQue[0].suit, played.voidSuit) << seed;
+        EXPECT_GT(played.dragDiscards, 0) << seed;
+        ASSERT_NE(resultScreen(), nullptr) << seed;
+        pengedAndWon = played.penged && played.won;
+        if (played.won) {
+            EXPECT_EQ(record().m_dayToDay[1], 1);
+        }
+    }
+    EXPECT_TRUE(pengedAndWon) << "no deal among the seeds gave the human a peng and a win";
+}
+
+TEST_F(ScriptedHuman, InBloodFlowAWinnerPlaysOnByItselfAndTouchesAreRefused) {
+    bool checked = false;
+    for (uint64_t seed = 1; seed <= 40 && !checked; ++seed) {
+        TearDown();
+        SetUp();
+        const Played played = playRound(MODE_BLOOD_FLOW, seed, true);
+        if (!played.won) {
+            continue;
+        }
+        checked = true;
+        GameDesk* desk = runningDesk();
+        CGameLogical& logic = desk->logic();
+        int ownDraws = 0;
+        double drawnAt = -1;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (resultScreen()) {
+                    return true;
+                }
+                const double now = engine::Director::getInstance()->getTotalTime();
+                const bool drawn = logic.m_nCurrentChair == 0 &&
+                                   logic.m_PlayerData[0].drawnCard != INVALID_BYTE &&
+                                   desk->deskState() == DS_DISCARD;
+                if (drawn && drawnAt < 0) {
+                    drawnAt = now;
+                    // A touch on the hand is refused.
+                    engine::Touch touch(7, centreOf(desk->myCards()->getMoCard()));
+                    EXPECT_FALSE(desk->touchBegan(&touch, nullptr));
+                } else if (!drawn && drawnAt >= 0) {
+                    EXPECT_LE(now - drawnAt, 2.5) << "a winner's draw waited for its time-out";
+                    ++ownDraws;
+                    drawnAt = -1;
+                }
+                return false;
+            },
+            4000));
+        EXPECT_GT(ownDraws, 0);
+        EXPECT_GE(logic.m_PlayerData[0].huCount, 1);
+    }
+    EXPECT_TRUE(checked) << "no deal among the seeds let the human win";
+}
+
+}  // namespace

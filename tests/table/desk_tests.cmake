@@ -1,0 +1,8 @@
+# The desk controller, the result screens and whole rounds played headless. Included by this
+# folder's CMakeLists.txt.
+mahjong_add_test(desk_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoundRecordTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/DeskIdleRoundTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/DeskScriptedTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/DeskFixture.cpp
+    LIBS mahjong_table mahjong_app mahjong_engine_testing)
