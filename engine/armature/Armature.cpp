@@ -52,7 +52,7 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& name) {
         logMessage("armature %s: its image must be inside its folder", name.c_str());
         return slot;
     }
-    data->imagePath = (std::filesystem::path(skeletonPath).parent_path() / image).string();
+    data->imagePath = (std::filesystem::absolute(skeletonPath).parent_path() / image).string();
     slot = std::make_shared<const SkeletonData>(std::move(*data));
     return slot;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/RunSeed.h"
 #include "engine/demo/DemoScenes.h"
+#include "engine/demo/Gallery.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/ScriptPlayer.h"
 
@@ -19,6 +20,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (int code = 0; engine::demo::runGalleryIfAsked(argc, argv, code)) return code;
     std::string script;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {

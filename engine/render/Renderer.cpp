@@ -123,6 +123,11 @@ AffineTransform Renderer::toPixels() const {
 }
 
 void Renderer::renderFrame(Node* root) {
+    drawFrame(root);
+    present();
+}
+
+void Renderer::drawFrame(Node* root) {
     stats_ = Stats();
     clips_.clear();
     applyClip();
@@ -132,7 +137,6 @@ void Renderer::renderFrame(Node* root) {
     }
     clips_.clear();
     applyClip();
-    present();
 }
 
 void Renderer::clear(const Color4B& color) {

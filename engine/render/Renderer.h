@@ -49,8 +49,10 @@ class Renderer {
     float pixelsPerUnit() const;
     Size visibleDesignSize() const;
 
-    // Clears, draws the scene and, for a window, shows it.
+    // Clears and draws the tree; then, for a window, shows it.
     void renderFrame(Node* root);
+    // Clears and draws the tree without showing it (screenshots read it back).
+    void drawFrame(Node* root);
     void clear(const Color4B& color);
     void present();
 

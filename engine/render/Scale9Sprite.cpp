@@ -1,6 +1,7 @@
 #include "engine/render/Scale9Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/JsonWriter.h"
 #include "engine/render/Renderer.h"
@@ -64,15 +65,16 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 Rect Scale9Sprite::centreSlice() const {
+    // Whole pixels: a slice edge inside a pixel would sample the wrong row or column.
     const Size original = getOriginalSize();
     if (capInsets_.size.width <= 0 && capInsets_.size.height <= 0 && capInsets_.origin == Vec2()) {
-        return Rect(original.width / 3, original.height / 3, original.width / 3,
-                    original.height / 3);
+        const float w = std::floor(original.width / 3), h = std::floor(original.height / 3);
+        return Rect(w, h, original.width - 2 * w, original.height - 2 * h);
     }
-    const float x = std::clamp(capInsets_.origin.x, 0.0f, original.width);
-    const float y = std::clamp(capInsets_.origin.y, 0.0f, original.height);
-    return Rect(x, y, std::clamp(capInsets_.size.width, 0.0f, original.width - x),
-                std::clamp(capInsets_.size.height, 0.0f, original.height - y));
+    const float x = std::clamp(std::round(capInsets_.origin.x), 0.0f, original.width);
+    const float y = std::clamp(std::round(capInsets_.origin.y), 0.0f, original.height);
+    return Rect(x, y, std::clamp(std::round(capInsets_.size.width), 0.0f, original.width - x),
+                std::clamp(std::round(capInsets_.size.height), 0.0f, original.height - y));
 }
 
 void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& worldTransform,

@@ -15,6 +15,10 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
+    auto made = madeInMemory_.find(file);
+    if (made != madeInMemory_.end()) {
+        return made->second.get();
+    }
     const std::string path =
         file.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
@@ -42,8 +46,15 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
+void TextureCache::addTexture(const std::string& key, Texture* texture) {
+    if (texture) {
+        madeInMemory_[key] = texture;
+    }
+}
+
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    madeInMemory_.clear();
 }
 
 }  // namespace engine

@@ -15,14 +15,18 @@ class TextureCache {
     static TextureCache& getInstance();
 
     // The picture of that file, or nullptr (reported missing) when it cannot be found or read.
+    // A picture added with addTexture is found by its key first.
     Texture* addImage(const std::string& file);
+    // A picture made in memory, found by addImage(key) from now on.
+    void addTexture(const std::string& key, Texture* texture);
     // Drops pictures nothing else holds.
     void removeUnusedTextures();
     void removeAllTextures();
 
   private:
     TextureCache() = default;
-    std::unordered_map<std::string, RefPtr<Texture>> textures_;  // by full path
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;      // by full path
+    std::unordered_map<std::string, RefPtr<Texture>> madeInMemory_;  // by key
 };
 
 }  // namespace engine
