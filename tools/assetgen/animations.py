@@ -14,7 +14,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 import atlas
 import gfx
 import ui
-from gfx import GOLD, GOLD_EDGE, GOLD_HI, Pen
+from gfx import GOLD, GOLD_HI, Pen
 
 NAMES = ["fla_peng", "fla_gang", "fla_hu", "fla_zimo", "fla_shengli", "fla_shibai", "fla_jinbi"]
 FPS = 30
@@ -61,7 +61,6 @@ def burst(size, color, n=14, seed=1):
 
 def ring(size, color, width):
     pen = Pen(size, size, 2)
-    c = size / 2
     m = pen.mask_ellipse((width, width, size - width, size - width))
     inner = pen.mask_ellipse((width * 2.2, width * 2.2, size - width * 2.2, size - width * 2.2))
     band = ImageChops.subtract(m, inner).filter(ImageFilter.GaussianBlur(pen.s * width * 0.35))
@@ -120,7 +119,6 @@ def banner(text, color, edge, text_col, sag=False):
     w, h = 420, 130
     pen = Pen(w, h)
     img = ui.ribbon(w, 110, color, edge)
-    pen.paste(Image.new("RGBA", (1, 1)), (0, 0))
     lay = pen.layer()
     lay.paste(img.resize((img.size[0] * pen.s, img.size[1] * pen.s), Image.LANCZOS), (0, 10 * pen.s))
     pen.put(lay)

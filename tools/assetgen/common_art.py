@@ -5,7 +5,7 @@ import math
 import backgrounds
 import gfx
 import ui
-from gfx import GOLD, GOLD_EDGE, GOLD_HI, IVORY, WOOD, Pen
+from gfx import GOLD, GOLD_EDGE, GOLD_HI, WOOD, Pen
 
 CAPSULES = {
     "lvse": ((0x3F, 0xA8, 0x4C), (180, 64)),

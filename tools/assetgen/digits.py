@@ -1,7 +1,7 @@
 """Digit atlases (char maps): one row of the glyphs 0-9, each centred in a fixed cell."""
 
 import gfx
-from gfx import GOLD, GOLD_EDGE, GOLD_HI, Pen
+from gfx import GOLD, GOLD_HI, Pen
 
 FONT = ("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", 0)
 

@@ -98,7 +98,6 @@ def hostess(w=300, h=420):
     for sx in (-1, 1):
         pen.line([(cx + sx * 62, 185), (cx + sx * 72, 245), (cx + sx * 30, 272)], 18, red)
         pen.circle(cx + sx * 28, 272, 11, SKIN)
-    tile = [(cx - 30, 232), (cx + 30, 232), (cx + 30, 314), (cx - 30, 314)]
     pen.rrect((cx - 30, 232, cx + 30, 314), 7, gfx.JADE_EDGE)
     pen.rrect((cx - 29, 232, cx + 29, 308), 6, gfx.IVORY)
     pen.text((cx, 271), "發", 40, (0x1F, 0x8A, 0x4C), gfx.FONT_SERIF_BOLD)

@@ -9,7 +9,7 @@ import backgrounds
 import figures
 import gfx
 import ui
-from gfx import GOLD, GOLD_EDGE, GOLD_HI, JADE, JADE_EDGE, WOOD, WOOD_DARK, Pen
+from gfx import GOLD, GOLD_EDGE, GOLD_HI, Pen
 
 BROWN = (0x8B, 0x5A, 0x2B)
 TIAO_GREEN = (0x2E, 0x9A, 0x50)

@@ -5,7 +5,9 @@ the same from every seat; the viewer always sits at the bottom, so every lying t
 front edge below its top surface.
 """
 
-from PIL import Image
+import math
+
+from PIL import Image, ImageChops
 
 import gfx
 from gfx import IVORY, IVORY_SHADE, JADE, JADE_EDGE, JADE_HI, Pen
@@ -65,8 +67,6 @@ def _dot(pen, cx, cy, r, color, ornate=False):
     pen.circle(cx, cy, r * 0.56, color)
     pen.circle(cx, cy, r * 0.34, IVORY)
     pen.circle(cx, cy, r * 0.2, gfx.shade(color, 0.8))
-    import math
-
     n = 12 if ornate else 8
     for i in range(n):
         a = 2 * math.pi * i / n
@@ -74,8 +74,6 @@ def _dot(pen, cx, cy, r, color, ornate=False):
 
 
 def _big_dot(pen):
-    import math
-
     cx, cy = 50, 70
     pen.circle(cx, cy, 44, gfx.shade(DOT_GREEN, 0.7))
     pen.circle(cx, cy, 42, DOT_GREEN)
@@ -308,8 +306,6 @@ def side_standing(left=True):
     body = pen.mask_rrect((0, 0, w, h), 4)
     pen.fill_mask(body, gfx.shade(JADE, 0.7))
     lay_ivory = pen.mask_rrect((ivory_box[0], 0, ivory_box[2], h), 0)
-    from PIL import ImageChops
-
     pen.fill_mask(ImageChops.multiply(body, lay_ivory), gfx.shade(IVORY_SHADE, 0.8))
     # top surfaces
     pen.fill_mask(ImageChops.multiply(pen.mask_rrect((0.6, 0.6, w - 0.6, top), 3.5),

@@ -6,7 +6,7 @@ import random
 from PIL import Image, ImageChops, ImageFilter
 
 import gfx
-from gfx import GOLD, GOLD_EDGE, GOLD_HI, INK, IVORY, PARCHMENT, WOOD, WOOD_DARK, Pen
+from gfx import GOLD, GOLD_EDGE, GOLD_HI, INK, PARCHMENT, WOOD, Pen
 
 
 def caption(text, size=30, fill=(255, 255, 255), stroke_fill=INK, spec=gfx.FONT_SANS_BOLD, stroke=3,
@@ -78,11 +78,11 @@ def capsule(w, h, color, is_pressed=False):
     k = 0.88 if is_pressed else 1.0
     base = gfx.shade(color, k)
     r = (h - 4) / 2
-    body = (1, 1 + dy, w - 1, h - 1 - lip + (lip and 0))
+    bottom = h - 1 - lip
     if lip:
         pen.rrect((1, 1 + lip, w - 1, h - 1), r, gfx.shade(base, 0.55))
-    pen.rrect((body[0], body[1], body[2], h - 1 - lip if lip else h - 1), r, gfx.shade(base, 0.6))
-    inner = (body[0] + 2, body[1] + 2, body[2] - 2, (h - 1 - lip if lip else h - 1) - 2)
+    pen.rrect((1, 1 + dy, w - 1, bottom), r, gfx.shade(base, 0.6))
+    inner = (3, 3 + dy, w - 3, bottom - 2)
     pen.fill_mask(pen.mask_rrect(inner, r - 2), pen.vgrad(gfx.shade(base, 1.35), gfx.shade(base, 0.85), inner[1],
                                                           inner[3]))
     # gloss on the upper half
@@ -424,7 +424,6 @@ def rays(size, color=GOLD_HI, n=16, seed=0):
         a1 = a0 + math.pi / n * 0.8
         d.polygon([(c * s, c * s), ((c + math.cos(a0) * c) * s, (c + math.sin(a0) * c) * s),
                    ((c + math.cos(a1) * c) * s, (c + math.sin(a1) * c) * s)], fill=200)
-    fade = Image.new("L", pen.img.size, 0)
     fp = Pen(size, size, 2)
     fp.fill_mask(Image.new("L", fp.img.size, 255), fp.rgrad((255, 255, 255, 255), (255, 255, 255, 0), c, c, c))
     fade = fp.img.getchannel("A")
