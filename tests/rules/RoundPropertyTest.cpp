@@ -1,7 +1,8 @@
 // Thousands of complete rounds per mode under a seeded random policy that sends legal and
 // illegal commands from every chair. After every command the records must be consistent;
 // at the end of every round the settlement lines, the accounts and the coin movements must
-// agree as stated below.
+// agree, each identity as rules/RoundSettlementCheck.h states it with the places where they
+// legitimately differ.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "bridge/log/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/RoundInvariants.h"
+#include "rules/RoundSettlementCheck.h"
 
 namespace {
 
@@ -27,99 +29,22 @@ bool HasType(const HU_INFO& line, int low, int high) {
     return false;
 }
 
-// Watches coin movements: the requested amounts per chair, and that each balance moved by
-// exactly the amount, held at 0 and at the int32 maximum.
-class CoinWatcher : public GameLogicListener {
-  public:
-    explicit CoinWatcher(CGameLogical& logic) : m_logic(logic) {}
-    void Start() {
-        for (int c = 0; c < GAME_PLAYER; ++c) {
-            requested[c] = 0;
-            balance[c] = c == 0 ? m_logic.GetCoinAccount().GetCoins() : m_logic.m_nScore[c];
-        }
-    }
-    void OnLogicOver(int) override {}
-    void ShowGoldAction(uint8_t chair, int32_t amount, bool) override {
-        ASSERT_LT(chair, GAME_PLAYER);
-        requested[chair] += amount;
-        // The end-of-round results overwrite the computer players' balances; from then on
-        // only the human's account is a balance.
-        if (chair != 0 && m_logic.m_sysPhase == PhaseSetOver) {
-            return;
-        }
-        const int64_t expected =
-            std::clamp<int64_t>(int64_t{balance[chair]} + amount, 0, INT32_MAX);
-        const int32_t now =
-            chair == 0 ? m_logic.GetCoinAccount().GetCoins() : m_logic.m_nScore[chair];
-        EXPECT_EQ(now, expected) << "chair " << int(chair) << " amount " << amount;
-        balance[chair] = now;
-    }
-
-    int64_t requested[GAME_PLAYER] = {};
-    int32_t balance[GAME_PLAYER] = {};
-
-  private:
-    CGameLogical& m_logic;
-};
-
-struct LineSums {
-    int64_t win[GAME_PLAYER] = {};     // lines of wins (they carry a hand type)
-    int64_t settle[GAME_PLAYER] = {};  // flower pig and ready-hand lines
-    int64_t gang[GAME_PLAYER] = {};    // the one gang line per chair
-    int gangLines[GAME_PLAYER] = {};
-    // Where the win lines and the win accounts legitimately differ:
-    int64_t ziMoExtra[GAME_PLAYER] = {};   // the self-draw extra base is paid, not accounted
-    int64_t robbedGang[GAME_PLAYER] = {};  // a robbed ganger's gang money shown in his line
-    int winnerLines[GAME_PLAYER] = {};
-    int64_t total = 0;
-};
-
-LineSums SumLines(const CGameLogical& logic) {
+// Wins scored for the chair so far: its own lines that carry a hand type.
+int WinsOf(const CGameLogical& logic, uint8_t chair) {
     std::vector<HU_INFO*> lines;
     logic.GethuFunList(lines);
-    LineSums sums;
-    const int32_t base = logic.m_nBaseScore;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const HU_INFO& line = *lines[i];
-        const int c = line.chair;
-        const int32_t money = line.GetMoney();
-        sums.total += money;
-        if (HasType(line, HU_PING, HU_QINGLONGQIDUI)) {
-            sums.win[c] += money;
-            if (HasType(line, HU_ADD_ZIMO, HU_ADD_ZIMO) && line.otherChair != c) {
-                sums.ziMoExtra[c] -= base;
-                sums.ziMoExtra[line.otherChair] += base;
-            }
-            if (line.otherChair == c) {
-                ++sums.winnerLines[c];
-                if (HasType(line, HU_ADD_QIANGGANG, HU_ADD_QIANGGANG)) {
-                    // The ganger's lines just before carry one base per payment on top.
-                    for (size_t j = i; j > 0; --j) {
-                        const HU_INFO& payer = *lines[j - 1];
-                        if (payer.otherChair != c || payer.chair == c) {
-                            break;
-                        }
-                        sums.robbedGang[payer.chair] -= base;
-                        sums.robbedGang[c] += base;
-                    }
-                }
-            }
-        } else if (HasType(line, HU_SETTLE_HUAZHU, HU_SETTLE_DAJIAO)) {
-            sums.settle[c] += money;
-        } else if (HasType(line, HU_SETTLE_GANG, HU_SETTLE_GANG)) {
-            sums.gang[c] += money;
-            ++sums.gangLines[c];
-        } else {
-            ADD_FAILURE() << "line without a known code, chair " << c;
-        }
+    int wins = 0;
+    for (const HU_INFO* line : lines) {
+        wins += line->chair == chair && line->otherChair == chair &&
+                HasType(*line, HU_PING, HU_QINGLONGQIDUI);
     }
-    return sums;
+    return wins;
 }
 
 class RandomRound {
   public:
-    RandomRound(int mode, uint32_t seed) : m_rng(seed), m_watcher(m_logic) {
-        m_logic.SetListener(&m_watcher);
+    RandomRound(int mode, uint32_t seed) : m_rng(seed), m_ledger(m_logic) {
+        m_logic.SetListener(&m_ledger);
         m_logic.SetCoinAccount(&m_account);
         m_logic.SetRandomSeed(seed);
         m_logic.m_Config.m_nGameMode = mode;
@@ -133,7 +58,7 @@ class RandomRound {
         m_logic.OnInit();
         m_logic.m_nBanker = static_cast<uint8_t>(m_rng() % 4);
         m_logic.OnSceneStatusToPlaying();
-        m_watcher.Start();
+        m_ledger.Start();
         m_fleeAt = Chance(0.15) ? static_cast<int>(m_rng() % 200) : -1;
     }
 
@@ -141,15 +66,9 @@ class RandomRound {
     bool Play(std::string* why) {
         for (int step = 0; step < 3000; ++step) {
             if (m_logic.m_sysPhase == PhaseSetOver) {
-                return CheckEnd(why);
+                return CheckRoundSettlement(m_logic, m_ledger, m_falseHu, why);
             }
             if (step == m_fleeAt && m_logic.m_PlayerData[0].state != PS_LEFT) {
-                // Two chairs that have won already settle the round as one ended by wins.
-                int winners = 0;
-                for (const PLAYER_DATA& hand : m_logic.m_PlayerData) {
-                    winners += hand.huCount > 0;
-                }
-                m_fled = winners < 2;
                 m_logic.m_bFlee[0] = 1;
                 m_logic.HandleSetOver();
                 continue;
@@ -158,7 +77,8 @@ class RandomRound {
             if (!CheckRoundInvariants(m_logic, why)) {
                 return false;
             }
-            if (m_logic.m_sysPhase != PhaseSetOver && !CheckCoinsMatchAccounts(why)) {
+            if (m_logic.m_sysPhase != PhaseSetOver &&
+                !CheckCoinsFollowAccounts(m_logic, m_ledger, m_falseHu, why)) {
                 return false;
             }
         }
@@ -177,11 +97,11 @@ class RandomRound {
     void Send(uint8_t chair, uint8_t cmd, std::array<uint8_t, 8> payload, int length = 8) {
         const bool claimWindow = m_logic.m_sysPhase == PhaseChoosing;
         const bool ownTurn = m_logic.m_sysPhase == PhaseThinkingOutCard;
-        const int winsBefore = cmd == CMD_HU ? SumLines(m_logic).winnerLines[chair & 3] : 0;
+        const int winsBefore = cmd == CMD_HU ? WinsOf(m_logic, chair) : 0;
         const int accepted = m_logic.OnGameMessage(chair, cmd, payload.data(), length);
         if (cmd == CMD_HU && accepted) {
             if (ownTurn) {
-                m_falseHu[chair] += SumLines(m_logic).winnerLines[chair] == winsBefore;
+                m_falseHu[chair] += WinsOf(m_logic, chair) == winsBefore;
             } else if (claimWindow) {
                 m_claimants.push_back(chair);
                 m_winsAtClaim[chair] = winsBefore;
@@ -189,9 +109,8 @@ class RandomRound {
         }
         if (!m_claimants.empty() &&
             (m_logic.m_sysPhase != PhaseChoosing || m_logic.m_nHuClaimCount == 0)) {
-            const LineSums sums = SumLines(m_logic);
             for (uint8_t claimant : m_claimants) {
-                m_falseHu[claimant] += sums.winnerLines[claimant] == m_winsAtClaim[claimant];
+                m_falseHu[claimant] += WinsOf(m_logic, claimant) == m_winsAtClaim[claimant];
             }
             m_claimants.clear();
         }
@@ -330,92 +249,11 @@ class RandomRound {
                                         : HAND_CARD_COUNT - hand.handCount + best);
     }
 
-    // Coins moved = win accounts + gang money + end-of-wall money, where the false-hu charge
-    // moves no coins and the self-draw extra base moves coins outside the accounts.
-    bool CheckCoinsMatchAccounts(std::string* why) {
-        const LineSums lines = SumLines(m_logic);
-        for (int c = 0; c < GAME_PLAYER; ++c) {
-            const int64_t accounts = int64_t{m_logic.m_nHuWin[c]} + m_logic.m_nHuLose[c] +
-                                     96 * m_falseHu[c] + lines.ziMoExtra[c] +
-                                     m_logic.m_nGangMoney[c][c] + m_logic.m_nHuaZhuMoney[c] +
-                                     m_logic.m_nDaJiaoMoney[c];
-            if (m_watcher.requested[c] != accounts) {
-                *why = "chair " + std::to_string(c) + " coins " +
-                       std::to_string(m_watcher.requested[c]) + " vs accounts " +
-                       std::to_string(accounts);
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool CheckEnd(std::string* why) {
-        CGameLogical& g = m_logic;
-        const LineSums lines = SumLines(g);
-        const int32_t base = g.m_nBaseScore;
-        const bool blood = g.m_Config.m_nGameMode != MODE_SINGLE_WIN;
-        int64_t coins = 0;
-        int64_t gangNet = 0;
-        for (int c = 0; c < GAME_PLAYER; ++c) {
-            const std::string chair = "chair " + std::to_string(c) + ": ";
-            coins += m_watcher.requested[c];
-            gangNet += g.m_nGangMoney[c][c];
-            // Win lines = win accounts, plus the self-draw extra base and a robbed ganger's
-            // gang money (both in the lines, neither in the win accounts), minus nothing for a
-            // false hu (accounted, never a line).
-            const int64_t winAccounts = int64_t{g.m_nHuWin[c]} + g.m_nHuLose[c] +
-                                        96 * m_falseHu[c] + lines.ziMoExtra[c] +
-                                        lines.robbedGang[c];
-            if (lines.win[c] != winAccounts) {
-                *why = chair + "win lines " + std::to_string(lines.win[c]) + " vs " +
-                       std::to_string(winAccounts);
-                return false;
-            }
-            // One gang line per chair, with its net gang money.
-            if (lines.gangLines[c] != 1 || lines.gang[c] != g.m_nGangMoney[c][c]) {
-                *why = chair + "gang line";
-                return false;
-            }
-            // Flower-pig and ready-hand lines exist only in the blood modes; mode 0 settles
-            // the end of the wall in the accounts alone.
-            const int64_t settleAccounts = int64_t{g.m_nHuaZhuMoney[c]} + g.m_nDaJiaoMoney[c];
-            if (lines.settle[c] != (blood && !m_fled ? settleAccounts : 0)) {
-                *why = chair + "settlement lines " + std::to_string(lines.settle[c]) + " vs " +
-                       std::to_string(settleAccounts);
-                return false;
-            }
-            // Results: the round total floored at 0; after a flight the others' totals are
-            // not floored and the fleeing chair pays six bases more.
-            const int64_t total = int64_t{g.m_nHuWin[c]} + g.m_nHuLose[c] + g.m_nGangMoney[c][c] +
-                                  g.m_nHuaZhuMoney[c] + g.m_nDaJiaoMoney[c];
-            int64_t result = std::max<int64_t>(0, total);
-            if (m_fled) {
-                result = c == 0 ? std::max<int64_t>(0, total - 6 * base) : total;
-            }
-            if (g.m_nScore[c] != result) {
-                *why = chair + "result " + std::to_string(g.m_nScore[c]) + " vs " +
-                       std::to_string(result);
-                return false;
-            }
-        }
-        // Every payment has a receiver: coins, lines and gang money each sum to zero.
-        if (coins != 0 || lines.total != 0 || gangNet != 0) {
-            *why = "not zero-sum: coins " + std::to_string(coins) + " lines " +
-                   std::to_string(lines.total) + " gang " + std::to_string(gangNet);
-            return false;
-        }
-        // Coins follow the accounts to the end, except where the closing settlement changes
-        // accounts without moving coins: a flight, and the end of the wall in mode 0.
-        const bool accountsOnly = m_fled || (!blood && g.m_nEndReason == 2);
-        return accountsOnly || CheckCoinsMatchAccounts(why);
-    }
-
     std::mt19937 m_rng;
     CGameLogical m_logic;
     InMemoryCoinAccount m_account;
-    CoinWatcher m_watcher;
+    CoinLedger m_ledger;
     int m_fleeAt = -1;
-    bool m_fled = false;
     int64_t m_falseHu[GAME_PLAYER] = {};
     std::vector<uint8_t> m_claimants;
     int m_winsAtClaim[GAME_PLAYER] = {};

@@ -3,37 +3,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/TileNotation.h"
+
 std::vector<uint8_t> Tiles(const char* text) {
     std::vector<uint8_t> tiles;
-    std::vector<int> faces;
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p >= '1' && *p <= '9') {
-            faces.push_back(*p - '1');
-            continue;
-        }
-        int suit = -1;
-        switch (*p) {
-            case 'w':
-                suit = 0;
-                break;
-            case 't':
-                suit = 1;
-                break;
-            case 'b':
-                suit = 2;
-                break;
-            case ' ':
-                continue;
-            default:
-                throw std::invalid_argument(std::string("bad tile text: ") + text);
-        }
-        for (int face : faces) {
-            tiles.push_back(static_cast<uint8_t>(suit * 9 + face));
-        }
-        faces.clear();
+    if (*text == '\0') {
+        return tiles;
     }
-    if (!faces.empty()) {
-        throw std::invalid_argument(std::string("tile text without suit: ") + text);
+    std::string error;
+    if (!mjtext::ParseTiles(text, &tiles, &error)) {
+        throw std::invalid_argument(error + ": " + text);
     }
     return tiles;
 }
