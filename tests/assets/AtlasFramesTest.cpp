@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,6 +170,17 @@ TEST(AtlasFramesTest, EveryAtlasIsLoadableAndWithinTheTextureLimit) {
         EXPECT_FALSE(atlas.frames.empty()) << rel;
         for (const auto& [name, problem] : atlas.badFrames) {
             ADD_FAILURE() << rel << ": frame " << name << " " << problem;
+        }
+        // filtering samples a pixel beyond the edge: neighbours need 2 transparent pixels between
+        // them
+        for (auto a = atlas.frames.begin(); a != atlas.frames.end(); ++a) {
+            for (auto b = std::next(a); b != atlas.frames.end(); ++b) {
+                const assets_test::Rect& p = a->second;
+                const assets_test::Rect& q = b->second;
+                const bool apart = p.x + p.width + 2 <= q.x || q.x + q.width + 2 <= p.x ||
+                                   p.y + p.height + 2 <= q.y || q.y + q.height + 2 <= p.y;
+                EXPECT_TRUE(apart) << rel << ": " << a->first << " and " << b->first << " touch";
+            }
         }
     }
     EXPECT_GT(atlases, 0);
