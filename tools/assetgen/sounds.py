@@ -7,7 +7,8 @@ import tempfile
 import music
 
 RATE = 22050
-# one fixed stream serial per file, derived from its name, keeps re-runs byte-identical
+# espeak-ng's Mandarin voice that reads Chinese characters as Mandarin (the plain "cmn" voice
+# spells out romanised syllables in English), in a female and a male variant
 VOICES = {
     "woman": ["-v", "cmn-latn-pinyin+f3", "-p", "62", "-s", "150"],
     "man": ["-v", "cmn-latn-pinyin+m3", "-p", "38", "-s", "145"],
@@ -48,6 +49,7 @@ def voice_lines():
 
 
 def _serial(name):
+    """A fixed Ogg stream serial per file, derived from its name: re-runs give the same bytes."""
     h = 0
     for ch in name.encode():
         h = (h * 131 + ch) % 2147483647
