@@ -15,7 +15,6 @@ CGameLogical::CGameLogical()
         exchange.partner = INVALID_BYTE;
     }
     InitData();
-    m_sysPhase = PhaseNone;
 }
 
 CGameLogical::~CGameLogical() {
@@ -93,6 +92,7 @@ void CGameLogical::InitData() {
     ClearHuFunList();
     m_nCountAllot = 0;
     m_OutCard = {INVALID_BYTE, INVALID_BYTE};
+    m_sysPhase = PhaseNone;
     m_nCurrentChair = INVALID_BYTE;
     m_nLastCmd = 0;
 }
