@@ -9,6 +9,7 @@
 #include "rules/HandPosition.h"
 #include "rules/Robot.h"
 #include "rules/RoundInvariants.h"
+#include "rules/RoundSettlementCheck.h"
 #include "tools/cli/RoundSeeds.h"
 
 namespace mjcli {
@@ -20,14 +21,17 @@ constexpr int32_t kStartCoins = 1000000;
 // Far more commands than any round needs (about 110 draws and discards and 60 answers).
 constexpr int kMaxCommands = 2000;
 // Robots answer claim windows at once on the desk's tick; the human answers after them.
+// The drivers never claim a hu they were not offered, so no false hu is ever charged.
+constexpr int64_t kNoFalseHu[4] = {0, 0, 0, 0};
 constexpr uint8_t kAnswerOrder[4] = {1, 2, 3, 0};
 
 class Table {
   public:
     Table(const RoundSetup& setup, bool keepCommands)
-        : m_setup(setup), m_keepCommands(keepCommands), m_human(kStartCoins) {
+        : m_setup(setup), m_keepCommands(keepCommands), m_human(kStartCoins), m_ledger(m_logic) {
         m_logic.SetRandomSeed(setup.seed & 0xffffffffULL);
         m_logic.SetCoinAccount(&m_human);
+        m_logic.SetListener(&m_ledger);
         m_logic.m_Config.m_nGameMode = setup.mode;
         m_logic.m_nBaseScore = setup.base;
         for (int chair = 1; chair < 4; ++chair) {
@@ -36,6 +40,7 @@ class Table {
         m_logic.OnInit();
         m_logic.m_nBanker = setup.dealer;
         m_logic.OnSceneStatusToPlaying();
+        m_ledger.Start();
         for (uint8_t chair = 0; chair < 4; ++chair) {
             m_robots[chair].Init(&m_logic, chair);
             m_robots[chair].SetAILevel(0);
@@ -68,6 +73,11 @@ class Table {
     }
 
     RoundOutcome Finish() {
+        std::string why;
+        if (m_logic.m_sysPhase == PhaseSetOver &&
+            !CheckRoundSettlement(m_logic, m_ledger, kNoFalseHu, &why)) {
+            Problem("at the end of the round: " + why);
+        }
         std::vector<HU_INFO*> lines;
         m_logic.GethuFunList(lines);
         for (const HU_INFO* line : lines) {
@@ -96,8 +106,12 @@ class Table {
 
     void Check(const char* when) {
         std::string why;
-        if (!CheckRoundInvariants(m_logic, &why)) {
+        if (!CheckRoundInvariants(m_logic, &why) ||
+            !CheckCoinsFollowAccounts(m_logic, m_ledger, kNoFalseHu, &why)) {
             Problem(std::string(when) + ": " + why);
+        } else if (!m_ledger.Fault().empty() && !m_ledgerFaultSeen) {
+            m_ledgerFaultSeen = true;
+            Problem(std::string(when) + ": " + m_ledger.Fault());
         }
     }
 
@@ -215,6 +229,8 @@ class Table {
     bool m_keepCommands;
     InMemoryCoinAccount m_human;
     CGameLogical m_logic;
+    CoinLedger m_ledger;
+    bool m_ledgerFaultSeen = false;
     std::array<Robot, 4> m_robots;
     RoundOutcome m_outcome;
     int m_sent = 0;
