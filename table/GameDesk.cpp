@@ -106,12 +106,14 @@ void GameDesk::buildTableCaptions() {
     stake->setCharMap("img_yxz_zi_sz.png", 11, 17, '0');
     stake->setDigitSpacing(-3);
     stake->setInt(m_logic.m_nBaseScore);
-    stake->setPosition(0.55f * visible.width, title->getPositionY());
+    // At the height of the title's top edge, so the stake reads as a badge on the title.
+    const float stakeY = title->getPositionY() + title->getContentSize().height / 2;
+    stake->setPosition(0.55f * visible.width, stakeY);
     addChild(stake);
 
     auto* unit = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_d.png");
     unit->setAnchorPoint(engine::Vec2(0, 0.5f));
-    unit->setPosition(stake->getPositionX() + stake->integerWidth(), title->getPositionY());
+    unit->setPosition(stake->getPositionX() + stake->integerWidth(), stakeY);
     addChild(unit);
 }
 

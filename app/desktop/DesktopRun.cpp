@@ -35,12 +35,17 @@ bool LoadScript(const GameOptions& options, engine::ScriptPlayer& player) {
     return true;
 }
 
-// `screenshot FILE.png` draws the running scene as the player sees it and writes it out.
-void RegisterScreenshot(engine::Renderer* renderer) {
+// `screenshot FILE.png` draws the running scene as the player sees it and writes it out. It is
+// known before the script is read; the renderer comes later, with the view.
+void RegisterScreenshot(const std::unique_ptr<engine::Renderer>& renderer) {
     engine::ScriptPlayer::registerCommand(
-        "screenshot", [renderer](const std::vector<std::string>& args, std::string& error) {
+        "screenshot", [&renderer](const std::vector<std::string>& args, std::string& error) {
             if (args.size() != 1) {
                 error = "screenshot needs one file name";
+                return false;
+            }
+            if (!renderer) {
+                error = "nothing to draw with";
                 return false;
             }
             renderer->renderFrame(Director::getInstance()->getRunningScene());
@@ -69,6 +74,8 @@ int Finish(const engine::ScriptPlayer& player) {
 }  // namespace
 
 int RunHeadless(AppDelegate& app, const GameOptions& options) {
+    std::unique_ptr<engine::Renderer> renderer;
+    RegisterScreenshot(renderer);
     engine::ScriptPlayer player;
     if (!LoadScript(options, player)) {
         return 2;
@@ -76,13 +83,12 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
     Director* director = Director::getInstance();
     director->setClockMode(engine::ClockMode::Virtual);
     engine::AudioEngine::getInstance().useNullBackend();
-    auto renderer = engine::Renderer::createHeadless(static_cast<int>(AppDelegate::kDesignWidth),
-                                                     static_cast<int>(AppDelegate::kDesignHeight));
+    renderer = engine::Renderer::createHeadless(static_cast<int>(AppDelegate::kDesignWidth),
+                                                static_cast<int>(AppDelegate::kDesignHeight));
     if (!renderer) {
         std::fprintf(stderr, "mahjong: cannot draw offscreen: %s\n", SDL_GetError());
         return 1;
     }
-    RegisterScreenshot(renderer.get());
     app.applicationDidFinishLaunching();
     if (!OpenFirstTable(options)) {
         std::fprintf(stderr, "mahjong: the table cannot be built\n");
@@ -108,6 +114,8 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
 }
 
 int RunInWindow(AppDelegate& app, const GameOptions& options) {
+    std::unique_ptr<engine::Renderer> renderer;
+    RegisterScreenshot(renderer);
     engine::ScriptPlayer player;
     if (!LoadScript(options, player)) {
         return 2;
@@ -118,7 +126,6 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
     }
     Director* director = Director::getInstance();
     SDL_Window* window = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
     app.setViewFactory([&](const std::string& title, float width, float height) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(width), static_cast<int>(height),
@@ -138,7 +145,6 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
     }
     engine::Renderer* drawer = renderer.get();
     director->setFrameRenderer([drawer](engine::Scene* running) { drawer->renderFrame(running); });
-    RegisterScreenshot(drawer);
 
     int status = 0;
     if (!OpenFirstTable(options)) {

@@ -1,24 +1,33 @@
-# Plays the same seeded headless round twice and fails unless both end on the same table.
-# Arguments: GAME (the executable), WORK (a scratch folder), SCRIPT (the automation script).
-foreach(run IN ITEMS 1 2)
-    set(dir "${WORK}/run${run}")
+# Plays the same seeded headless round twice and fails unless both end on the same table, and a
+# round of another seed on a different one. Arguments: GAME (the executable), WORK (a scratch
+# folder), SCRIPT (the automation script, which writes end.json).
+function(play_round run seed)
+    set(dir "${WORK}/${run}")
     file(REMOVE_RECURSE "${dir}")
     file(MAKE_DIRECTORY "${dir}")
     execute_process(
-        COMMAND "${GAME}" --headless --seed 20261223 --data-dir "${dir}/data" --script "${SCRIPT}"
+        COMMAND "${GAME}" --headless --seed ${seed} --data-dir "${dir}/data" --script "${SCRIPT}"
         WORKING_DIRECTORY "${dir}"
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "run ${run} of ${GAME} ended with ${status}")
+        message(FATAL_ERROR "${run}: ${GAME} ended with ${status}")
     endif()
     if(NOT EXISTS "${dir}/end.json")
-        message(FATAL_ERROR "run ${run} wrote no dump")
+        message(FATAL_ERROR "${run} wrote no dump")
     endif()
-endforeach()
-file(READ "${WORK}/run1/end.json" first)
-file(READ "${WORK}/run2/end.json" second)
-if(NOT first STREQUAL second)
-    message(FATAL_ERROR "the same seed gave two different tables: compare ${WORK}/run1/end.json and ${WORK}/run2/end.json")
+endfunction()
+
+play_round(first 20261223)
+play_round(again 20261223)
+play_round(other 7)
+file(READ "${WORK}/first/end.json" first)
+file(READ "${WORK}/again/end.json" again)
+file(READ "${WORK}/other/end.json" other)
+if(NOT first STREQUAL again)
+    message(FATAL_ERROR "the same seed gave two different tables: compare ${WORK}/first/end.json and ${WORK}/again/end.json")
+endif()
+if(first STREQUAL other)
+    message(FATAL_ERROR "two seeds gave the same table")
 endif()
 string(FIND "${first}" "\"Layer_Win\"" result)
 if(result EQUAL -1)

@@ -1,15 +1,22 @@
 // A human who plays through the screen: taps for the exchange and the void suit, drags to
 // discard, answers offers on the action menu, and wins.
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "engine/input/Touch.h"
+#include "engine/render/MissingPictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "profile/ButtonEx.h"
 #include "rules/Robot.h"
 #include "table/ActionBatch.h"
 #include "table/GameMenu.h"
+#include "table/Layer_Win.h"
 #include "table/MyCardsBatch.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/table/DeskFixture.h"
 
 namespace {
@@ -217,6 +224,69 @@ TEST_F(ScriptedHuman, InBloodFlowAWinnerPlaysOnByItselfAndTouchesAreRefused) {
         EXPECT_GE(logic.m_PlayerData[0].huCount, 1);
     }
     EXPECT_TRUE(checked) << "no deal among the seeds let the human win";
+}
+
+// Pictures of a round in progress, as the player sees them. They land in
+// $MAHJONG_SCREENSHOTS when it is set (to be looked at), else in a scratch folder; either way
+// the test fails on any picture the table asked for and did not get.
+TEST_F(ScriptedHuman, ScreenshotsOfARoundMissNoPicture) {
+    testutil::TempDir scratch;
+    const char* wanted = std::getenv("MAHJONG_SCREENSHOTS");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : scratch.path();
+    auto renderer = engine::Renderer::createHeadless(960, 540);
+    ASSERT_NE(renderer, nullptr);
+    std::map<std::string, bool> taken;
+    auto shoot = [&](const std::string& name) {
+        if (taken[name]) {
+            return;
+        }
+        renderer->renderFrame(engine::Director::getInstance()->getRunningScene());
+        taken[name] = renderer->saveScreenshot(folder + name + ".png");
+    };
+    const char* scenes[] = {"exchange",          "void_suit", "claim_offer", "ting_mark",
+                            "robot_win_message", "result",    "details"};
+    auto allTaken = [&] {
+        return std::all_of(std::begin(scenes), std::end(scenes),
+                           [&](const char* s) { return taken[s]; });
+    };
+    engine::clearMissingPictures();
+    for (uint64_t seed = 1; seed <= 20 && !allTaken(); ++seed) {
+        TearDown();
+        SetUp();
+        Played played;
+        GameDesk* desk = openTable(MODE_BLOOD_FIGHT, seed);
+        m_bot.advance(1.1);
+        for (int second = 0; second < 4000 && !resultScreen(); ++second) {
+            const int32_t state = desk->deskState();
+            if (state == DS_EXCHANGE && !desk->myCards()->getHaveSelExCard()) {
+                shoot("exchange");
+            } else if (state == DS_DING_QUE && !desk->logic().m_DingQue[0].chosen) {
+                shoot("void_suit");
+            } else if (state == DS_CLAIM && actionMenu(desk)->isVisible()) {
+                shoot("claim_offer");
+            } else if (state == DS_DISCARD && desk->logic().m_nCurrentChair == 0 &&
+                       desk->tingCount() > 0 && !desk->humanHasWon()) {
+                shoot("ting_mark");
+            }
+            if (desk->menu()->messageBox()->isVisible() && !desk->humanHasWon()) {
+                shoot("robot_win_message");
+            }
+            act(desk, played);
+            m_bot.advance(1);
+        }
+        if (resultScreen()) {
+            m_bot.advance(1.5);
+            shoot("result");
+            tapNode(resultScreen()->detailButton());
+            m_bot.advanceFrames(2);
+            shoot("details");
+        }
+    }
+    for (const char* scene : scenes) {
+        EXPECT_TRUE(taken[scene]) << scene;
+    }
+    EXPECT_TRUE(engine::missingPictures().empty())
+        << "missing: " << *engine::missingPictures().begin();
 }
 
 }  // namespace
