@@ -33,6 +33,12 @@ class ButtonEx : public engine::ui::Button {
     bool init() override;
     const char* typeName() const override { return "ButtonEx"; }
 
+    // The base button's touch handling, then the caption of the new state.
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
+
     // Shows the caption of the current state.
     void redraw();
     // Shows attr as the caption; an empty file keeps the caption shown so far.

@@ -30,7 +30,6 @@ class DeskCardsBatch : public engine::Node {
     ~DeskCardsBatch() override;
     bool init() override;
     const char* typeName() const override { return "DeskCardsBatch"; }
-    void onExit() override;
 
     void setViewChair(uint8_t chair) { m_viewChair = chair; }
     uint8_t getViewChair() const { return m_viewChair; }
@@ -67,6 +66,7 @@ class DeskCardsBatch : public engine::Node {
 
   private:
     bool buildSeat(int seat);
+    int shownHandTiles(int seat) const;
     void showHandTile(int seat, Card* card, uint8_t tile, bool laidDown);
 
     std::array<std::vector<engine::RefPtr<Card>>, kSeats> m_hands;  // seat 0 unused

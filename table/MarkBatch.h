@@ -26,7 +26,6 @@ class MarkBatch : public engine::Node {
     ~MarkBatch() override;
     bool init() override;
     const char* typeName() const override { return "MarkBatch"; }
-    void onExit() override;
 
     void setDesk(DeskActions* desk) { m_desk = desk; }
     void setViewChair(uint8_t chair) { m_viewChair = chair; }
@@ -53,11 +52,11 @@ class MarkBatch : public engine::Node {
     bool dingQueChosen(int seat) const { return m_dingQueChosen[seat] != 0; }
 
   protected:
-    MarkBatch() = default;
+    MarkBatch();  // out of line: the armature type is complete only there
 
   private:
     int seatOf(uint8_t chair) const;
-    bool loadAnimations();
+    void loadAnimations();
     engine::Armature* makeArmature(const char* name);
     engine::Node* animationFor(int seat, uint8_t command, uint8_t huMethod) const;
 

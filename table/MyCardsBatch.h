@@ -45,7 +45,6 @@ class MyCardsBatch : public engine::Node {
     ~MyCardsBatch() override;
     bool init() override;
     const char* typeName() const override { return "MyCardsBatch"; }
-    void onExit() override;
 
     void setDesk(DeskActions* desk) { m_desk = desk; }
 

@@ -1,0 +1,32 @@
+#include "shell/Sprite_MessageBox.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Actions.h"
+
+bool Sprite_MessageBox::init() {
+    if (!Sprite::init()) {
+        return false;
+    }
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+    setSpriteFrame("messagebox.png");
+    m_label = engine::Label::createWithSystemFont("", "", 20);
+    if (!m_label) {
+        return false;
+    }
+    const engine::Size size = getContentSize();
+    m_label->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    m_label->setPosition(size.width / 2, size.height / 2);
+    addChild(m_label);
+    setLocalZOrder(kZOrder);
+    return true;
+}
+
+void Sprite_MessageBox::showMessage(const std::string& text, float seconds, bool removeWhenDone) {
+    stopAllActions();
+    setVisible(true);
+    m_label->setString(text);
+    engine::FiniteTimeAction* done =
+        removeWhenDone ? static_cast<engine::FiniteTimeAction*>(engine::RemoveSelf::create())
+                       : engine::Hide::create();
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), done));
+}

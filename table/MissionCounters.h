@@ -1,0 +1,18 @@
+// The two ways a mission counter of the player record moves. A daily counter holds -1 once
+// its reward was claimed and then stays there (advance); a growth counter always counts.
+// Both stop at the int32 limit.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/SaturatingAdd.h"
+
+inline void advanceDailyCounter(int32_t& counter) {
+    if (counter >= 0) {
+        counter = saturatingAdd(counter, 1);
+    }
+}
+
+inline void countGrowthCounter(int32_t& counter) {
+    counter = saturatingAdd(counter, 1);
+}

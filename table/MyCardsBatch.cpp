@@ -1,0 +1,510 @@
+#include "table/MyCardsBatch.h"
+
+#include <algorithm>
+
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "rules/CommonFunction.h"
+#include "table/DeskActions.h"
+#include "table/TileAtlases.h"
+
+namespace {
+
+constexpr CARDTYPE kUpright = 0;
+constexpr CARDTYPE kUprightDrawn = 16;
+constexpr CARDTYPE kLaidDown = 24;
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kGrey(80, 80, 80);
+constexpr uint8_t kGhostOpacity = 150;
+constexpr int kGhostZ = 100;
+
+float visibleWidth() {
+    return engine::Director::getInstance()->getVisibleSize().width;
+}
+
+uint8_t suitOf(uint8_t tile) {
+    return CommonFunction::GetCardTypeByContent(tile);
+}
+
+// Calls f(tile) for the tiles of one suit list in list order (lowest first).
+template <class F>
+void forEachTile(const PLAYER_DATA& player, int suit, F&& f) {
+    const uint8_t* list = player.suitList[suit];
+    const int count = std::min<int>(list[0], LIST_MAX_TILES);
+    for (int i = 1; i <= count; ++i) {
+        if (list[i] != INVALID_BYTE) {
+            f(list[i]);
+        }
+    }
+}
+
+int tilesInSuit(const PLAYER_DATA& player, int suit) {
+    int n = 0;
+    forEachTile(player, suit, [&](uint8_t) { ++n; });
+    return n;
+}
+
+engine::Node* jiaoMark(MyCard* card) {
+    return card->getChildByTag(MyCardsBatch::kJiaoTag);
+}
+
+// Gives the tile its picture and keeps its jiao mark on the middle of its top edge.
+void showTile(MyCard* card, uint8_t tile, CARDTYPE type, float scale) {
+    card->m_tile = tile;
+    card->setDisplayFrameName(CommonFunction::GetImageByByte(type, tile));
+    card->setScale(scale);
+    if (engine::Node* mark = jiaoMark(card)) {
+        const engine::Size size = card->getContentSize();
+        mark->setPosition(size.width / 2, size.height);
+    }
+}
+
+}  // namespace
+
+MyCardsBatch::~MyCardsBatch() = default;
+
+engine::Vec2 MyCardsBatch::handPosition(int k) {
+    return {0.79f * visibleWidth() - static_cast<float>(k) * kPitch, kTileHeight / 2};
+}
+
+MyCard* MyCardsBatch::makeTile() {
+    MyCard* card = MyCard::MyCardWithFrameName(CommonFunction::GetImageByByte(kUpright, 1));
+    if (!card) {
+        return nullptr;
+    }
+    card->setScale(kPlayScale);
+    engine::Sprite* mark = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_jiao.png");
+    if (!mark) {
+        return nullptr;
+    }
+    mark->setAnchorPoint(engine::Vec2(0.5f, 0));
+    const engine::Size size = card->getContentSize();
+    mark->setPosition(size.width / 2, size.height);
+    mark->setVisible(false);
+    card->addChild(mark, 1, kJiaoTag);
+    addChild(card);
+    return card;
+}
+
+bool MyCardsBatch::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    loadTableAtlases();
+    for (int k = 0; k < kHandSprites; ++k) {
+        MyCard* card = makeTile();
+        if (!card) {
+            return false;
+        }
+        card->placeAt(handPosition(k));
+        card->m_handIndex = static_cast<uint8_t>(std::max(0, 12 - k));
+        m_cards.emplace_back(card);
+    }
+    MyCard* drawn = makeTile();
+    if (!drawn) {
+        return false;
+    }
+    drawn->placeAt(engine::Vec2(0.92f * visibleWidth(), kTileHeight / 2));
+    drawn->m_handIndex = DRAWN_CARD_POS;
+    m_drawnCard = drawn;
+    m_cards.emplace_back(drawn);
+
+    MyCard* ghost = MyCard::MyCardWithFrameName(CommonFunction::GetImageByByte(kUpright, 1));
+    if (!ghost) {
+        return false;
+    }
+    ghost->setAnchorPoint(engine::Vec2(0.5f, 0));
+    ghost->setScale(kPlayScale);
+    ghost->setOpacity(kGhostOpacity);
+    addChild(ghost, kGhostZ);
+    m_dragGhost = ghost;
+
+    m_voidSuit = INVALID_BYTE;
+    m_won = false;
+    m_selected = nullptr;
+    m_haveSelExCard = false;
+    return true;
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void MyCardsBatch::SetMyCard(const PLAYER_DATA& player) {
+    m_selectMode = SEL_NORMAL;
+    m_selected = nullptr;
+    m_exchangePicks.clear();
+    m_dragGhost->setVisible(false);
+    int k = 0;
+    for (int suit = PAI_TONG; suit >= PAI_WAN; --suit) {
+        std::vector<uint8_t> tiles;
+        forEachTile(player, suit, [&](uint8_t tile) { tiles.push_back(tile); });
+        for (auto it = tiles.rbegin(); it != tiles.rend() && k < kHandSprites; ++it, ++k) {
+            MyCard* card = m_cards[k].get();
+            showTile(card, *it, m_won ? kLaidDown : kUpright, m_won ? kWonScale : kPlayScale);
+            card->m_handIndex = static_cast<uint8_t>(std::max(0, 12 - k));
+            card->setColor(kWhite);
+            card->placeAt(handPosition(k));
+        }
+    }
+    for (; k < kHandSprites; ++k) {
+        m_cards[k]->setVisible(false);
+    }
+    m_drawnCard->setColor(kWhite);
+}
+
+void MyCardsBatch::setMoCard(uint8_t tile) {
+    MyCard* drawn = m_drawnCard.get();
+    if (tile == INVALID_BYTE) {
+        drawn->setVisible(false);
+        drawn->m_tile = INVALID_BYTE;
+        return;
+    }
+    showTile(drawn, tile, m_won ? kLaidDown : kUprightDrawn, m_won ? kWonScale : kPlayScale);
+    drawn->placeAt(engine::Vec2(0.92f * visibleWidth(), kTileHeight / 2));
+}
+
+void MyCardsBatch::MoCardActive(const PLAYER_DATA& player) {
+    setMoCard(player.drawnCard);
+    setEnableCard();
+}
+
+void MyCardsBatch::hideMoCard() {
+    m_drawnCard->setVisible(false);
+}
+
+void MyCardsBatch::enableOnly(const std::vector<MyCard*>& enabled) {
+    m_enabledCards = enabled;
+    for (auto& card : m_cards) {
+        const bool on = std::find(enabled.begin(), enabled.end(), card.get()) != enabled.end();
+        card->setColor(on ? kWhite : kGrey);
+    }
+}
+
+void MyCardsBatch::setEnableCard() {
+    if (m_voidSuit == INVALID_BYTE) {
+        return;
+    }
+    m_selectMode = SEL_VOID_SUIT;
+    std::vector<MyCard*> shown;
+    std::vector<MyCard*> voidTiles;
+    for (auto& card : m_cards) {
+        if (card->isVisible()) {
+            shown.push_back(card.get());
+            if (suitOf(card->m_tile) == m_voidSuit) {
+                voidTiles.push_back(card.get());
+            }
+        }
+    }
+    enableOnly(voidTiles.empty() ? shown : voidTiles);
+}
+
+void MyCardsBatch::ChooseCardAfterAction(const uint8_t tiles[4]) {
+    m_selectMode = SEL_GANG_PICK;
+    std::vector<MyCard*> offered;
+    for (auto& card : m_cards) {
+        if (card->isVisible() && card->m_tile != INVALID_BYTE &&
+            std::find(tiles, tiles + 4, card->m_tile) != tiles + 4) {
+            offered.push_back(card.get());
+        }
+    }
+    enableOnly(offered);
+}
+
+void MyCardsBatch::refreshJiao(int count, const uint8_t* candidates) {
+    clearJiao();
+    for (int i = 0; i < std::min(count, LIST_MAX_TILES); ++i) {
+        for (auto& card : m_cards) {
+            if (card->isVisible() && card->m_tile == candidates[i]) {
+                jiaoMark(card.get())->setVisible(true);
+                break;
+            }
+        }
+    }
+}
+
+void MyCardsBatch::clearJiao() {
+    for (auto& card : m_cards) {
+        jiaoMark(card.get())->setVisible(false);
+    }
+}
+
+// ---- exchange -----------------------------------------------------------------------------
+
+void MyCardsBatch::ForceSelExChangeCard(const PLAYER_DATA& player, uint8_t out[3]) {
+    int counts[3];
+    for (int suit = 0; suit < 3; ++suit) {
+        counts[suit] = tilesInSuit(player, suit);
+    }
+    std::fill(out, out + 3, INVALID_BYTE);
+    int chosen = 0;
+    while (chosen < 3) {
+        int suit = -1;
+        for (int s = 0; s < 3; ++s) {
+            if (counts[s] > 0 && (suit < 0 || counts[s] < counts[suit])) {
+                suit = s;
+            }
+        }
+        if (suit < 0) {
+            return;  // fewer than three tiles in the whole hand
+        }
+        forEachTile(player, suit, [&](uint8_t tile) {
+            if (chosen < 3) {
+                out[2 - chosen] = tile;
+                ++chosen;
+            }
+        });
+        counts[suit] = 0;
+    }
+}
+
+void MyCardsBatch::autoSelExchangeCard(const PLAYER_DATA& player) {
+    m_selectMode = SEL_EXCHANGE;
+    m_exchangeTouched = false;
+    m_exchangePicks.clear();
+    uint8_t tiles[3];
+    ForceSelExChangeCard(player, tiles);
+    for (uint8_t tile : tiles) {
+        for (auto it = m_cards.rbegin(); it != m_cards.rend(); ++it) {
+            MyCard* card = it->get();
+            if (card->isVisible() && card->m_tile == tile &&
+                card->getCardState() == MyCard::CS_RESTING) {
+                card->onTouchIn();
+                break;
+            }
+        }
+    }
+}
+
+void MyCardsBatch::reSelExchangeCard() {
+    for (auto& card : m_cards) {
+        if (card->isVisible() && card->getCardState() == MyCard::CS_RAISED) {
+            card->onTouchOut();
+        }
+    }
+    m_exchangePicks.clear();
+}
+
+bool MyCardsBatch::getSelExchangeCard(uint8_t out[3]) {
+    std::vector<uint8_t> raised;
+    for (auto it = m_cards.rbegin(); it != m_cards.rend(); ++it) {
+        if ((*it)->isVisible() && (*it)->getCardState() == MyCard::CS_RAISED) {
+            raised.push_back((*it)->m_tile);
+        }
+    }
+    if (raised.size() != 3) {
+        return false;
+    }
+    std::copy(raised.begin(), raised.end(), out);
+    m_haveSelExCard = true;
+    return true;
+}
+
+void MyCardsBatch::FocusChangeCard(const uint8_t tiles[3]) {
+    std::vector<MyCard*> used;
+    for (int i = 0; i < 3; ++i) {
+        for (auto it = m_cards.rbegin(); it != m_cards.rend(); ++it) {
+            MyCard* card = it->get();
+            if (card->isVisible() && card->m_tile == tiles[i] &&
+                std::find(used.begin(), used.end(), card) == used.end()) {
+                used.push_back(card);
+                card->onTouchIn();
+                card->moveToEnd();
+                break;
+            }
+        }
+    }
+}
+
+// ---- forced choices -----------------------------------------------------------------------
+
+MyCard* MyCardsBatch::GetForceOutCard() {
+    // Only tiles on show count: a hidden sprite (no drawn tile after a peng) is no choice.
+    std::vector<MyCard*> walk;
+    if (m_voidSuit != INVALID_BYTE) {
+        for (MyCard* card : m_enabledCards) {
+            if (card->isVisible()) {
+                walk.push_back(card);
+            }
+        }
+    }
+    if (walk.empty()) {
+        for (auto& card : m_cards) {
+            if (card->isVisible()) {
+                walk.push_back(card.get());
+            }
+        }
+    }
+    if (walk.empty()) {
+        return m_drawnCard.get();
+    }
+    for (MyCard* card : walk) {
+        if (card->m_handIndex == DRAWN_CARD_POS) {
+            return card;
+        }
+    }
+    return walk.back();
+}
+
+uint8_t MyCardsBatch::ForceQingQue(const PLAYER_DATA& player) {
+    int counts[3];
+    for (int suit = 0; suit < 3; ++suit) {
+        counts[suit] = tilesInSuit(player, suit);
+    }
+    const uint8_t drawnSuit = suitOf(player.drawnCard);
+    if (drawnSuit < 3) {
+        ++counts[drawnSuit];
+    }
+    uint8_t best = PAI_WAN;
+    for (uint8_t suit = PAI_TIAO; suit <= PAI_TONG; ++suit) {
+        if (counts[suit] < counts[best]) {
+            best = suit;
+        }
+    }
+    return best;
+}
+
+// ---- touch --------------------------------------------------------------------------------
+
+engine::Vec2 MyCardsBatch::toBatchSpace(engine::Touch* touch) const {
+    const engine::Vec2 at = touch->getLocation();
+    return {(at.x - getPositionX()) / getScaleX(), (at.y - getPositionY()) / getScaleY()};
+}
+
+std::vector<MyCard*> MyCardsBatch::candidates() const {
+    std::vector<MyCard*> list;
+    if (m_selectMode == SEL_GANG_PICK || m_selectMode == SEL_VOID_SUIT) {
+        for (MyCard* card : m_enabledCards) {
+            if (card->isVisible()) {
+                list.push_back(card);
+            }
+        }
+        return list;
+    }
+    for (auto& card : m_cards) {
+        if (card->isVisible()) {
+            list.push_back(card.get());
+        }
+    }
+    return list;
+}
+
+bool MyCardsBatch::isEnabled(const MyCard* card) const {
+    const auto list = candidates();
+    return std::find(list.begin(), list.end(), card) != list.end();
+}
+
+MyCard* MyCardsBatch::hitCard(const engine::Vec2& point) const {
+    for (MyCard* card : candidates()) {
+        if (card->getBoundingBox().containsPoint(point)) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+bool MyCardsBatch::isAboveCard(const MyCard* card, const engine::Vec2& point) const {
+    return point.y > card->getBoundingBox().getMaxY();
+}
+
+bool MyCardsBatch::touchBegan(engine::Touch* touch) {
+    touchSelectCard(toBatchSpace(touch));
+    return true;
+}
+
+void MyCardsBatch::touchSelectCard(const engine::Vec2& point) {
+    MyCard* hit = hitCard(point);
+    if (m_selectMode == SEL_EXCHANGE) {
+        touchSelectExchange(hit, point);
+        return;
+    }
+    if (!hit) {
+        return;
+    }
+    if (m_selected && m_selected != hit) {
+        m_selected->onTouchOut();
+    }
+    m_selected = hit;
+    hit->onTouched();
+    if (hit->getCardState() == MyCard::CS_RESTING) {
+        m_selected = nullptr;
+    }
+}
+
+void MyCardsBatch::touchSelectExchange(MyCard* hit, const engine::Vec2& point) {
+    m_selected = nullptr;
+    for (auto it = m_exchangePicks.begin(); it != m_exchangePicks.end(); ++it) {
+        if ((*it)->getBoundingBox().containsPoint(point)) {
+            (*it)->onTouchOut();
+            m_exchangePicks.erase(it);
+            return;
+        }
+    }
+    if (m_exchangePicks.size() >= 3 || !hit) {
+        return;
+    }
+    if (!m_exchangeTouched) {
+        // The first touch drops the suggestion; touching a suggested tile only does that.
+        m_exchangeTouched = true;
+        const bool wasSuggested = hit->getCardState() == MyCard::CS_RAISED;
+        reSelExchangeCard();
+        if (wasSuggested) {
+            return;
+        }
+    }
+    m_exchangePicks.push_back(hit);
+    hit->onTouched();
+}
+
+void MyCardsBatch::dropSelection() {
+    if (m_selected) {
+        m_selected->onTouchOut();
+        m_selected = nullptr;
+    }
+}
+
+void MyCardsBatch::touchMoved(engine::Touch* touch) {
+    if (m_selectMode == SEL_EXCHANGE) {
+        return;
+    }
+    const engine::Vec2 point = toBatchSpace(touch);
+    MyCard* ghost = m_dragGhost.get();
+    if (!m_selected) {
+        ghost->setVisible(false);
+        return;
+    }
+    if (ghost->m_tile != m_selected->m_tile) {
+        ghost->m_tile = m_selected->m_tile;
+        ghost->setDisplayFrameName(CommonFunction::GetImageByByte(kUpright, ghost->m_tile));
+    }
+    ghost->setOpacity(kGhostOpacity);
+    ghost->setPosition(point);
+    ghost->setVisible(true);
+
+    if (isAboveCard(m_selected, point)) {
+        return;
+    }
+    if (m_selected->getBoundingBox().containsPoint(point)) {
+        m_selected->onTouchIn();
+        return;
+    }
+    // Sliding along the hand moves the selection to the tile under the finger.
+    dropSelection();
+    touchSelectCard(point);
+}
+
+void MyCardsBatch::touchEnded(engine::Touch* touch) {
+    if (m_selectMode == SEL_EXCHANGE) {
+        return;
+    }
+    const engine::Vec2 point = toBatchSpace(touch);
+    m_dragGhost->setVisible(false);
+    if (!m_selected || !isAboveCard(m_selected, point)) {
+        return;
+    }
+    MyCard* picked = m_selected;
+    m_selected = nullptr;
+    clearJiao();
+    if (m_desk) {
+        m_desk->Action_ChooseCard(0, picked->m_tile, picked->m_handIndex);
+    }
+}

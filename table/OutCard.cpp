@@ -1,0 +1,6 @@
+#include "table/OutCard.h"
+
+OutCard* OutCard::outCardWithFrameName(const std::string& name) {
+    return engine::createWith(new OutCard(),
+                              [&](OutCard* c) { return c->initWithFrameName(name); });
+}

@@ -1,0 +1,208 @@
+#include "table/TableLayout.h"
+
+#include <cmath>
+
+#include "engine/scene/Director.h"
+
+namespace table_layout {
+namespace {
+
+engine::Size visible() {
+    return engine::Director::getInstance()->getVisibleSize();
+}
+
+// Side bands (left and right seats) around the middle of the height.
+float bandBottom() {
+    return visible().height / 2 - 154;
+}
+float bandTop() {
+    return visible().height / 2 + 143;
+}
+
+constexpr float kSideHandPitch = 21;  // standing side tiles, seen edge-on
+constexpr float kSideMeldPitch = 18;  // three of these and a gap fill three hand places
+constexpr float kSideMeldBlock = 63;  // = 3 x kSideHandPitch
+constexpr float kSideDiscardPitch = 21;
+constexpr float kSideColumnX = 154;   // hand and melds of the left seat (right: mirrored)
+constexpr float kSideDiscardX = 206;  // first discard row of the left seat
+constexpr float kSideDiscardRowGap = 33;
+
+constexpr float kFlatDiscardPitch = 26.5f;  // bottom and top discards
+constexpr float kFlatDiscardRowGap = 33;
+constexpr float kBottomDiscardY = 122;
+constexpr float kTopDiscardFromTop = 80;
+
+constexpr float kTopHandRightX = 658;
+constexpr float kTopHandPitch = 30;
+constexpr float kTopRowFromTop = 29;
+constexpr float kTopMeldLeft = 220;
+constexpr float kTopMeldWidth = 29;  // picture 47 wide at 0.62
+constexpr float kTopMeldBlock = 95;
+
+constexpr float kBottomMeldLeft = 14;
+constexpr float kBottomMeldWidth = 42.3f;  // picture 47 wide at 0.9
+constexpr float kBottomMeldBlock = 136;
+constexpr float kBottomMeldY = 31;
+
+constexpr float kDrawnGap = 8;
+constexpr float kStackLift = 8;  // the fourth tile of a gang lies on the middle one
+
+int depth(float y) {
+    return static_cast<int>(-std::lround(y));
+}
+
+Place at(float x, float y, float scale) {
+    return {{x, y}, scale, depth(y)};
+}
+
+float mirrorX(float x) {
+    return visible().width - x;
+}
+
+}  // namespace
+
+float handScale(int seat) {
+    return seat == SEAT_TOP ? 0.75f : 1.0f;
+}
+
+float meldScale(int seat) {
+    switch (seat) {
+        case SEAT_BOTTOM:
+            return 0.9f;
+        case SEAT_TOP:
+            return 0.62f;
+        default:
+            return 0.5f;
+    }
+}
+
+float discardScale(int seat) {
+    return seat == SEAT_BOTTOM || seat == SEAT_TOP ? 0.56f : 0.5f;
+}
+
+Place handPlace(int seat, int k) {
+    const float H = visible().height;
+    switch (seat) {
+        case SEAT_LEFT:
+            return at(kSideColumnX, bandTop() - 10 - kSideHandPitch * k, handScale(seat));
+        case SEAT_RIGHT:
+            return at(mirrorX(kSideColumnX), bandBottom() + 10 + kSideHandPitch * k,
+                      handScale(seat));
+        default:
+            return at(kTopHandRightX - kTopHandPitch * k, H - kTopRowFromTop, handScale(seat));
+    }
+}
+
+Place drawnPlace(int seat, int shown) {
+    Place place = handPlace(seat, shown);
+    switch (seat) {
+        case SEAT_LEFT:
+            place.position.y -= kDrawnGap;
+            break;
+        case SEAT_RIGHT:
+            place.position.y += kDrawnGap;
+            break;
+        default:
+            place.position.x -= kDrawnGap;
+            break;
+    }
+    place.z = depth(place.position.y);
+    return place;
+}
+
+Place meldPlace(int seat, int meld, int j) {
+    const bool stacked = j == 3;
+    const int slot = stacked ? 1 : j;
+    const float H = visible().height;
+    Place place;
+    switch (seat) {
+        case SEAT_BOTTOM:
+            place = at(kBottomMeldLeft + kBottomMeldWidth / 2 + kBottomMeldBlock * meld +
+                           kBottomMeldWidth * slot,
+                       kBottomMeldY, meldScale(seat));
+            break;
+        case SEAT_TOP:
+            place =
+                at(kTopMeldLeft + kTopMeldWidth / 2 + kTopMeldBlock * meld + kTopMeldWidth * slot,
+                   H - kTopRowFromTop, meldScale(seat));
+            break;
+        case SEAT_LEFT:
+            place =
+                at(kSideColumnX, bandBottom() + 6 + kSideMeldBlock * meld + kSideMeldPitch * slot,
+                   meldScale(seat));
+            break;
+        default:
+            place =
+                at(mirrorX(kSideColumnX),
+                   bandTop() - 6 - kSideMeldBlock * meld - kSideMeldPitch * slot, meldScale(seat));
+            break;
+    }
+    if (stacked) {
+        place.position.y += kStackLift;
+        place.z += 100;
+    }
+    return place;
+}
+
+Place discardPlace(int seat, int k) {
+    const int row = k / 14;
+    const int j = k % 14;
+    const float W = visible().width;
+    const float H = visible().height;
+    const float rowStart = W / 2 - 6.5f * kFlatDiscardPitch;
+    switch (seat) {
+        case SEAT_BOTTOM:
+            return at(rowStart + kFlatDiscardPitch * j, kBottomDiscardY + kFlatDiscardRowGap * row,
+                      discardScale(seat));
+        case SEAT_TOP:
+            return at(W - rowStart - kFlatDiscardPitch * j,
+                      H - kTopDiscardFromTop - kFlatDiscardRowGap * row, discardScale(seat));
+        case SEAT_LEFT:
+            return at(kSideDiscardX + kSideDiscardRowGap * row,
+                      bandTop() - 12 - kSideDiscardPitch * j, discardScale(seat));
+        default:
+            return at(mirrorX(kSideDiscardX + kSideDiscardRowGap * row),
+                      bandBottom() + 12 + kSideDiscardPitch * j, discardScale(seat));
+    }
+}
+
+Place enlargedPlace(int seat) {
+    const float H = visible().height;
+    const float W = visible().width;
+    constexpr float kScale = 1.333f;
+    Place place;
+    switch (seat) {
+        case SEAT_BOTTOM:
+            place = at(W / 2 + 120, H / 2 - 30, kScale);
+            break;
+        case SEAT_LEFT:
+            place = at(W / 2 - 130, H / 2 - 30, kScale);
+            break;
+        case SEAT_TOP:
+            place = at(W / 2 - 120, H / 2 + 90, kScale);
+            break;
+        default:
+            place = at(W / 2 + 120, H / 2 + 90, kScale);
+            break;
+    }
+    place.z = 1000;
+    return place;
+}
+
+Place panelPlace(int seat) {
+    const float H = visible().height;
+    const float W = visible().width;
+    constexpr float kScale = 0.75f;
+    switch (seat) {
+        case SEAT_BOTTOM:
+            return {{44, 0.36f * H}, kScale, 0};
+        case SEAT_LEFT:
+            return {{44, 0.36f * H + 140}, kScale, 0};
+        case SEAT_TOP:
+            return {{175, H - 54}, kScale, 0};
+        default:
+            return {{W - 72, H / 2}, kScale, 0};
+    }
+}
+
+}  // namespace table_layout

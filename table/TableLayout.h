@@ -1,0 +1,41 @@
+// Where the tiles and panels of each seat lie, as the table is seen from the bottom seat.
+// Each seat keeps its hand, melds and discards along its own side: the hand at the edge, the
+// discards in rows of 14 toward the centre. The bottom and top hands shrink from the left as
+// melds are made, and the melds take the room they leave; the side hands shrink toward their
+// melds in the same way, so nothing overlaps at any count (13 hand tiles, four melds, three
+// full rows of discards). Bottom and top seats keep their distance to their own screen edge;
+// the side seats and the centre follow the middle of the visible height, so a taller screen
+// only adds felt between them.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace table_layout {
+
+enum Seat { SEAT_BOTTOM = 0, SEAT_LEFT = 1, SEAT_TOP = 2, SEAT_RIGHT = 3 };
+
+struct Place {
+    engine::Vec2 position;
+    float scale = 1;
+    int z = 0;  // tiles nearer the viewer (lower on screen) are drawn over farther ones
+};
+
+// Scale of the pictures per use, for the scales the views choose themselves.
+float handScale(int seat);  // playing (backs); seat 0 is the hand view's own
+float meldScale(int seat);
+float discardScale(int seat);
+
+// Hand sprite k of a computer seat (k = 0 holds the highest tile).
+Place handPlace(int seat, int k);
+// The drawn (or winning) tile of a computer seat, just past its `shown` hand tiles.
+Place drawnPlace(int seat, int shown);
+// Tile j (0-3) of meld i of any seat; the fourth lies on the middle one.
+Place meldPlace(int seat, int meld, int j);
+// The k-th discard of a seat in the order they were thrown.
+Place discardPlace(int seat, int k);
+// The enlarged latest discard of a seat.
+Place enlargedPlace(int seat);
+// The centre of a seat's player panel, and the panel's scale.
+Place panelPlace(int seat);
+
+}  // namespace table_layout

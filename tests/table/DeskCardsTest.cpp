@@ -1,0 +1,157 @@
+// The table tiles: computer hands, melds, discard rows, drawn and enlarged tiles.
+#include <gtest/gtest.h>
+
+#include "rules/CommonFunction.h"
+#include "table/DeskCardsBatch.h"
+#include "tests/table/TableRecords.h"
+#include "tests/table/TableScreen.h"
+
+namespace {
+
+using tabletest::meldsOf;
+using tabletest::playerWith;
+
+class DeskCardsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        desk_ = DeskCardsBatch::create();
+        ASSERT_NE(desk_, nullptr);
+        screen_.scene()->addChild(desk_);
+        for (auto& player : players_) {
+            player = playerWith({});
+        }
+        for (auto& stand : melds_) {
+            stand = meldsOf({});
+        }
+    }
+    static std::string frame(const Card* card) { return card->getSpriteFrame()->getName(); }
+    static int shownCount(const std::vector<engine::RefPtr<Card>>& cards) {
+        int n = 0;
+        for (const auto& card : cards) {
+            n += card->isVisible() ? 1 : 0;
+        }
+        return n;
+    }
+
+    tabletest::TableScreen screen_{MAHJONG_TEST_ASSETS};
+    DeskCardsBatch* desk_ = nullptr;
+    PLAYER_DATA players_[4];
+    STAND_CARD melds_[4];
+};
+
+TEST_F(DeskCardsTest, EverySpriteStartsHidden) {
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(shownCount(desk_->handSprites(seat)), 0);
+        EXPECT_EQ(shownCount(desk_->meldSprites(seat)), 0);
+        EXPECT_EQ(shownCount(desk_->discardSprites(seat)), 0);
+        EXPECT_FALSE(desk_->enlargedDiscard(seat)->isVisible());
+    }
+    EXPECT_EQ(desk_->handSprites(1).size(), 13u);
+    EXPECT_EQ(desk_->meldSprites(0).size(), 16u);
+}
+
+TEST_F(DeskCardsTest, DiscardsFillOneSpritePerCallInEachSeatsOrder) {
+    const uint8_t tiles[5] = {3, 12, 21, 7, 16};
+    for (uint8_t chair = 0; chair < 4; ++chair) {
+        const auto& sprites = desk_->discardSprites(chair);
+        desk_->SetCardTable(chair, 5, tiles);  // one call adds one tile, not five
+        EXPECT_EQ(shownCount(sprites), 1);
+        for (int n = 2; n <= 5; ++n) {
+            desk_->SetCardTable(chair, n, tiles);
+        }
+        desk_->SetCardTable(chair, 5, tiles);  // nothing new: nothing added
+        EXPECT_EQ(shownCount(sprites), 5);
+        const bool reverse = chair == 0 || chair == 1;
+        for (int k = 0; k < 5; ++k) {
+            const int index = reverse ? DeskCardsBatch::kDiscardSprites - 1 - k : k;
+            EXPECT_TRUE(sprites[index]->isVisible()) << int(chair) << " " << k;
+            EXPECT_EQ(sprites[index]->m_tile, tiles[k]);
+            EXPECT_EQ(frame(sprites[index].get()),
+                      CommonFunction::GetImageByByte(12 + chair, tiles[k]));
+        }
+    }
+}
+
+TEST_F(DeskCardsTest, ALongPileNeverWritesPastTheRows) {
+    std::vector<uint8_t> tiles(ALL_CARD_COUNT, 5);
+    for (int n = 1; n <= ALL_CARD_COUNT; ++n) {
+        desk_->SetCardTable(2, n, tiles.data());
+    }
+    EXPECT_EQ(shownCount(desk_->discardSprites(2)), DeskCardsBatch::kDiscardSprites);
+}
+
+TEST_F(DeskCardsTest, MeldsShowTheirKind) {
+    melds_[3] = meldsOf({{MELD_KE, 4}, {MELD_ANGANG, 9}, {MELD_MINGGANG, 20}, {MELD_WANGANG, 26}});
+    desk_->SetCardStand(melds_);
+    const auto& m = desk_->meldSprites(3);
+    EXPECT_EQ(shownCount(m), 15);
+    EXPECT_FALSE(m[3]->isVisible());  // a peng leaves its fourth sprite hidden
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(frame(m[4 + j].get()), CommonFunction::GetImageByByte(11, 9));  // backs
+    }
+    EXPECT_EQ(frame(m[7].get()), CommonFunction::GetImageByByte(7, 9));  // and one face
+    EXPECT_EQ(m[7]->m_tile, 9);
+    EXPECT_EQ(frame(m[8].get()), CommonFunction::GetImageByByte(7, 20));
+
+    // The peng turned into a bent gang fills the fourth sprite of its block.
+    melds_[3].meldKind[0] = MELD_WANGANG;
+    desk_->SetCardStand(melds_);
+    EXPECT_EQ(shownCount(m), 16);
+    EXPECT_EQ(frame(m[3].get()), CommonFunction::GetImageByByte(7, 4));
+}
+
+TEST_F(DeskCardsTest, ComputerHandsShowBacksThenTheirFacesAfterAWin) {
+    players_[2] = playerWith({1, 10, 19, 20});
+    desk_->SetCardHand(players_);
+    const auto& top = desk_->handSprites(2);
+    EXPECT_EQ(shownCount(top), 4);
+    EXPECT_EQ(frame(top[0].get()), "img_mj_bm.png");
+    EXPECT_EQ(top[0]->m_tile, 20);  // the highest tile first
+
+    // Its winning draw: the standing drawn tile goes, the hand lies down with the winner.
+    desk_->MoCardActive(2, 7);
+    EXPECT_TRUE(desk_->drawnSprite(2)->isVisible());
+    EXPECT_EQ(frame(desk_->drawnSprite(2)), CommonFunction::GetImageByByte(18, 7));
+    desk_->MoCardActive(2, INVALID_BYTE);
+    EXPECT_FALSE(desk_->drawnSprite(2)->isVisible());
+    desk_->SetHU(2, 7, true);
+    EXPECT_EQ(frame(top[0].get()), CommonFunction::GetImageByByte(26, 20));
+    EXPECT_FLOAT_EQ(top[0]->getScale(), 0.75f);
+    EXPECT_TRUE(desk_->drawnSprite(2)->isVisible());
+    EXPECT_EQ(frame(desk_->drawnSprite(2)), CommonFunction::GetImageByByte(14, 7));
+
+    // In blood battle the winner has left: later redraws keep the laid-down hand.
+    players_[2] = playerWith({1, 10, 19, 20}, INVALID_BYTE, 1, PS_LEFT);
+    players_[1] = playerWith({5, 6});
+    desk_->SetCardHand(players_);
+    EXPECT_EQ(frame(top[0].get()), CommonFunction::GetImageByByte(26, 20));
+    EXPECT_EQ(shownCount(desk_->handSprites(1)), 2);
+    EXPECT_EQ(frame(desk_->handSprites(1)[0].get()), "img_mj_zc.png");
+}
+
+TEST_F(DeskCardsTest, AWinnerWhoPlaysOnIsRedrawnLaidDown) {
+    players_[3] = playerWith({2, 3, 4}, INVALID_BYTE, 2);
+    desk_->SetCardHand(players_);
+    EXPECT_EQ(frame(desk_->handSprites(3)[0].get()), CommonFunction::GetImageByByte(27, 4));
+    EXPECT_FLOAT_EQ(desk_->handSprites(3)[0]->getScale(), 1.0f);
+}
+
+TEST_F(DeskCardsTest, TheLatestDiscardIsEnlargedAtItsSeatOnly) {
+    players_[1] = playerWith({5, 6, 7});
+    desk_->MoCardActive(1, 8);
+    desk_->OutCardAction(players_, OUTED_CARD{1, 8});
+    EXPECT_FALSE(desk_->drawnSprite(1)->isVisible());
+    EXPECT_EQ(shownCount(desk_->handSprites(1)), 3);
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(desk_->enlargedDiscard(seat)->isVisible(), seat == 1);
+    }
+    EXPECT_EQ(frame(desk_->enlargedDiscard(1)), CommonFunction::GetImageByByte(28, 8));
+    EXPECT_FLOAT_EQ(desk_->enlargedDiscard(1)->getScale(), 1.333f);
+    desk_->OutCardAction(players_, OUTED_CARD{0, 3});
+    EXPECT_FALSE(desk_->enlargedDiscard(1)->isVisible());
+    EXPECT_TRUE(desk_->enlargedDiscard(0)->isVisible());
+    desk_->SetAllOutCardHide();
+    EXPECT_FALSE(desk_->enlargedDiscard(0)->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The table's views laid out by hand, as the desk would place them, for screenshots: a table
+// at its fullest, one with full hands, one after wins, and one with every discard row full.
+#pragma once
+
+#include "table/ActionBatch.h"
+#include "table/DeskCardsBatch.h"
+#include "table/MarkBatch.h"
+#include "table/MyCardsBatch.h"
+#include "table/TimerSp.h"
+#include "tests/table/TableScreen.h"
+
+namespace tabletest {
+
+enum class TableLayoutCase {
+    Fullest,    // four melds at every seat, 27 discards each, menu, timer, popups
+    FullHands,  // 13 tiles and a drawn tile, void-suit choice open, 21 discards each
+    AfterWins,  // every seat won and laid its hand down, enlarged discards, hu marks
+    Overflow,   // 42 discards at every seat (three full rows)
+};
+
+struct TableViews {
+    DeskCardsBatch* desk = nullptr;
+    MyCardsBatch* hand = nullptr;
+    MarkBatch* marks = nullptr;
+    ActionBatch* actions = nullptr;
+    TimerSp* timer = nullptr;
+};
+
+// Builds the views into the screen's scene and fills them for the case.
+TableViews buildTable(TableScreen& screen, TableLayoutCase layout);
+
+}  // namespace tabletest

@@ -1,0 +1,45 @@
+// table-preview: renders the table views laid out by hand into PNG files, one per case and
+// screen shape, for looking at the layout. Usage: table-preview [OUTPUT_DIR] [ASSETS_DIR]
+// (defaults: the current folder and the source tree's assets). Lists any missing picture and
+// fails when there is one.
+#include <cstdio>
+#include <string>
+
+#include "tests/table/FullTable.h"
+
+namespace {
+struct Shot {
+    const char* name;
+    tabletest::TableLayoutCase layout;
+    float height;
+};
+constexpr Shot kShots[] = {
+    {"table-fullest.png", tabletest::TableLayoutCase::Fullest, 540},
+    {"table-fullest-4x3.png", tabletest::TableLayoutCase::Fullest, 720},
+    {"table-full-hands.png", tabletest::TableLayoutCase::FullHands, 540},
+    {"table-full-hands-4x3.png", tabletest::TableLayoutCase::FullHands, 720},
+    {"table-after-wins.png", tabletest::TableLayoutCase::AfterWins, 540},
+    {"table-overflow.png", tabletest::TableLayoutCase::Overflow, 540},
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? std::string(argv[1]) + "/" : "";
+    const std::string assets = argc > 2 ? argv[2] : MAHJONG_TEST_ASSETS;
+    int failures = 0;
+    for (const Shot& shot : kShots) {
+        tabletest::TableScreen screen(assets, shot.height);
+        tabletest::buildTable(screen, shot.layout);
+        const std::string path = out + shot.name;
+        if (!screen.screenshot(path)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ++failures;
+        }
+        for (const std::string& name : screen.missing()) {
+            std::fprintf(stderr, "%s: missing %s\n", shot.name, name.c_str());
+            ++failures;
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    return failures == 0 ? 0 : 1;
+}
