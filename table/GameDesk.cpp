@@ -124,7 +124,12 @@ void GameDesk::onEnter() {
     audio.playBackgroundMusic(kMusic, true);
     audio.setBackgroundMusicVolume(saved.m_musicVolume * 0.01f);
     audio.setEffectsVolume(saved.m_effectVolume * 0.01f);
-    scheduleOnce(&GameDesk::initGame, 1.0f);
+    if (!m_myCards) {
+        scheduleOnce(&GameDesk::initGame, 1.0f);
+    } else if (m_deskState != DS_GAME_OVER) {
+        // Back from a screen laid over the table: onExit stopped the tick.
+        schedule(&GameDesk::undateState, 1.0f);
+    }
 }
 
 void GameDesk::onExit() {
@@ -224,7 +229,7 @@ void GameDesk::DealAllCardAction() {
     // A run with a fixed seed deals every round from it too; otherwise the engine seeds from
     // the clock as the rules say.
     if (engine::fixedRunSeed()) {
-        m_logic.SetRandomSeed(static_cast<uint64_t>(lrand48()));
+        m_logic.SetRandomSeed(engine::nextSeedFor("wash"));
     }
     const uint8_t banker = static_cast<uint8_t>(lrand48() % 4);
     m_logic.m_nBanker = banker;

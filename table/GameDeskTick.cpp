@@ -269,7 +269,7 @@ void GameDesk::Process_AfterMoPlayerChoose(uint8_t chair) {
                 break;
             case CMD_AN_GANG:
             case CMD_WAN_GANG:
-                m_marks->SetMarkAction(m_activeChair, command, 0);
+                // The gang's voice and animation come with the command, from the gang itself.
                 Action_ChooseMoGCard(m_activeChair, robot.GetSelectedCard());
                 break;
             case CMD_HU:

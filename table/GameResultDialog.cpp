@@ -1,6 +1,7 @@
 #include "table/GameResultDialog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/input/EventDispatcher.h"
@@ -26,8 +27,9 @@ constexpr int kRaisedOver[GameResultDialog::kRaisedSprites] = {1, 4, 7, 10};
 
 engine::Label* MoneyLabel(int32_t money, bool zeroIsGain, float size) {
     const bool gain = zeroIsGain ? money >= 0 : money > 0;
-    auto* label = engine::Label::createWithSystemFont(
-        gain ? "+" + std::to_string(money) : std::to_string(money), "Arial", size);
+    char text[16];
+    std::snprintf(text, sizeof text, gain ? "+%d" : "%d", money);
+    auto* label = engine::Label::createWithSystemFont(text, "Arial", size);
     label->setTextColor(gain ? kBrown : kRed);
     return label;
 }

@@ -1,5 +1,6 @@
 // A human who never touches the screen: every move of the round is made by the time-outs.
 #include <algorithm>
+#include <set>
 
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
@@ -135,6 +136,25 @@ TEST_P(IdleRound, EveryMoveIsMadeByTheTimeOutsAndTheRoundEndsOnTheResultScreen) 
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, IdleRound, ::testing::Values(1, 2));
+
+TEST_F(DeskFixture, ComputerPlayersSitDownWithCoinsOfTheFieldInHundreds) {
+    std::set<int32_t> seen;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        GameDesk* desk = openTable(MODE_BLOOD_FIGHT, seed, 100, 1000, 5000);
+        ASSERT_NE(desk, nullptr);
+        m_bot.advance(1.05);
+        for (uint8_t chair = 1; chair <= 3; ++chair) {
+            const int32_t coins = desk->logic().m_nScore[chair];
+            EXPECT_GE(coins, 1000);
+            EXPECT_LE(coins, 5000);
+            EXPECT_EQ(coins % 100, 0) << coins;
+            seen.insert(coins);
+            EXPECT_STRNE(desk->aiName(chair), "");
+        }
+        EXPECT_EQ(desk->logic().m_nCountAllot, 53);
+    }
+    EXPECT_GT(seen.size(), 10u) << "the coins are not drawn";
+}
 
 TEST_F(DeskFixture, PlayAgainOpensANewTableAtTheSameField) {
     GameDesk* first = openTable(MODE_BLOOD_FLOW, 5, 1000, 12000, 2000000);

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/input/Touch.h"
+#include "engine/render/Label.h"
 #include "engine/render/MissingPictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -31,6 +33,7 @@ class ScriptedHuman : public DeskFixture {
         int dragDiscards = 0;
         bool penged = false;
         bool won = false;
+        std::set<std::string> messages;  // every text the message box showed
     };
 
     ActionBatch* actionMenu(GameDesk* desk) const {
@@ -118,6 +121,9 @@ class ScriptedHuman : public DeskFixture {
                                     logic.m_StandCard[0].meldKind + logic.m_StandCard[0].meldCount,
                                     [](uint8_t k) { return k == MELD_KE; });
         played.won = played.won || human.huCount > 0;
+        if (desk->menu()->messageBox()->isVisible()) {
+            played.messages.insert(desk->menu()->messageLabel()->getString());
+        }
     }
 
     // The discard a computer player would choose, raised and dragged up out of the hand.
@@ -176,6 +182,12 @@ TEST_F(ScriptedHuman, ExchangesChoosesTheVoidSuitDragsDiscardsPengsAndWins) {
         EXPECT_EQ(logic.m_DingQue[0].suit, played.voidSuit) << seed;
         EXPECT_GT(played.dragDiscards, 0) << seed;
         ASSERT_NE(resultScreen(), nullptr) << seed;
+        for (const std::string& message : played.messages) {
+            EXPECT_TRUE(message == "您先胡了！\n牌局继续，剩余玩家血战到底！" ||
+                        message == "有1家先胡了！\n牌局继续，血战到底！" ||
+                        message == "有2家先胡了！\n牌局继续，血战到底！")
+                << message;
+        }
         pengedAndWon = played.penged && played.won;
         if (played.won) {
             EXPECT_EQ(record().m_dayToDay[1], 1);
