@@ -1,0 +1,31 @@
+#include "profile/DialogInput.h"
+
+#include "bridge/log/WriteLog.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+void BlockInputBelow(engine::Node* dialog) {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        event->stopPropagation();
+        return false;
+    };
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
+    keys->onKeyReleased = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
+    auto* dispatcher = engine::EventDispatcher::getInstance();
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, dialog);
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, dialog);
+}
+
+bool ShowOverRunningScene(engine::Node* dialog) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        WriteLog("没有运行中的场景, 对话框不显示");
+        return false;
+    }
+    scene->addChild(dialog, kDialogZOrder);
+    return true;
+}

@@ -1,0 +1,135 @@
+#include "profile/GameSettings.h"
+
+#include <fstream>
+#include <optional>
+
+#include "bridge/log/WriteLog.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/BrowserLauncher.h"
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isPhoneNumber(std::string_view text) {
+    if (text.empty() || text.size() > GameSettings::kPhoneLimit) {
+        return false;
+    }
+    for (char c : text) {
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == ' ' || c == '+' || c == '-' || c == '(' || c == ')';
+        if (!allowed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The line number only: the line itself came from a file and may hold anything.
+void logRefused(std::string_view source, int lineNumber, const char* why) {
+    const std::string file(source);
+    WriteLog("设置文件 %s 第%d行被忽略: %s", file.c_str(), lineNumber, why);
+}
+
+// A settings file is a few lines; anything bigger is not one and is ignored.
+constexpr size_t kFileLimit = 64 * 1024;
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) {
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kFileLimit) {
+            WriteLog("设置文件 %s 太大, 被忽略", path.c_str());
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+struct Loaded {
+    GameSettings settings;
+    bool done = false;
+};
+
+Loaded& current() {
+    static Loaded loaded;
+    return loaded;
+}
+
+void load(GameSettings& settings) {
+    settings = GameSettings();
+    const auto& files = engine::FileUtils::getInstance();
+    const std::string shipped = files.fullPathForFilename(GameSettings::kFileName);
+    if (auto text = readFile(shipped)) {
+        settings.apply(*text, shipped);
+    }
+    const std::string own = files.getWritablePath() + GameSettings::kFileName;
+    if (auto text = readFile(own)) {
+        settings.apply(*text, own);
+    }
+}
+
+}  // namespace
+
+void GameSettings::apply(std::string_view text, std::string_view source) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        line = trim(line);
+        const size_t equals = line.find('=');
+        if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string value(trim(line.substr(equals + 1)));
+        std::string* address = key == kUserAgreementKey      ? &userAgreementUrl
+                               : key == kPrivacyPolicyKey    ? &privacyPolicyUrl
+                               : key == kChannelAgreementKey ? &channelAgreementUrl
+                               : key == kChannelPrivacyKey   ? &channelPrivacyUrl
+                                                             : nullptr;
+        if (address) {
+            if (engine::ui::isOpenableAddress(value)) {
+                *address = value;
+            } else {
+                logRefused(source, lineNumber, "not an http or https address");
+            }
+        } else if (key == kServicePhoneKey) {
+            if (isPhoneNumber(value)) {
+                servicePhone = value;
+            } else {
+                logRefused(source, lineNumber, "not a phone number");
+            }
+        } else {
+            logRefused(source, lineNumber, "unknown key");
+        }
+    }
+}
+
+const GameSettings& GameSettings::get() {
+    if (!current().done) {
+        reload();
+    }
+    return current().settings;
+}
+
+void GameSettings::reload() {
+    load(current().settings);
+    current().done = true;
+}
