@@ -1,0 +1,196 @@
+#include "table/GameSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppDelegate.h"
+#include "bridge/log/WriteLog.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/Label.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "profile/serviceDialog.h"
+#include "shell/SaveData.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+constexpr float kPanelCap = 100;
+constexpr float kRowTextSize = 20;
+const engine::Color4B kRowTextColour(180, 60, 0, 255);
+const engine::Color4B kNameColour(90, 45, 15, 255);
+
+// A stored volume is a whole percent; the engine holds it as a fraction. Rounded so that a
+// percent read back from the engine is the one the slider set.
+uint8_t toPercent(float volume) {
+    return static_cast<uint8_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 100));
+}
+
+}  // namespace
+
+bool GameSet::init() {
+    if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 150))) {
+        return false;
+    }
+    AppDelegate* app = AppDelegate::getInstance();
+    if (!app) {
+        WriteLog("没有应用对象, 设置面板不打开");
+        return false;
+    }
+    m_record = &app->getSaveData();
+    setName("GameSet");
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+
+    engine::SpriteFrame* frame = engine::findSpriteFrame("img_sz_bg.png");
+    engine::Rect caps;
+    if (frame) {
+        const engine::Size original = frame->getOriginalSize();
+        caps = engine::Rect(kPanelCap, kPanelCap, original.width - 2 * kPanelCap,
+                            original.height - 2 * kPanelCap);
+    }
+    auto* panel = engine::Scale9Sprite::createWithSpriteFrame(frame, caps);
+    panel->setName("panel");
+    panel->setPreferredSize(engine::Size(kPanelWidth, kPanelHeight));
+    panel->setPosition(visible.width / 2, visible.height / 2);
+    addChild(panel);
+
+    auto* header = engine::Sprite::createWithSpriteFrameName("img_tk_ding.png");
+    header->setAnchorPoint(engine::Vec2(0.5f, 0.94f));
+    header->setPosition(kPanelWidth / 2, kPanelHeight);
+    panel->addChild(header, 1);
+    auto* title = engine::Sprite::createWithSpriteFrameName("img_sz_zi_sz.png");
+    const engine::Size headerSize = header->getContentSize();
+    title->setPosition(0.5f * headerSize.width, 0.6f * headerSize.height);
+    header->addChild(title);
+
+    auto* closeButton = engine::ui::Button::create("btn_normal_x.png", "btn_pressed_x.png", "",
+                                                   Widget::TextureResType::PLIST);
+    closeButton->setName("close");
+    closeButton->setAnchorPoint(engine::Vec2(2.0f / 3, 2.0f / 3));
+    closeButton->setPosition(kPanelWidth, kPanelHeight);
+    closeButton->addClickEventListener([this](engine::Ref*) { close(); });
+    panel->addChild(closeButton, 2);
+
+    for (float depth : {140.0f, 210.0f, 280.0f}) {
+        auto* divider = engine::Sprite::createWithSpriteFrameName("img_sz_bg03.png");
+        divider->setPosition(kPanelWidth / 2, kPanelHeight - depth);
+        panel->addChild(divider);
+    }
+
+    addRowLabel(panel, kRowDepth[0], "用户名");
+    auto* nameBox = engine::Sprite::createWithSpriteFrameName("img_sz_bg04.png");
+    nameBox->setPosition(0.575f * kPanelWidth, kPanelHeight - kRowDepth[0]);
+    panel->addChild(nameBox);
+    auto* name = engine::Label::createWithSystemFont(m_record->name(), "Arial", kRowTextSize);
+    name->setName("name");
+    // The box is light: white text would vanish on it.
+    name->setTextColor(kNameColour);
+    name->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size boxSize = nameBox->getContentSize();
+    name->setPosition(boxSize.width / 2, boxSize.height / 2);
+    nameBox->addChild(name);
+
+    m_musicSlider = makeVolumeRow(panel, kRowDepth[1], "音乐");
+    m_musicSlider->setName("music");
+    m_musicSlider->setPercent(m_record->m_musicVolume);
+    m_effectSlider = makeVolumeRow(panel, kRowDepth[2], "音效");
+    m_effectSlider->setName("effect");
+    m_effectSlider->setPercent(m_record->m_effectVolume);
+
+    auto* service = engine::ui::Button::create("btn_normal_huangse.png", "btn_normal_huangse.png",
+                                               "", Widget::TextureResType::PLIST);
+    service->setName("service");
+    service->setPosition(kPanelWidth / 2, kPanelHeight - kRowDepth[2] - 80);
+    service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
+    panel->addChild(service);
+    auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
+    caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size serviceSize = service->getContentSize();
+    caption->setPosition(serviceSize.width / 2, serviceSize.height / 2 + 8);
+    service->addChild(caption, 1);
+
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
+        event->stopPropagation();
+        if (key == engine::KeyCode::Back) {
+            close();
+        }
+    };
+    keys->onKeyPressed = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
+    auto* dispatcher = engine::EventDispatcher::getInstance();
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    return true;
+}
+
+void GameSet::addRowLabel(engine::Node* panel, float depth, const char* title) {
+    auto* label = engine::Label::createWithSystemFont(title, "Arial", kRowTextSize);
+    label->setTextColor(kRowTextColour);
+    label->setAnchorPoint(engine::Vec2(0, 0.5f));
+    label->setPosition(0.075f * kPanelWidth, kPanelHeight - depth);
+    panel->addChild(label);
+}
+
+engine::ui::Slider* GameSet::makeVolumeRow(engine::Node* panel, float depth, const char* title) {
+    addRowLabel(panel, depth, title);
+    const float y = kPanelHeight - depth;
+    auto* quiet = engine::Sprite::createWithSpriteFrameName("img_sz_bg02.png");
+    quiet->setPosition(0.24f * kPanelWidth, y);
+    panel->addChild(quiet);
+    auto* loud = engine::Sprite::createWithSpriteFrameName("img_sz_bg01.png");
+    loud->setPosition(0.92f * kPanelWidth, y);
+    panel->addChild(loud);
+
+    auto* slider = engine::ui::Slider::create();
+    slider->loadBarTexture("img_sz_djt_bg.png", Widget::TextureResType::PLIST);
+    slider->loadProgressBarTexture("img_sz_djt.png", Widget::TextureResType::PLIST);
+    slider->loadSlidBallTextures("dice_1.png", "", "", Widget::TextureResType::PLIST);
+    slider->setAnchorPoint(engine::Vec2(0, 0.5f));
+    slider->setPosition(0.32f * kPanelWidth, y);
+    slider->addEventListener([this](engine::Ref* sender, engine::ui::Slider::EventType type) {
+        slideCallback(sender, type);
+    });
+    panel->addChild(slider, 1);
+    return slider;
+}
+
+void GameSet::slideCallback(engine::Ref* sender, engine::ui::Slider::EventType type) {
+    if (type != engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED) {
+        return;
+    }
+    auto& audio = engine::AudioEngine::getInstance();
+    if (sender == m_musicSlider) {
+        audio.setBackgroundMusicVolume(m_musicSlider->getPercent() * 0.01f);
+        WriteLog("音乐音量%f", audio.getBackgroundMusicVolume());
+    } else if (sender == m_effectSlider) {
+        audio.setEffectsVolume(m_effectSlider->getPercent() * 0.01f);
+        WriteLog("音效音量%f", audio.getEffectsVolume());
+    }
+}
+
+void GameSet::close() {
+    const auto& audio = engine::AudioEngine::getInstance();
+    m_record->m_musicVolume = toPercent(audio.getBackgroundMusicVolume());
+    m_record->m_effectVolume = toPercent(audio.getEffectsVolume());
+    if (!m_record->save()) {
+        WriteLog("音量保存失败");
+    }
+    WriteLog("%d,%d", m_record->m_musicVolume, m_record->m_effectVolume);
+    engine::Director::getInstance()->resume();
+    // The panel may be the last holder of itself and of the callback.
+    engine::RefPtr<GameSet> keep(this);
+    if (m_onClosed) {
+        m_onClosed();
+    }
+    removeFromParent();
+}

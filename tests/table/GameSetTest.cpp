@@ -1,0 +1,133 @@
+// The settings panel over a running screen: live volumes, stored on close, the service dialog.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/AppDelegate.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/Label.h"
+#include "engine/testing/NodeQuery.h"
+#include "table/GameSet.h"
+#include "tests/profile/DialogScreen.h"
+
+namespace {
+
+class GameSetTest : public ::testing::Test {
+  protected:
+    GameSetTest() {
+        record().defaultValue();
+        record().m_musicVolume = 40;
+        record().m_effectVolume = 70;
+    }
+
+    SaveData& record() { return app.getSaveData(); }
+    engine::Node* find(const char* name) {
+        return engine::findNodeByName(screen.scene.get(), name);
+    }
+    GameSet* open() {
+        GameSet* panel = GameSet::create();
+        screen.scene->addChild(panel);
+        return panel;
+    }
+    // Drags the slider's thumb to `percent` of its track.
+    void slide(engine::ui::Slider* slider, int percent) {
+        const float width = slider->getContentSize().width;
+        const float y = slider->getContentSize().height / 2;
+        const engine::Vec2 from =
+            slider->convertToWorldSpace(engine::Vec2(width * slider->getPercent() / 100, y));
+        const engine::Vec2 to = slider->convertToWorldSpace(engine::Vec2(width * percent / 100, y));
+        ASSERT_TRUE(screen.bot.drag(from.x, from.y, to.x, to.y));
+    }
+
+    testutil::DialogScreen screen;
+    AppDelegate app;
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+};
+
+TEST_F(GameSetTest, SlidersStartAtTheStoredVolumesAndShowTheName) {
+    record().setName("\xe5\xb0\x8f\xe6\x98\x8e\xff");  // a broken tail is only drawn
+    GameSet* panel = open();
+    EXPECT_EQ(panel->m_musicSlider->getPercent(), 40);
+    EXPECT_EQ(panel->m_effectSlider->getPercent(), 70);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(find("name"))->getString(), record().name());
+    screen.bot.advanceFrames(1);
+}
+
+TEST_F(GameSetTest, SlidersActAtOnceAndCloseStoresAndSaves) {
+    const std::string path = SaveData::defaultPath();
+    ASSERT_TRUE(record().save());
+    GameSet* panel = open();
+    int closed = 0;
+    panel->setOnClosed([&] { ++closed; });
+
+    slide(panel->m_musicSlider, 90);
+    EXPECT_NEAR(audio.getBackgroundMusicVolume(), 0.90f, 0.011f);
+    slide(panel->m_effectSlider, 10);
+    EXPECT_NEAR(audio.getEffectsVolume(), 0.10f, 0.011f);
+    const int music = panel->m_musicSlider->getPercent();
+    const int effect = panel->m_effectSlider->getPercent();
+    // Nothing is stored while the panel is open.
+    EXPECT_EQ(record().m_musicVolume, 40);
+    SaveData onDisk;
+    ASSERT_TRUE(onDisk.load(path));
+    EXPECT_EQ(onDisk.m_musicVolume, 40);
+
+    ASSERT_TRUE(screen.tap(find("close")));
+    EXPECT_EQ(find("GameSet"), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(record().m_musicVolume, music);
+    EXPECT_EQ(record().m_effectVolume, effect);
+    ASSERT_TRUE(onDisk.load(path));
+    EXPECT_EQ(onDisk.m_musicVolume, music);
+    EXPECT_EQ(onDisk.m_effectVolume, effect);
+    EXPECT_EQ(screen.touchesBeneath, 0);
+
+    // The next panel starts where this one was left.
+    panel = open();
+    EXPECT_EQ(panel->m_musicSlider->getPercent(), music);
+    EXPECT_EQ(panel->m_effectSlider->getPercent(), effect);
+}
+
+TEST_F(GameSetTest, EveryPercentSurvivesTheRoundTrip) {
+    for (int percent = 0; percent <= 100; ++percent) {
+        GameSet* panel = open();
+        audio.setBackgroundMusicVolume(percent * 0.01f);
+        audio.setEffectsVolume((100 - percent) * 0.01f);
+        panel->close();
+        ASSERT_EQ(record().m_musicVolume, percent);
+        ASSERT_EQ(record().m_effectVolume, 100 - percent);
+    }
+}
+
+TEST_F(GameSetTest, BackKeyClosesAndNothingBeneathHearsIt) {
+    engine::Director::getInstance()->pause();
+    GameSet* panel = open();
+    audio.setBackgroundMusicVolume(0.25f);
+    ASSERT_TRUE(screen.bot.tap(20, 20));
+    ASSERT_TRUE(screen.bot.keyBack());
+    EXPECT_EQ(find("GameSet"), nullptr);
+    EXPECT_EQ(record().m_musicVolume, 25);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    EXPECT_EQ(screen.touchesBeneath, 0);
+    EXPECT_EQ(screen.keysBeneath, 0);
+    (void)panel;
+}
+
+TEST_F(GameSetTest, ServiceButtonOpensTheServiceDialogAboveThePanel) {
+    open();
+    ASSERT_TRUE(screen.tap(find("service")));
+    ASSERT_NE(find("serviceDialog"), nullptr);
+    // The dialog takes the back key: the panel stays open beneath it.
+    ASSERT_TRUE(screen.bot.keyBack());
+    EXPECT_NE(find("GameSet"), nullptr);
+}
+
+TEST_F(GameSetTest, ScreenshotShowsEveryPicture) {
+    record().setName("雀神小明");
+    open();
+    screen.bot.advanceFrames(1);
+    EXPECT_TRUE(screen.screenshot("settings-panel.png"));
+    EXPECT_TRUE(screen.missing().empty()) << *screen.missing().begin();
+}
+
+}  // namespace
