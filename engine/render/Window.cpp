@@ -61,6 +61,10 @@ Window::~Window() {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    // The last subsystem gone: SDL_Quit also closes the desktop-bus link video opened.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
 }
 
 void Window::updateFrameSize() {
