@@ -202,6 +202,31 @@ TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
             v.timer->SetTime(0, 1);
             break;
         }
+        case TableLayoutCase::Mixed: {
+            players[0] = playerWith({0, 1, 2, 4, 6, 9, 11, 13, 15, 19, 21, 23, 25}, 8);
+            players[1] = playerWith({1, 3, 5, 7, 10, 12, 14, 16, 20, 22}, 24);
+            players[2] = playerWith({2, 4, 6, 11, 13, 18, 26});
+            players[3] = playerWith({3, 5, 12, 14}, 17);
+            for (uint8_t c = 0; c < 4; ++c) {
+                melds[c] = meldsOf({});
+                for (uint8_t m = 0; m < c; ++m) {
+                    const uint8_t kind = m == 1 ? MELD_ANGANG : MELD_KE;
+                    melds[c].meldKind[m] = kind;
+                    melds[c].meldCard[m] = static_cast<uint8_t>(m * 9 + c);
+                }
+                melds[c].meldCount = c;
+            }
+            v.hand->SetMyCard(players[0]);
+            v.hand->MoCardActive(players[0]);
+            v.desk->SetCardHand(players);
+            v.desk->SetCardStand(melds);
+            v.desk->MoCardActive(1, 24);
+            v.desk->MoCardActive(3, 17);
+            fillDiscards(v.desk, 24);
+            v.marks->showScorePopup(2, 8800);
+            v.timer->SetTime(30, 0);
+            break;
+        }
         case TableLayoutCase::Overflow: {
             for (uint8_t c = 0; c < 4; ++c) {
                 players[c] = playerWith({uint8_t(c), uint8_t(c + 9), uint8_t(c + 18), 26});

@@ -15,6 +15,7 @@ enum class TableLayoutCase {
     Fullest,    // four melds at every seat, 27 discards each, menu, timer, popups
     FullHands,  // 13 tiles and a drawn tile, void-suit choice open, 21 discards each
     AfterWins,  // every seat won and laid its hand down, enlarged discards, hu marks
+    Mixed,      // hands of 13, 10, 7 and 4 tiles with 0 to 3 melds, 24 discards each
     Overflow,   // 42 discards at every seat (three full rows)
 };
 

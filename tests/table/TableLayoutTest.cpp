@@ -112,14 +112,14 @@ TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableLayoutTest,
-                         ::testing::Values(Shape{TableLayoutCase::Fullest, 540},
-                                           Shape{TableLayoutCase::Fullest, 720},
-                                           Shape{TableLayoutCase::FullHands, 540},
-                                           Shape{TableLayoutCase::FullHands, 720},
-                                           Shape{TableLayoutCase::AfterWins, 540},
-                                           Shape{TableLayoutCase::AfterWins, 720},
-                                           Shape{TableLayoutCase::Overflow, 540}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableLayoutTest,
+    ::testing::Values(Shape{TableLayoutCase::Fullest, 540}, Shape{TableLayoutCase::Fullest, 720},
+                      Shape{TableLayoutCase::FullHands, 540},
+                      Shape{TableLayoutCase::FullHands, 720},
+                      Shape{TableLayoutCase::AfterWins, 540},
+                      Shape{TableLayoutCase::AfterWins, 720}, Shape{TableLayoutCase::Mixed, 540},
+                      Shape{TableLayoutCase::Mixed, 720}, Shape{TableLayoutCase::Overflow, 540}));
 
 TEST(TableScreenshotTest, TheFullestTableDrawsEveryPicture) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);

@@ -19,6 +19,8 @@ constexpr Shot kShots[] = {
     {"table-full-hands.png", tabletest::TableLayoutCase::FullHands, 540},
     {"table-full-hands-4x3.png", tabletest::TableLayoutCase::FullHands, 720},
     {"table-after-wins.png", tabletest::TableLayoutCase::AfterWins, 540},
+    {"table-mixed-hands.png", tabletest::TableLayoutCase::Mixed, 540},
+    {"table-mixed-hands-4x3.png", tabletest::TableLayoutCase::Mixed, 720},
     {"table-overflow.png", tabletest::TableLayoutCase::Overflow, 540},
 };
 }  // namespace
