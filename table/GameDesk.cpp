@@ -1,6 +1,7 @@
 // The desk's construction, its life in the scene, the set-up of a round and touch routing.
 #include "table/GameDesk.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,8 +26,22 @@
 #include "table/TimerSp.h"
 
 namespace {
+
 constexpr const char* kMusic = "sound/gaming.OGG";
+
+// A name that does not fit is cut before the character that would not fit whole.
+void CopyName(const std::string& name, char (&out)[GameDesk::kAiNameSize]) {
+    size_t length = std::min(name.size(), sizeof out - 1);
+    if (length < name.size()) {
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+            --length;
+        }
+    }
+    std::memcpy(out, name.data(), length);
+    out[length] = '\0';
 }
+
+}  // namespace
 
 GameDesk::GameDesk() : m_coinAccount(&record()) {
     m_logic.SetCoinAccount(&m_coinAccount);
@@ -213,9 +228,7 @@ void GameDesk::initGame(float) {
     WriteLog("根据性别选姓名");
     UseName::InitPlayerName();
     for (uint8_t chair = 1; chair <= 3; ++chair) {
-        const std::string name = UseName::getRandName(m_seatGenders[chair]);
-        std::strncpy(m_aiNames[chair - 1], name.c_str(), kAiNameSize - 1);
-        m_aiNames[chair - 1][kAiNameSize - 1] = '\0';
+        CopyName(UseName::getRandName(m_seatGenders[chair]), m_aiNames[chair - 1]);
         m_marks->SetMarkPerson(chair, m_aiNames[chair - 1], m_logic.m_nScore[chair],
                                m_seatGenders[chair]);
     }

@@ -3,36 +3,26 @@
 #include "rules/CGameLogical.h"
 #include "shell/SaturatingAdd.h"
 #include "shell/SaveData.h"
+#include "table/MissionCounters.h"
 
 namespace {
 
-// A daily counter holds -1 once its reward was claimed; it then stays there.
-void Advance(int32_t& counter) {
-    if (counter >= 0) {
-        counter = saturatingAdd(counter, 1);
-    }
-}
-
-void Count(int32_t& counter) {
-    counter = saturatingAdd(counter, 1);
-}
-
 // Counters of the record, by their index in the mission tables.
 enum DayToDay {
-    DAY_ROUNDS = 0,
-    DAY_WINS = 1,
-    DAY_POSITIVE = 4,
-    DAY_RUN = 5,
-    DAY_FAN3 = 6,
-    DAY_FAN4 = 7
+    DAY_ROUNDS = 0,      // rounds played
+    DAY_WINS = 1,        // rounds in which the player went out
+    DAY_ROUNDS_WON = 4,  // rounds with a positive result
+    DAY_RUNS = 5,        // completed runs of four wins
+    DAY_FAN3 = 6,        // wins totalling 3 fan or more
+    DAY_FAN4 = 7,        // ... 4 fan or more
 };
 enum Growth {
-    GROW_HEAVEN_EARTH = 1,
-    GROW_MODE1 = 4,
-    GROW_MODE2 = 5,
-    GROW_BIG_FAN = 6,
-    GROW_RUN = 7,
-    GROW_RUNS_OF_FOUR = 8
+    GROW_HEAVEN_EARTH = 1,  // heavenly and earthly hands
+    GROW_MODE1 = 4,         // rounds of blood battle to the end
+    GROW_MODE2 = 5,         // rounds of blood flowing into a river
+    GROW_BIG_FAN = 6,       // hands above 3 fan at the table
+    GROW_RUN = 7,           // the present run of won rounds
+    GROW_RUNS_OF_FOUR = 8,  // completed runs of four wins
 };
 constexpr int kRunLength = 3;  // a fourth win in a row completes a run
 
@@ -62,51 +52,51 @@ RoundOutcome ReadRoundOutcome(const CGameLogical& logic, const std::vector<HU_IN
 void BookRoundInRecord(SaveData& record, const RoundOutcome& round) {
     int32_t* day = record.m_dayToDay;
     int32_t* growth = record.m_growth;
-    Advance(day[DAY_ROUNDS]);
+    advanceDailyCounter(day[DAY_ROUNDS]);
     if (round.humanWon) {
-        Advance(day[DAY_WINS]);
+        advanceDailyCounter(day[DAY_WINS]);
         if (round.humanFan >= 3) {
-            Advance(day[DAY_FAN3]);
+            advanceDailyCounter(day[DAY_FAN3]);
         }
         if (round.humanFan >= 4) {
-            Advance(day[DAY_FAN4]);
+            advanceDailyCounter(day[DAY_FAN4]);
         }
     }
     for (int chair = 0; chair < GAME_PLAYER; ++chair) {
         if (round.numFan[chair] > 3) {
-            Count(growth[GROW_BIG_FAN]);
+            countGrowthCounter(growth[GROW_BIG_FAN]);
         }
         const HU_CURT& hu = round.huCurt[chair];
         const int methods = hu.methodCount < HU_METHOD_SLOTS ? hu.methodCount : HU_METHOD_SLOTS;
         for (int i = 0; i < methods; ++i) {
             if (hu.nMethod[i] == HU_ADD_TIANHU || hu.nMethod[i] == HU_ADD_DIHU) {
-                Count(growth[GROW_HEAVEN_EARTH]);
+                countGrowthCounter(growth[GROW_HEAVEN_EARTH]);
             }
         }
     }
     if (round.mode == MODE_BLOOD_FIGHT) {
-        Count(growth[GROW_MODE1]);
+        countGrowthCounter(growth[GROW_MODE1]);
     } else if (round.mode == MODE_BLOOD_FLOW) {
-        Count(growth[GROW_MODE2]);
+        countGrowthCounter(growth[GROW_MODE2]);
     }
     const int64_t result = round.result[0];
     if (result > 0) {
-        Count(record.m_winCount);
-        Advance(day[DAY_POSITIVE]);
+        countGrowthCounter(record.m_winCount);
+        advanceDailyCounter(day[DAY_ROUNDS_WON]);
         int32_t run = saturatingAdd(growth[GROW_RUN], 1);
         if (run > kRunLength) {
-            Advance(day[DAY_RUN]);
-            Count(growth[GROW_RUNS_OF_FOUR]);
+            advanceDailyCounter(day[DAY_RUNS]);
+            countGrowthCounter(growth[GROW_RUNS_OF_FOUR]);
             run = 0;
         }
         growth[GROW_RUN] = run;
     } else if (result < 0) {
-        Count(record.m_loseCount);
-        if (day[DAY_RUN] >= 1 && day[DAY_RUN] <= 3) {
-            day[DAY_RUN] = 0;
+        countGrowthCounter(record.m_loseCount);
+        if (day[DAY_RUNS] >= 1 && day[DAY_RUNS] <= 3) {
+            day[DAY_RUNS] = 0;
         }
         growth[GROW_RUN] = 0;
     } else {
-        Count(record.m_drawCount);
+        countGrowthCounter(record.m_drawCount);
     }
 }
