@@ -294,9 +294,20 @@ TEST_F(ScriptedHuman, ScreenshotsOfARoundMissNoPicture) {
             shoot("details");
         }
     }
+    // Blood flow: a winner's hand lies down and the table plays on.
+    for (uint64_t seed = 1; seed <= 20 && !taken["river_winner"]; ++seed) {
+        TearDown();
+        SetUp();
+        playRound(MODE_BLOOD_FLOW, seed, true);
+        if (runningDesk()->humanHasWon() && !resultScreen()) {
+            m_bot.advance(6);
+            shoot("river_winner");
+        }
+    }
     for (const char* scene : scenes) {
         EXPECT_TRUE(taken[scene]) << scene;
     }
+    EXPECT_TRUE(taken["river_winner"]);
     EXPECT_TRUE(engine::missingPictures().empty())
         << "missing: " << *engine::missingPictures().begin();
 }
