@@ -180,14 +180,10 @@ void MyCardsBatch::enableOnly(const std::vector<MyCard*>& enabled) {
     }
 }
 
-void MyCardsBatch::setEnableCard() {
-    if (m_voidSuit == INVALID_BYTE) {
-        return;
-    }
-    m_selectMode = SEL_VOID_SUIT;
+std::vector<MyCard*> MyCardsBatch::voidSuitChoices() const {
     std::vector<MyCard*> shown;
     std::vector<MyCard*> voidTiles;
-    for (auto& card : m_cards) {
+    for (const auto& card : m_cards) {
         if (card->isVisible()) {
             shown.push_back(card.get());
             if (suitOf(card->m_tile) == m_voidSuit) {
@@ -195,7 +191,15 @@ void MyCardsBatch::setEnableCard() {
             }
         }
     }
-    enableOnly(voidTiles.empty() ? shown : voidTiles);
+    return voidTiles.empty() ? shown : voidTiles;
+}
+
+void MyCardsBatch::setEnableCard() {
+    if (m_voidSuit == INVALID_BYTE) {
+        return;
+    }
+    m_selectMode = SEL_VOID_SUIT;
+    enableOnly(voidSuitChoices());
 }
 
 void MyCardsBatch::ChooseCardAfterAction(const uint8_t tiles[4]) {
@@ -318,16 +322,12 @@ void MyCardsBatch::FocusChangeCard(const uint8_t tiles[3]) {
 // ---- forced choices -----------------------------------------------------------------------
 
 MyCard* MyCardsBatch::GetForceOutCard() {
-    // Only tiles on show count: a hidden sprite (no drawn tile after a peng) is no choice.
+    // The choices are taken from the tiles shown now: the enabled list of the last draw may
+    // be out of date once the hand was redrawn (after a peng, with no drawn tile).
     std::vector<MyCard*> walk;
     if (m_voidSuit != INVALID_BYTE) {
-        for (MyCard* card : m_enabledCards) {
-            if (card->isVisible()) {
-                walk.push_back(card);
-            }
-        }
-    }
-    if (walk.empty()) {
+        walk = voidSuitChoices();
+    } else {
         for (auto& card : m_cards) {
             if (card->isVisible()) {
                 walk.push_back(card.get());

@@ -118,6 +118,8 @@ class MyCardsBatch : public engine::Node {
     std::vector<MyCard*> candidates() const;
     bool isAboveCard(const MyCard* card, const engine::Vec2& point) const;
     void enableOnly(const std::vector<MyCard*>& enabled);
+    // Under the void-suit rule: the shown void-suit tiles, or every shown tile when none is.
+    std::vector<MyCard*> voidSuitChoices() const;
     void dropSelection();
     MyCard* makeTile();
 

@@ -214,6 +214,16 @@ TEST_F(HandViewTest, TheForcedDiscardIsTheDrawnTileOrTheLeftmostWithoutOne) {
     hand_->setMoCard(INVALID_BYTE);
     EXPECT_EQ(hand_->GetForceOutCard()->m_tile, 4);
     EXPECT_EQ(hand_->GetForceOutCard()->m_handIndex, 10);
+
+    // Under the void-suit rule the choice follows the hand as it is now, not as it was at
+    // the last draw: after a peng the hand is redrawn without a drawn tile.
+    hand_->setVoidSuit(PAI_WAN);
+    const PLAYER_DATA drawn = playerWith({0, 1, 12, 13, 20}, 22);
+    hand_->SetMyCard(drawn);
+    hand_->MoCardActive(drawn);
+    hand_->SetMyCard(playerWith({2, 10, 11, 15, 16, 24}));
+    hand_->setMoCard(INVALID_BYTE);
+    EXPECT_EQ(hand_->GetForceOutCard()->m_tile, 2);
 }
 
 TEST_F(HandViewTest, ExchangeSuggestionTakesTheSmallestSuitsLowestFirst) {
