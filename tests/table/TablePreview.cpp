@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/scene/Director.h"
+#include "shell/Layer_MessageBox.h"
+#include "shell/Sprite_MessageBox.h"
 #include "tests/table/FullTable.h"
 
 namespace {
@@ -12,7 +15,23 @@ struct Shot {
     const char* name;
     tabletest::TableLayoutCase layout;
     float height;
+    bool dialogs = false;  // the leave-table question and a message strip on top
 };
+
+void addDialogs(engine::Scene* scene) {
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    if (Sprite_MessageBox* strip = Sprite_MessageBox::create()) {
+        strip->setPosition(size.width / 2, 0.75f * size.height);
+        scene->addChild(strip);
+        strip->showMessage("有1家先胡了！\n牌局继续，血战到底！", 2, false);
+    }
+    if (Layer_MessageBox* dialog = Layer_MessageBox::create()) {
+        dialog->m_text->setString(
+            "当前游戏正在进行，未胡玩家退出将被扣\n分，已胡玩家退出不扣分，是否退出？");
+        dialog->m_modal = true;
+        scene->addChild(dialog, 20000);
+    }
+}
 constexpr Shot kShots[] = {
     {"table-fullest.png", tabletest::TableLayoutCase::Fullest, 540},
     {"table-fullest-4x3.png", tabletest::TableLayoutCase::Fullest, 720},
@@ -22,6 +41,7 @@ constexpr Shot kShots[] = {
     {"table-mixed-hands.png", tabletest::TableLayoutCase::Mixed, 540},
     {"table-mixed-hands-4x3.png", tabletest::TableLayoutCase::Mixed, 720},
     {"table-overflow.png", tabletest::TableLayoutCase::Overflow, 540},
+    {"table-leave-dialog.png", tabletest::TableLayoutCase::FullHands, 540, true},
 };
 }  // namespace
 
@@ -32,6 +52,9 @@ int main(int argc, char** argv) {
     for (const Shot& shot : kShots) {
         tabletest::TableScreen screen(assets, shot.height);
         tabletest::buildTable(screen, shot.layout);
+        if (shot.dialogs) {
+            addDialogs(screen.scene());
+        }
         const std::string path = out + shot.name;
         if (!screen.screenshot(path)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
