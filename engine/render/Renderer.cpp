@@ -74,6 +74,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
     : renderer_(renderer), target_(target), software_(software), id_(++g_lastId) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pixelMap_ = toPixels();
     g_current = this;
     setSolidRectPainter(&paintSolidRect);
 }
@@ -128,6 +129,8 @@ void Renderer::renderFrame(Node* root) {
 }
 
 void Renderer::drawFrame(Node* root) {
+    // The output size is asked once a frame, not once a quad.
+    pixelMap_ = toPixels();
     stats_ = Stats();
     clips_.clear();
     applyClip();
@@ -164,7 +167,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, const AffineTra
     if (!sdlTexture) {
         return;
     }
-    const AffineTransform m = toPixels() * world;
+    const AffineTransform m = pixelMap_ * world;
     if (isAxisAligned(m)) {
         texture->setModulation(tint);
         const float w = m.a * quad.width;
@@ -209,7 +212,7 @@ void Renderer::fillRect(const AffineTransform& world, const Size& size, const Co
     if (color.a == 0 || size.width <= 0 || size.height <= 0 || clippedAway()) {
         return;
     }
-    const AffineTransform m = toPixels() * world;
+    const AffineTransform m = pixelMap_ * world;
     if (isAxisAligned(m)) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         const SDL_FRect r{m.tx, m.ty + m.d * size.height, m.a * size.width, -m.d * size.height};
@@ -228,7 +231,7 @@ void Renderer::fillRect(const AffineTransform& world, const Size& size, const Co
 }
 
 void Renderer::pushClip(const AffineTransform& world, const Size& size) {
-    const Rect box = (toPixels() * world).apply(Rect(0, 0, size.width, size.height));
+    const Rect box = (pixelMap_ * world).apply(Rect(0, 0, size.width, size.height));
     SDL_Rect clip{static_cast<int>(std::floor(box.getMinX())),
                   static_cast<int>(std::floor(box.getMinY())), 0, 0};
     clip.w = static_cast<int>(std::ceil(box.getMaxX())) - clip.x;

@@ -44,7 +44,10 @@ class Renderer {
     int pixelWidth() const;
     int pixelHeight() const;
     // Design width that spans the output (960 unless the game says otherwise).
-    void setDesignWidth(float width) { designWidth_ = width; }
+    void setDesignWidth(float width) {
+        designWidth_ = width;
+        pixelMap_ = toPixels();
+    }
     // Pixels per design unit and the visible design size, for the present output size.
     float pixelsPerUnit() const;
     Size visibleDesignSize() const;
@@ -82,7 +85,7 @@ class Renderer {
 
   private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
-    // Design units of the world to output pixels (y down).
+    // Design units of the world to output pixels (y down), for the present output size.
     AffineTransform toPixels() const;
     void applyClip();
     // True inside a clip that leaves nothing visible.
@@ -93,6 +96,7 @@ class Renderer {
     bool software_ = false;
     uint64_t id_ = 0;
     float designWidth_ = 960;
+    AffineTransform pixelMap_;  // toPixels() as of the frame being drawn
     std::vector<SDL_Rect> clips_;
     Stats stats_;
 };

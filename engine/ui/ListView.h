@@ -24,6 +24,8 @@ class ListView : public Layout, public ScrollingParent {
     void removeAllItems();
     const std::vector<Node*>& getItems() const { return items_; }
     Node* getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+    // Lays the items out again after one of them changed size.
+    void refreshView() { relayout(); }
     void setItemsMargin(float margin);
     float getItemsMargin() const { return margin_; }
     void setGravity(Gravity gravity);
