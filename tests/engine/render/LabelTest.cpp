@@ -124,4 +124,13 @@ TEST_F(LabelTest, CharMapDrawsGlyphsAndBlanksUnknownCharacters) {
     EXPECT_EQ(Label::createWithCharMap("digits.png", 8, 13, '0'), nullptr);
 }
 
+TEST_F(LabelTest, SharperTextKeepsItsDesignSize) {
+    const engine::Size normal = Label::createWithSystemFont("清晰文字", "", 20)->getContentSize();
+    engine::setTextPixelScale(2);
+    const engine::Size sharp = Label::createWithSystemFont("清晰文字", "", 20)->getContentSize();
+    engine::setTextPixelScale(1);
+    EXPECT_NEAR(sharp.width, normal.width, 2);
+    EXPECT_NEAR(sharp.height, normal.height, 2);
+}
+
 }  // namespace

@@ -182,4 +182,26 @@ TEST_F(SpriteRenderTest, MissingPictureGivesAnEmptySpriteReportedOnce) {
     EXPECT_EQ(engine::missingPictures(), (std::set<std::string>{"absent.png", "absent_frame.png"}));
 }
 
+// A high-DPI output: twice the pixels of the design, so every design unit is 2 x 2 pixels.
+TEST_F(SpriteRenderTest, DoubleDensityOutputScalesEverythingByTwo) {
+    renderer_ = engine::Renderer::createHeadless(2 * kWidth, 2 * kHeight);
+    renderer_->setDesignWidth(kWidth);
+    EXPECT_FLOAT_EQ(renderer_->pixelsPerUnit(), 2);
+    EXPECT_EQ(renderer_->visibleDesignSize(), engine::Size(kWidth, kHeight));
+    engine::Sprite* sprite = engine::Sprite::create(halves());
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setPosition(10, 10);
+    root_->addChild(sprite);
+    render();
+    // Design (10, 10)-(30, 20) covers pixels (20, 20)-(60, 40), counted from the bottom.
+    testart::expectPixels(frame_,
+                          {{20, 20, kRed},
+                           {39, 39, kRed},
+                           {41, 20, kBlue},
+                           {59, 39, kBlue},
+                           {61, 30, kBlack},
+                           {30, 41, kBlack}},
+                          0);
+}
+
 }  // namespace
