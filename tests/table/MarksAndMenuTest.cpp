@@ -49,7 +49,8 @@ TEST_F(MarksAndMenuTest, PanelsShowThePlayerAndTheDealer) {
     MarkBatch* marks = MarkBatch::create();
     screen_.scene()->addChild(marks);
     marks->SetMarkPerson(1, "王小二", 4500, 0);
-    marks->SetMarkPerson(3, "\xff\xfe bad", 100, 1);  // broken text is only drawn
+    marks->SetMarkPerson(3, "\xff\xfe bad \xe4\xb8", 100, 1);  // a garbled record's name
+    EXPECT_TRUE(screen_.screenshot(dir_.path() + "panels.png"));
     EXPECT_EQ(marks->panel(1)->nameLabel()->getString(), "王小二");
     EXPECT_EQ(marks->panel(1)->coinsLabel()->getString(), "4500");
     EXPECT_EQ(marks->panel(1)->head()->getSpriteFrame()->getName(), "img_yxz_tx_nv.png");
