@@ -15,10 +15,13 @@ struct Shot {
     const char* name;
     tabletest::TableLayoutCase layout;
     float height;
-    bool dialogs = false;  // the leave-table question and a message strip on top
+    // Drawn on top of the table: the leave-table question and a message strip, or claim
+    // animations half-way through.
+    void (*extra)(tabletest::TableScreen&, const tabletest::TableViews&) = nullptr;
 };
 
-void addDialogs(engine::Scene* scene) {
+void addDialogs(tabletest::TableScreen& screen, const tabletest::TableViews&) {
+    engine::Scene* scene = screen.scene();
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
     if (Sprite_MessageBox* strip = Sprite_MessageBox::create()) {
         strip->setPosition(size.width / 2, 0.75f * size.height);
@@ -32,6 +35,14 @@ void addDialogs(engine::Scene* scene) {
         scene->addChild(dialog, 20000);
     }
 }
+
+void playClaims(tabletest::TableScreen& screen, const tabletest::TableViews& views) {
+    views.marks->SetMarkAction(1, CMD_PENG, 0);
+    views.marks->SetMarkAction(3, CMD_ZHI_GANG, 0);
+    views.marks->SetMarkAction(0, CMD_HU, HM_DIANPAO);
+    views.marks->SetMarkAction(2, CMD_HU, HM_ZIMO);
+    screen.advance(0.5f);
+}
 constexpr Shot kShots[] = {
     {"table-fullest.png", tabletest::TableLayoutCase::Fullest, 540},
     {"table-fullest-4x3.png", tabletest::TableLayoutCase::Fullest, 720},
@@ -41,7 +52,8 @@ constexpr Shot kShots[] = {
     {"table-mixed-hands.png", tabletest::TableLayoutCase::Mixed, 540},
     {"table-mixed-hands-4x3.png", tabletest::TableLayoutCase::Mixed, 720},
     {"table-overflow.png", tabletest::TableLayoutCase::Overflow, 540},
-    {"table-leave-dialog.png", tabletest::TableLayoutCase::FullHands, 540, true},
+    {"table-leave-dialog.png", tabletest::TableLayoutCase::FullHands, 540, addDialogs},
+    {"table-claims.png", tabletest::TableLayoutCase::Mixed, 540, playClaims},
 };
 }  // namespace
 
@@ -51,9 +63,9 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Shot& shot : kShots) {
         tabletest::TableScreen screen(assets, shot.height);
-        tabletest::buildTable(screen, shot.layout);
-        if (shot.dialogs) {
-            addDialogs(screen.scene());
+        const tabletest::TableViews views = tabletest::buildTable(screen, shot.layout);
+        if (shot.extra) {
+            shot.extra(screen, views);
         }
         const std::string path = out + shot.name;
         if (!screen.screenshot(path)) {
