@@ -12,8 +12,8 @@
 #include "app/GameOptions.h"
 #include "app/desktop/TableEntry.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/NodeQuery.h"
@@ -35,21 +35,24 @@ bool LoadScript(const GameOptions& options, engine::ScriptPlayer& player) {
     return true;
 }
 
+// What `screenshot` draws with: the run's renderer while there is one.
+engine::Renderer* g_screenshotRenderer = nullptr;
+
 // `screenshot FILE.png` draws the running scene as the player sees it and writes it out. It is
 // known before the script is read; the renderer comes later, with the view.
-void RegisterScreenshot(const std::unique_ptr<engine::Renderer>& renderer) {
+void RegisterScreenshot() {
     engine::ScriptPlayer::registerCommand(
-        "screenshot", [&renderer](const std::vector<std::string>& args, std::string& error) {
+        "screenshot", [](const std::vector<std::string>& args, std::string& error) {
             if (args.size() != 1) {
                 error = "screenshot needs one file name";
                 return false;
             }
-            if (!renderer) {
+            if (!g_screenshotRenderer) {
                 error = "nothing to draw with";
                 return false;
             }
-            renderer->renderFrame(Director::getInstance()->getRunningScene());
-            if (!renderer->saveScreenshot(args[0])) {
+            g_screenshotRenderer->renderFrame(Director::getInstance()->getRunningScene());
+            if (!g_screenshotRenderer->saveScreenshot(args[0])) {
                 error = "cannot write " + args[0];
                 return false;
             }
@@ -75,7 +78,7 @@ int Finish(const engine::ScriptPlayer& player) {
 
 int RunHeadless(AppDelegate& app, const GameOptions& options) {
     std::unique_ptr<engine::Renderer> renderer;
-    RegisterScreenshot(renderer);
+    RegisterScreenshot();
     engine::ScriptPlayer player;
     if (!LoadScript(options, player)) {
         return 2;
@@ -89,6 +92,7 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
         std::fprintf(stderr, "mahjong: cannot draw offscreen: %s\n", SDL_GetError());
         return 1;
     }
+    g_screenshotRenderer = renderer.get();
     app.applicationDidFinishLaunching();
     if (!OpenFirstTable(options)) {
         std::fprintf(stderr, "mahjong: the table cannot be built\n");
@@ -110,22 +114,18 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
         }
     }
     director->reset();
+    g_screenshotRenderer = nullptr;
     return Finish(player);
 }
 
 int RunInWindow(AppDelegate& app, const GameOptions& options) {
-    std::unique_ptr<engine::Renderer> renderer;
-    RegisterScreenshot(renderer);
+    std::unique_ptr<engine::Window> window;
+    RegisterScreenshot();
     engine::ScriptPlayer player;
     if (!LoadScript(options, player)) {
         return 2;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "mahjong: no display: %s\n", SDL_GetError());
-        return 1;
-    }
     Director* director = Director::getInstance();
-    SDL_Window* window = nullptr;
     app.setViewFactory([&](const std::string& title, float width, float height) {
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -133,24 +133,15 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(width), static_cast<int>(height),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) {
-            renderer = engine::Renderer::createForWindow(window);
-        }
-        director->setFrameSize(width, height);
+        window = engine::Window::open(title, static_cast<int>(width), static_cast<int>(height));
     });
-    director->setClockMode(engine::ClockMode::Wall);
     engine::AudioEngine::getInstance().useMixer();
     app.applicationDidFinishLaunching();
-    if (!window || !renderer) {
+    if (!window) {
         std::fprintf(stderr, "mahjong: cannot open the window: %s\n", SDL_GetError());
-        SDL_Quit();
         return 1;
     }
-    engine::Renderer* drawer = renderer.get();
-    director->setFrameRenderer([drawer](engine::Scene* running) { drawer->renderFrame(running); });
+    g_screenshotRenderer = window->renderer();
 
     int status = 0;
     if (!OpenFirstTable(options)) {
@@ -158,40 +149,22 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
         status = 1;
     }
 
-    engine::SdlInputTranslator input;
     bool scripted = !options.scriptFile.empty();
+    bool hidden = false;
     using Clock = std::chrono::steady_clock;
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(director->getAnimationInterval()));
     auto last = Clock::now();
-    bool running = status == 0;
-    while (running && !director->hasEnded()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) {
-                running = false;
-            } else if (event.type == SDL_WINDOWEVENT) {
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        director->setFrameSize(static_cast<float>(event.window.data1),
-                                               static_cast<float>(event.window.data2));
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        director->applicationDidEnterBackground();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        director->applicationWillEnterForeground();
-                        break;
-                    default:
-                        input.handle(event);
-                        break;
-                }
+    while (status == 0 && !director->hasEnded() && window->pumpEvents()) {
+        // A minimised window is the desktop's "in the background".
+        const bool minimised = (SDL_GetWindowFlags(window->sdl()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (minimised != hidden) {
+            hidden = minimised;
+            if (hidden) {
+                director->applicationDidEnterBackground();
             } else {
-                input.handle(event);
+                director->applicationWillEnterForeground();
             }
-        }
-        if (!running) {
-            break;
         }
         if (scripted) {
             player.beforeFrame();
@@ -212,8 +185,7 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
     }
     // Every change of the record was saved when it happened; nothing is left to write.
     director->reset();
-    renderer.reset();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    g_screenshotRenderer = nullptr;
+    window.reset();
     return status != 0 ? status : Finish(player);
 }
