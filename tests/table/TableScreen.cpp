@@ -52,8 +52,12 @@ void TableScreen::advance(float seconds) {
     }
 }
 
-bool TableScreen::screenshot(const std::string& path) {
+void TableScreen::render() {
     renderer_->renderFrame(scene_.get());
+}
+
+bool TableScreen::screenshot(const std::string& path) {
+    render();
     return renderer_->saveScreenshot(path);
 }
 

@@ -25,6 +25,8 @@ class TableScreen {
     engine::Scene* scene() const { return scene_.get(); }
     // Lets frames pass on the virtual clock (timers, actions, input queued meanwhile).
     void advance(float seconds);
+    // Draws the scene offscreen; a screenshot also writes it to a PNG.
+    void render();
     bool screenshot(const std::string& path);
     // Pictures the engine reported missing since the screen was made.
     const std::set<std::string>& missing() const;
