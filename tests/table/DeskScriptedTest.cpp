@@ -208,30 +208,46 @@ TEST_F(ScriptedHuman, InBloodFlowAWinnerPlaysOnByItselfAndTouchesAreRefused) {
         checked = true;
         GameDesk* desk = runningDesk();
         CGameLogical& logic = desk->logic();
-        int ownDraws = 0;
-        double drawnAt = -1;
-        ASSERT_TRUE(runUntil(
-            [&] {
-                if (resultScreen()) {
-                    return true;
-                }
-                const double now = engine::Director::getInstance()->getTotalTime();
-                const bool drawn = logic.m_nCurrentChair == 0 &&
-                                   logic.m_PlayerData[0].drawnCard != INVALID_BYTE &&
-                                   desk->deskState() == DS_DISCARD;
-                if (drawn && drawnAt < 0) {
-                    drawnAt = now;
-                    // A touch on the hand is refused.
-                    engine::Touch touch(7, centreOf(desk->myCards()->getMoCard()));
-                    EXPECT_FALSE(desk->touchBegan(&touch, nullptr));
-                } else if (!drawn && drawnAt >= 0) {
-                    EXPECT_LE(now - drawnAt, 2.5) << "a winner's draw waited for its time-out";
-                    ++ownDraws;
-                    drawnAt = -1;
-                }
-                return false;
-            },
-            4000));
+        // Watched a tenth of a second at a time: each draw goes a second after it came, each
+        // further hu half a second after it was offered, and the hand takes no touch.
+        int ownDraws = 0, laterWins = 0;
+        double drawnAt = -1, offeredAt = -1;
+        uint8_t wins = logic.m_PlayerData[0].huCount;
+        for (int step = 0; step < 40000 && !resultScreen(); ++step) {
+            const double now = engine::Director::getInstance()->getTotalTime();
+            const bool drawn = logic.m_nCurrentChair == 0 &&
+                               logic.m_PlayerData[0].drawnCard != INVALID_BYTE &&
+                               desk->deskState() == DS_DISCARD;
+            if (drawn && drawnAt < 0) {
+                drawnAt = now;
+                engine::Touch touch(7, centreOf(desk->myCards()->getMoCard()));
+                EXPECT_FALSE(desk->touchBegan(&touch, nullptr));
+            } else if (!drawn && drawnAt >= 0) {
+                EXPECT_LE(now - drawnAt, 1.25) << "a winner's draw waited";
+                ++ownDraws;
+                drawnAt = -1;
+            }
+            // Offered on the table: the desk has shown the step that opened the hu.
+            const bool offered =
+                (desk->deskState() == DS_CLAIM || desk->deskState() == DS_SELF_CHOICE) &&
+                logic.m_nChooseBuf[0][OPT_HU] != 0;
+            if (offered && offeredAt < 0) {
+                offeredAt = now;
+            }
+            if (logic.m_PlayerData[0].huCount > wins) {
+                wins = logic.m_PlayerData[0].huCount;
+                ++laterWins;
+                ASSERT_GE(offeredAt, 0);
+                EXPECT_LE(now - offeredAt, 0.75) << "a winner's hu waited";
+                offeredAt = -1;
+            }
+            m_bot.advance(0.1);
+        }
+        ASSERT_NE(resultScreen(), nullptr);
+        if (laterWins == 0) {
+            checked = false;  // this deal offered no second hu; try another
+            continue;
+        }
         EXPECT_GT(ownDraws, 0);
         EXPECT_GE(logic.m_PlayerData[0].huCount, 1);
     }
