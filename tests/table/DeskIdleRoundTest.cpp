@@ -33,6 +33,15 @@ class TurnWatch {
     void look() {
         CGameLogical& logic = m_desk->logic();
         const int32_t state = m_desk->deskState();
+        // A computer player throws on the first tick of its turn.
+        const bool robotDiscarding =
+            state == DS_DISCARD && logic.m_nCurrentChair >= 1 && logic.m_nCurrentChair <= 3;
+        if (robotDiscarding && m_robotTurn == logic.m_nCurrentChair &&
+            logic.m_nCountAllot == m_robotWall) {
+            ADD_FAILURE() << "chair " << int(m_robotTurn) << " waited more than a second";
+        }
+        m_robotTurn = robotDiscarding ? logic.m_nCurrentChair : INVALID_BYTE;
+        m_robotWall = logic.m_nCountAllot;
         const bool discarding = state == DS_DISCARD && logic.m_nCurrentChair == 0;
         if (m_turn == Turn::Discard && !discarding) {
             finishDiscard();
@@ -80,6 +89,8 @@ class TurnWatch {
     }
 
     GameDesk* m_desk;
+    uint8_t m_robotTurn = INVALID_BYTE;
+    uint8_t m_robotWall = 0;
     Turn m_turn = Turn::None;
     double m_since = 0;
     uint8_t m_expected = INVALID_BYTE;
