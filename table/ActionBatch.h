@@ -34,7 +34,6 @@ class ActionBatch : public engine::Node {
     void hide() { setVisible(false); }
 
     engine::ui::Button* button(ButtonId id) const { return m_buttons[id]; }
-    bool isAfterDraw() const { return m_afterDraw; }
 
   protected:
     ActionBatch() = default;

@@ -32,7 +32,6 @@ class DeskCardsBatch : public engine::Node {
     const char* typeName() const override { return "DeskCardsBatch"; }
 
     void setViewChair(uint8_t chair) { m_viewChair = chair; }
-    uint8_t getViewChair() const { return m_viewChair; }
 
     // Hands of the computer players that are still at the table (not PS_LEFT): backs, or the
     // laid-down faces once the chair has won.

@@ -49,7 +49,6 @@ class MarkBatch : public engine::Node {
     Node_GetLoseScore* scorePopup(int seat) const { return m_scorePopups[seat]; }
     // The armature that the last SetMarkAction played, or nullptr.
     engine::Node* lastAnimation() const { return m_lastAnimation; }
-    bool dingQueChosen(int seat) const { return m_dingQueChosen[seat] != 0; }
 
   protected:
     MarkBatch();  // out of line: the armature type is complete only there

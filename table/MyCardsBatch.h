@@ -92,10 +92,7 @@ class MyCardsBatch : public engine::Node {
 
     // ---- state set by the desk ----
     void setWon(bool won) { m_won = won; }
-    bool isWon() const { return m_won; }
     void setVoidSuit(uint8_t suit) { m_voidSuit = suit; }
-    uint8_t getVoidSuit() const { return m_voidSuit; }
-    int32_t getSelectMode() const { return m_selectMode; }
 
     // ---- for the desk's forced moves and for tests ----
     const std::vector<engine::RefPtr<MyCard>>& getCards() const { return m_cards; }

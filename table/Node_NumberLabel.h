@@ -20,7 +20,6 @@ class Node_NumberLabel : public engine::Node {
     // False (labels unchanged) when the atlas cannot be used.
     bool setCharMap(const std::string& file, int glyphWidth, int glyphHeight, int firstChar);
     void setDigitSpacing(float spacing);
-    float getDigitSpacing() const { return m_spacing; }
     // Negative numbers are drawn as 0: the widget has no sign.
     void setInt(int64_t n);
     // Labels holding a digit, counted from the least significant.
