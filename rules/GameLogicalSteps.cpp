@@ -204,6 +204,8 @@ void CGameLogical::DrawAfterWin(uint8_t nextDrawer) {
     }
     m_sysPhase = PhaseThinkingOutCard;
     m_nCurrentChair = nextDrawer;
+    // The win was the last action, not the gang before it: the next discard is no 杠炮.
+    ClearLastGang();
     DealCard(nextDrawer);
 }
 

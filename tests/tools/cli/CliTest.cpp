@@ -238,7 +238,7 @@ TEST(CliTest, BenchSignatureIsPinned) {
     ASSERT_EQ(run.status, 0) << run.err;
     const size_t lastLine = run.out.rfind('\n', run.out.size() - 2) + 1;
     const std::string last = run.out.substr(lastLine);
-    EXPECT_EQ(last.rfind("signature=5a8309fdbb99b6e0 rounds=2000 seconds=", 0), 0u) << last;
+    EXPECT_EQ(last.rfind("signature=2edf7e727a05ba73 rounds=2000 seconds=", 0), 0u) << last;
     const JsonValue report = Report({0, run.out.substr(0, lastLine), ""});
     EXPECT_EQ(IntOf(report, "refused_commands"), 0);
     EXPECT_EQ(IntOf(report, "invariant_failures"), 0);
