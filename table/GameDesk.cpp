@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/AppDelegate.h"
 #include "bridge/log/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
@@ -16,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "profile/UseName.h"
+#include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
 #include "table/ActionBatch.h"
 #include "table/DeskCardsBatch.h"

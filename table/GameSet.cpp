@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppDelegate.h"
 #include "bridge/log/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "profile/serviceDialog.h"
+#include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
 
 namespace {

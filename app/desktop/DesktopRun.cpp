@@ -8,7 +8,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/AppDelegate.h"
 #include "app/GameOptions.h"
 #include "app/desktop/TableEntry.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/testing/ScriptPlayer.h"
+#include "shell/AppDelegate.h"
 
 namespace {
 

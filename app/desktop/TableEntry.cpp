@@ -1,9 +1,9 @@
 #include "app/desktop/TableEntry.h"
 
-#include "app/AppDelegate.h"
 #include "app/GameOptions.h"
 #include "bridge/log/WriteLog.h"
 #include "engine/scene/Director.h"
+#include "shell/AppDelegate.h"
 #include "table/GameDesk.h"
 #include "table/GameScene.h"
 

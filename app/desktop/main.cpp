@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "app/AssetsFolder.h"
 #include "app/GameOptions.h"
 #include "app/desktop/DesktopRun.h"
 #include "bridge/log/WriteLog.h"
 #include "engine/base/RunSeed.h"
 #include "engine/platform/FileUtils.h"
+#include "shell/AppDelegate.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/AppDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "shell/AppDelegate.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "engine/testing/Automation.h"
+#include "shell/AppDelegate.h"
 #include "table/GameDesk.h"
 #include "tests/engine/platform/TempDir.h"
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/AppDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Label.h"
 #include "engine/testing/NodeQuery.h"
+#include "shell/AppDelegate.h"
 #include "table/GameSet.h"
 #include "tests/profile/DialogScreen.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "shell/AppDelegate.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
