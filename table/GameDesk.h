@@ -80,6 +80,18 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     int ActionSelExCard(int confirm);
     void ActionExChangCard(uint8_t chair, const uint8_t tiles[3]);
 
+    // ---- Leaving early (GameDeskFlight.cpp) --------------------------------------------------
+    // Bases a player who leaves without having won pays on top of what the flight settles.
+    static constexpr int kFlightBases = 6;
+    // The human leaves a running round: the engine settles it as a flight and the human's
+    // coins (never below 0) pay what that settlement moved in the human's accounts plus
+    // kFlightBases x base; the record is saved. The round is over afterwards and is booked in
+    // no statistic. Returns the charge (negative), 0 when the round was over or the human had
+    // won, and then nothing happens.
+    int64_t SettleFlight();
+    // A chair's round accounts: wins and losses, net gang money, flower-pig and ready-hand money.
+    static int64_t RoundAccounts(const CGameLogical& logic, uint8_t chair);
+
     // ---- The rules engine's listener ---------------------------------------------------------
     void OnLogicOver(int reserved) override;
     void ShowGoldAction(uint8_t chair, int32_t amount, bool animate) override;

@@ -2,12 +2,20 @@
 
 #include <cstdio>
 
+#include "bridge/log/WriteLog.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "profile/ButtonEx.h"
+#include "shell/Layer_MessageBox.h"
+#include "shell/SaveData.h"
 #include "table/GameDesk.h"
+#include "table/GameSet.h"
 
 namespace {
 constexpr int kMessageActionTag = 1;
@@ -46,6 +54,17 @@ bool GameMenu::init() {
             hideSelExchangeCardMsg();
         }
     });
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
+        if (key != engine::KeyCode::Back) {
+            return;
+        }
+        event->stopPropagation();
+        WriteLog("玩家想退出");
+        Pause();
+    };
+    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
     return true;
 }
 
@@ -75,6 +94,104 @@ void GameMenu::initWithGameType() {
     const engine::Size box = m_msgBox->getContentSize();
     m_msgLabel->setPosition(box.width / 2, box.height / 2);
     m_msgBox->addChild(m_msgLabel);
+
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    m_leave = makeCornerButton(
+        "btn_normal_back.png", "btn_pressed_back.png", engine::Vec2(0, 1),
+        engine::Vec2(origin.x + kCornerMargin, origin.y + visible.height - kCornerMargin));
+    m_leave->setName("leave");
+    m_leave->addClickEventListener([this](engine::Ref*) { Pause(); });
+    m_settings = makeCornerButton("btn_normal_sz.png", "btn_pressed_sz.png", engine::Vec2(1, 1),
+                                  engine::Vec2(origin.x + visible.width - kCornerMargin,
+                                               origin.y + visible.height - kCornerMargin));
+    m_settings->setName("settings");
+    m_settings->addClickEventListener([this](engine::Ref*) { openSettings(); });
+}
+
+engine::ui::Button* GameMenu::makeCornerButton(const char* normal, const char* pressed,
+                                               const engine::Vec2& anchor, const engine::Vec2& at) {
+    auto* button =
+        engine::ui::Button::create(normal, pressed, "", engine::ui::Widget::TextureResType::PLIST);
+    button->setAnchorPoint(anchor);
+    button->setPosition(at);
+    addChild(button, 1);
+    return button;
+}
+
+void GameMenu::openSettings() {
+    if (m_leaving) {
+        return;
+    }
+    engine::Director::getInstance()->pause();
+    engine::AudioEngine::getInstance().pauseBackgroundMusic();
+    GameSet* panel = GameSet::create();
+    if (!panel) {
+        onResume();
+        return;
+    }
+    panel->setOnClosed([this] { onResume(); });
+    addChild(panel, kDialogZOrder);
+}
+
+void GameMenu::Pause() {
+    // A second tap or key before the first has taken effect changes nothing.
+    if (m_leaving || m_leaveQuestion) {
+        return;
+    }
+    GameDesk* d = desk();
+    if (!d) {
+        return;
+    }
+    engine::Director::getInstance()->pause();
+    engine::AudioEngine::getInstance().pauseBackgroundMusic();
+    // A winner's coins were credited with every win, and a finished round is settled: nothing
+    // is owed for leaving.
+    if (d->humanHasWon() || d->logic().m_sysPhase == PhaseSetOver) {
+        leaveTable();
+        return;
+    }
+    askToLeave();
+}
+
+void GameMenu::askToLeave() {
+    Layer_MessageBox* box = Layer_MessageBox::create();
+    if (!box) {
+        onResume();
+        return;
+    }
+    box->setName("leaveQuestion");
+    box->m_modal = true;
+    box->m_text->setString(kLeaveQuestion);
+    box->m_confirm->addClickEventListener([this, box](engine::Ref*) {
+        box->removeFromParent();
+        if (GameDesk* d = desk()) {
+            d->SettleFlight();
+        }
+        leaveTable();
+    });
+    box->m_cancel->addClickEventListener([this, box](engine::Ref*) {
+        WriteLog("按下了取消按钮");
+        onResume();
+        box->removeFromParent();
+    });
+    m_leaveQuestion = box;
+    addChild(box, kDialogZOrder);
+}
+
+void GameMenu::leaveTable() {
+    m_leaving = true;
+    engine::Director* director = engine::Director::getInstance();
+    director->resume();
+    director->popScene();
+}
+
+void GameMenu::onResume() {
+    engine::Director::getInstance()->resume();
+    auto& audio = engine::AudioEngine::getInstance();
+    audio.resumeBackgroundMusic();
+    const SaveData& saved = GameDesk::record();
+    audio.setBackgroundMusicVolume(saved.m_musicVolume * 0.01f);
+    audio.setEffectsVolume(saved.m_effectVolume * 0.01f);
 }
 
 GameDesk* GameMenu::desk() const {

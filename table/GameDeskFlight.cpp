@@ -1,0 +1,39 @@
+// Leaving a round early: the rules engine settles it as a flight and the human pays for it.
+#include <algorithm>
+#include <climits>
+
+#include "bridge/log/WriteLog.h"
+#include "shell/SaveData.h"
+#include "table/GameDesk.h"
+
+int64_t GameDesk::RoundAccounts(const CGameLogical& logic, uint8_t chair) {
+    chair &= 3;
+    return static_cast<int64_t>(logic.m_nHuWin[chair]) + logic.m_nHuLose[chair] +
+           logic.m_nGangMoney[chair][chair] + logic.m_nHuaZhuMoney[chair] +
+           logic.m_nDaJiaoMoney[chair];
+}
+
+int64_t GameDesk::SettleFlight() {
+    if (m_logic.m_sysPhase == PhaseSetOver || humanHasWon()) {
+        return 0;
+    }
+    // Every win and gang of the round has already moved coins; only what the flight adds to the
+    // accounts (ready-hand money, gang money given back) and the six bases are still owed. The
+    // engine's result for the chair that fled is floored at 0 and so cannot be the charge: a
+    // player who was losing would get the losses back by leaving.
+    const int64_t before = RoundAccounts(m_logic, 0);
+    m_logic.m_bFlee[0] = 1;
+    m_logic.HandleSetOver();
+    const int64_t charge = RoundAccounts(m_logic, 0) - before -
+                           kFlightBases * static_cast<int64_t>(m_logic.m_nBaseScore);
+
+    // The round ends here: no tick may take it for a finished round and book it.
+    m_deskState = DS_GAME_OVER;
+    unscheduleAllCallbacks();
+
+    const int64_t coins = std::clamp<int64_t>(record().m_coins + charge, 0, INT32_MAX);
+    m_coinAccount.SetCoins(static_cast<int32_t>(coins));
+    WriteLog("逃跑结算: 扣 %lld, 剩余金币 %d (结果 %d)", static_cast<long long>(-charge),
+             record().m_coins, m_logic.GetAIScore(0));
+    return charge;
+}
