@@ -1,5 +1,6 @@
 #include "table/GameMenu.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bridge/log/WriteLog.h"
@@ -162,6 +163,13 @@ void GameMenu::askToLeave() {
     box->setName("leaveQuestion");
     box->m_modal = true;
     box->m_text->setString(kLeaveQuestion);
+    // Centred, the dialog's confirm button would sit on the exchange panel's confirm and the
+    // action menu's hu and pass: a second tap meant for those would leave the table. Raised
+    // above them as far as the screen allows.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float halfHeight = box->m_background->getContentSize().height / 2;
+    box->m_background->setPositionY(
+        std::min(visible.height / 2 + kQuestionRaise, visible.height - halfHeight));
     box->m_confirm->addClickEventListener([this, box](engine::Ref*) {
         box->removeFromParent();
         if (GameDesk* d = desk()) {

@@ -26,6 +26,8 @@ class GameMenu : public engine::LayerColor {
     static constexpr float kCornerMargin = 15;
     // Above the buttons, the exchange panel and the message box.
     static constexpr int kDialogZOrder = 100;
+    // How far the leave question stands above the middle of the screen.
+    static constexpr float kQuestionRaise = 80;
     static constexpr const char* kLeaveQuestion =
         "当前游戏正在进行，未胡玩家退出将被扣\n分，已胡玩家退出不扣分，是否退出？";
 

@@ -1,4 +1,5 @@
-// The desktop game: start-up, then a table of the chosen mode in a window or headless.
+// The desktop game: start-up, the desktop host in place of the phone's, then a table of the
+// chosen mode in a window or headless.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,9 +7,14 @@
 #include "app/AssetsFolder.h"
 #include "app/GameOptions.h"
 #include "app/desktop/DesktopRun.h"
+#include "bridge/HostActivity.h"
+#include "bridge/PlayerRecord.h"
 #include "bridge/log/WriteLog.h"
 #include "engine/base/RunSeed.h"
 #include "engine/platform/FileUtils.h"
+#include "host/DesktopHost.h"
+#include "host/EnginePresenter.h"
+#include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +48,19 @@ int main(int argc, char** argv) {
         engine::seedRunFromClock();
     }
 
+    // The deployment settings may be overridden in the writable directory.
+    GameSettings::reload();
+
     AppDelegate app;
-    return options.headless ? RunHeadless(app, options) : RunInWindow(app, options);
+    SetPlayerRecord(&app.getSaveData());
+    EnginePresenter presenter;
+    // The host keeps its files in the writable directory, settled above.
+    DesktopHost host(&presenter);
+    SetHostActivity(&host);
+    host.deliverRemoteSwitches();
+    const int status = options.headless ? RunHeadless(app, options) : RunInWindow(app, options);
+    // The bridge must not reach the host or the record once they are gone.
+    SetHostActivity(nullptr);
+    SetPlayerRecord(nullptr);
+    return status;
 }

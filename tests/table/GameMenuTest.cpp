@@ -120,24 +120,27 @@ TEST_F(GameMenuTest, BackKeyAsksAndCancelResumesWithTheTimerWhereItStood) {
 }
 
 TEST_F(GameMenuTest, TheQuestionSwallowsTapsAndTheBackKey) {
-    GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT);
+    engine::RefPtr<GameDesk> desk(openOverLobby(MODE_BLOOD_FIGHT));
     ASSERT_NE(desk, nullptr);
     tap(desk->menu()->reselectButton());
     tap(desk->menu()->leaveButton());
     ASSERT_NE(desk->menu()->leaveQuestion(), nullptr);
 
-    // A tile, the settings, the leave button again, the back key twice.
+    // A tile, the settings, the leave button again, the exchange confirm (the dialog's own
+    // confirm must not lie over it), the back key twice.
     const MyCard* tile = desk->myCards()->getCards().front().get();
     tap(tile);
     EXPECT_EQ(tile->getCardState(), 0);
     tap(desk->menu()->settingsButton());
     tap(desk->menu()->leaveButton());
+    tap(desk->menu()->confirmButton());
     ASSERT_TRUE(m_bot.keyBack());
     ASSERT_TRUE(m_bot.keyBack());
     EXPECT_EQ(engine::findNodesByType(desk, "GameSet").size(), 0u);
     EXPECT_EQ(openQuestions(desk), 1);
     EXPECT_EQ(desk->logic().m_ExChange[0].sent, 0);
     EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    EXPECT_FALSE(backAtTheLobby());
 }
 
 TEST_F(GameMenuTest, BackKeyOverTheSettingsClosesThemOnly) {
