@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/RunSeed.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/MissingPictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/ui/Button.h"
@@ -294,3 +298,37 @@ TEST_F(GameMenuTest, TheExchangePanelStaysOpenUntilThreeTilesGo) {
 }
 
 }  // namespace
+
+// Pictures of the menu over the table, as the player sees them: the corner buttons, the
+// settings panel, and the leave question over a claim offer. They land in
+// $MAHJONG_SCREENSHOTS when it is set (to be looked at), else in a scratch folder; either way
+// the test fails on any picture the menu asked for and did not get.
+TEST_F(GameMenuTest, ScreenshotsOfTheMenuMissNoPicture) {
+    const char* wanted = std::getenv("MAHJONG_SCREENSHOTS");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : m_data.path();
+    auto renderer = engine::Renderer::createHeadless(960, 540);
+    ASSERT_NE(renderer, nullptr);
+    auto shoot = [&](const char* name) {
+        renderer->renderFrame(engine::Director::getInstance()->getRunningScene());
+        EXPECT_TRUE(renderer->saveScreenshot(folder + name + ".png")) << name;
+    };
+    engine::clearMissingPictures();
+    record().setName("雀神小明");
+    GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT);
+    ASSERT_NE(desk, nullptr);
+    shoot("menu_table");
+    tap(desk->menu()->settingsButton());
+    shoot("menu_settings");
+    ASSERT_TRUE(m_bot.keyBack());
+
+    auto offered = [&] {
+        const auto menus = engine::findNodesByType(desk, "ActionBatch");
+        return desk->deskState() == DS_CLAIM && !menus.empty() && menus.front()->isVisible();
+    };
+    ASSERT_TRUE(runUntil(offered, 1500)) << "no claim was offered to the human";
+    ASSERT_TRUE(m_bot.keyBack());
+    ASSERT_NE(desk->menu()->leaveQuestion(), nullptr);
+    shoot("menu_leave_over_claim");
+    EXPECT_TRUE(engine::missingPictures().empty())
+        << "missing: " << *engine::missingPictures().begin();
+}
