@@ -31,6 +31,7 @@ constexpr float kFlatDiscardPitch = 26.5f;  // bottom and top discards
 constexpr float kFlatDiscardRowGap = 33;
 constexpr float kBottomDiscardY = 122;
 constexpr float kTopDiscardFromTop = 80;
+constexpr int kTopRowKept = 8;  // places of the top seat's third row clear of the wall counter
 
 constexpr float kTopHandRightX = 658;
 constexpr float kTopHandPitch = 30;
@@ -145,11 +146,22 @@ Place meldPlace(int seat, int meld, int j) {
 }
 
 Place discardPlace(int seat, int k) {
-    const int row = k / 14;
-    const int j = k % 14;
+    int row = k / 14;
+    int j = k % 14;
     const float W = visible().width;
     const float H = visible().height;
     const float rowStart = W / 2 - 6.5f * kFlatDiscardPitch;
+    if (seat == SEAT_TOP && row == 2) {
+        // The middle of the top seat's third row is where the wall counter stands. The row
+        // keeps its four places on either side of the counter; the rest continue the first
+        // row beyond its start, where the felt is free.
+        if (j >= kTopRowKept) {
+            row = 0;
+            j = kTopRowKept - 1 - j;
+        } else if (j >= kTopRowKept / 2) {
+            j += 14 - kTopRowKept;
+        }
+    }
     switch (seat) {
         case SEAT_BOTTOM:
             return at(rowStart + kFlatDiscardPitch * j, kBottomDiscardY + kFlatDiscardRowGap * row,

@@ -33,6 +33,7 @@ void addDeskDecor(engine::Node* scene) {
     addPicture(scene, "img_yxz_grass0.png", {size.width, 0}, {1, 0}, -5);
     if (engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_sy.png")) {
         caption->setPosition(0.5f * size.width, 0.72f * size.height);
+        caption->setName(kWallCounterName);
         engine::Label* remain = engine::Label::createWithSystemFont("36", "", 16);
         remain->setColor(engine::Color3B(255, 255, 150));
         remain->setPosition(0.59f * caption->getContentSize().width,

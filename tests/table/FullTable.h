@@ -27,6 +27,9 @@ struct TableViews {
     TimerSp* timer = nullptr;
 };
 
+// The desk's wall counter among the scene's children: the tiles must leave it readable.
+inline constexpr const char* kWallCounterName = "wallCounter";
+
 // Builds the views into the screen's scene and fills them for the case.
 TableViews buildTable(TableScreen& screen, TableLayoutCase layout);
 

@@ -1,6 +1,6 @@
 // The table laid out at its fullest: every tile and panel inside the screen, and no seat's
-// hand, melds, discards or panel covering another's, at 16:9 and at 4:3. Also the kept
-// screenshot: any picture missing from the shipped art fails it.
+// hand, melds, discards or panel covering another's or the wall counter, at 16:9 and at 4:3. Also
+// the kept screenshot: any picture missing from the shipped art fails it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,8 +49,9 @@ void addShown(std::vector<Box>& boxes, const std::string& group, const engine::N
     }
 }
 
-std::vector<Box> tableBoxes(const tabletest::TableViews& v) {
+std::vector<Box> tableBoxes(const tabletest::TableScreen& screen, const tabletest::TableViews& v) {
     std::vector<Box> boxes;
+    addShown(boxes, "wall counter", screen.scene()->getChildByName(tabletest::kWallCounterName));
     for (int seat = 0; seat < 4; ++seat) {
         const std::string s = std::to_string(seat);
         for (const auto& card : v.desk->handSprites(seat)) {
@@ -88,7 +89,7 @@ class TableLayoutTest : public ::testing::TestWithParam<Shape> {};
 TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
     const auto views = tabletest::buildTable(screen, GetParam().layout);
-    const auto boxes = tableBoxes(views);
+    const auto boxes = tableBoxes(screen, views);
     ASSERT_GT(boxes.size(), 100u);
     constexpr float kSlack = 0.5f;
     for (const Box& b : boxes) {
