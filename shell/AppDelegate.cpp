@@ -67,6 +67,11 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    engine::Director::getInstance()->startAnimation();
-    engine::AudioEngine::getInstance().resumeBackgroundMusic();
+    engine::Director* director = engine::Director::getInstance();
+    director->startAnimation();
+    // A screen that stood the game still (the table's leave question, its settings) resumes
+    // the music itself when it closes.
+    if (!director->isPaused()) {
+        engine::AudioEngine::getInstance().resumeBackgroundMusic();
+    }
 }

@@ -170,8 +170,12 @@ void Layer_Win::askBackToLobby() {
     const engine::Vec2 top = box->m_background->convertToWorldSpace(
         engine::Vec2(0.5f * background.width, 0.78f * background.height));
     box->m_text->setPosition(box->m_text->getParent()->convertToNodeSpace(top));
-    box->m_confirm->addClickEventListener(
-        [](engine::Ref*) { engine::Director::getInstance()->popScene(); });
+    box->m_confirm->addClickEventListener([this](engine::Ref*) {
+        if (!m_leaving) {
+            m_leaving = true;
+            engine::Director::getInstance()->popScene();
+        }
+    });
     box->m_cancel->addClickEventListener([box](engine::Ref*) {
         box->setVisible(false);
         box->runAction(engine::RemoveSelf::create());

@@ -55,4 +55,7 @@ class Layer_Win : public engine::LayerColor {
     ButtonEx* m_detailButton = nullptr;
     ButtonEx* m_againButton = nullptr;
     ButtonEx* m_closeButton = nullptr;
+    // Set once the way back has been confirmed: a second confirm before the screen changes
+    // would close the screen beneath the table too.
+    bool m_leaving = false;
 };
