@@ -5,4 +5,4 @@ mahjong_add_test(desk_tests
             ${CMAKE_CURRENT_LIST_DIR}/DeskIdleRoundTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskScriptedTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskFixture.cpp
-    LIBS mahjong_table mahjong_app mahjong_engine_testing)
+    LIBS mahjong_table mahjong_engine_testing)

@@ -1,4 +1,4 @@
 # The settings panel. Included by this folder's CMakeLists.txt.
 mahjong_add_test(settings_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameSetTest.cpp
-    LIBS mahjong_table mahjong_app mahjong_engine_testing)
+    LIBS mahjong_table mahjong_engine_testing)
