@@ -350,10 +350,6 @@ uint8_t MyCardsBatch::ForceQingQue(const PLAYER_DATA& player) {
     for (int suit = 0; suit < 3; ++suit) {
         counts[suit] = tilesInSuit(player, suit);
     }
-    const uint8_t drawnSuit = suitOf(player.drawnCard);
-    if (drawnSuit < 3) {
-        ++counts[drawnSuit];
-    }
     uint8_t best = PAI_WAN;
     for (uint8_t suit = PAI_TIAO; suit <= PAI_TONG; ++suit) {
         if (counts[suit] < counts[best]) {

@@ -82,7 +82,8 @@ class MyCardsBatch : public engine::Node {
     // The tile to throw when time runs out: the drawn tile, or under the void-suit rule the
     // drawn tile if it may be picked, else the leftmost tile that may. Never nullptr.
     MyCard* GetForceOutCard();
-    // The suit with the fewest tiles in the hand (lower suit number on equal counts).
+    // The suit with the fewest tiles in the suit lists (lower suit number on equal counts); the
+    // dealer's drawn tile is held apart and not counted, as for the computer players.
     static uint8_t ForceQingQue(const PLAYER_DATA& player);
 
     // ---- touch (the desk decides when touches reach the hand) ----

@@ -320,7 +320,6 @@ TEST_F(HandViewTest, TheGangPickEnablesOnlyTheOfferedTiles) {
 TEST_F(HandViewTest, TheVoidSuitByTimeoutIsTheSmallestSuit) {
     EXPECT_EQ(MyCardsBatch::ForceQingQue(playerWith({0, 1, 9, 18, 19, 20})), PAI_TIAO);
     EXPECT_EQ(MyCardsBatch::ForceQingQue(playerWith({0, 9, 18, 19})), PAI_WAN);
-    EXPECT_EQ(MyCardsBatch::ForceQingQue(playerWith({0, 1, 9, 18}, 10)), PAI_TONG);
 }
 
 TEST_F(HandViewTest, JiaoMarksGoOnTheFirstTileOfEachCandidate) {
