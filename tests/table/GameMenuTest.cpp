@@ -314,7 +314,8 @@ TEST_F(GameMenuTest, ScreenshotsOfTheMenuMissNoPicture) {
     };
     engine::clearMissingPictures();
     record().setName("雀神小明");
-    GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT);
+    // A deal whose round offers the idle human a claim.
+    GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT, 2);
     ASSERT_NE(desk, nullptr);
     shoot("menu_table");
     tap(desk->menu()->settingsButton());
