@@ -134,6 +134,9 @@ void MyCardsBatch::SetMyCard(const PLAYER_DATA& player) {
     m_selected = nullptr;
     m_exchangePicks.clear();
     m_dragGhost->setVisible(false);
+    // The marks were set for the tiles of the last draw; relaid tiles move between sprites
+    // (a discard at the time-out comes here without a touch), so each draw sets them anew.
+    clearJiao();
     int k = 0;
     for (int suit = PAI_TONG; suit >= PAI_WAN; --suit) {
         std::vector<uint8_t> tiles;

@@ -49,7 +49,8 @@ class MyCardsBatch : public engine::Node {
     void setDesk(DeskActions* desk) { m_desk = desk; }
 
     // ---- drawing ----
-    // Lays the hand out from the record (rightmost tile first); back to SEL_NORMAL.
+    // Lays the hand out from the record (rightmost tile first); back to SEL_NORMAL, jiao marks
+    // hidden until the next draw sets them.
     void SetMyCard(const PLAYER_DATA& player);
     void setMoCard(uint8_t tile);
     // Shows the drawn tile of the record, then applies the void-suit rule.

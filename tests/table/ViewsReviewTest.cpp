@@ -3,6 +3,7 @@
 
 #include "table/MyCardsBatch.h"
 #include "tests/table/TableRecords.h"
+#include "tests/table/TableScreen.h"
 
 namespace {
 
@@ -24,6 +25,27 @@ TEST(ViewsReviewTest, TheTimeoutVoidSuitCountsTheSuitListsOnly) {
     for (const Case& c : cases) {
         EXPECT_EQ(MyCardsBatch::ForceQingQue(playerWith(c.tiles, c.drawn)), c.expected)
             << "drawn " << int(c.drawn);
+    }
+}
+
+// A jiao mark names a tile whose discard leaves the hand waiting. A discard made for the human
+// at the time-out relays the hand without a touch: no mark may then stand on another tile.
+TEST(ViewsReviewTest, ARelaidHandKeepsNoJiaoMarkOnAnotherTile) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
+    MyCardsBatch* hand = MyCardsBatch::create();
+    ASSERT_NE(hand, nullptr);
+    screen.scene()->addChild(hand);
+    hand->SetMyCard(playerWith({1, 2, 3, 4, 5}, 7));
+    hand->setMoCard(7);
+    const uint8_t candidates[1] = {3};
+    hand->refreshJiao(1, candidates);
+    // Tile 1 goes at the time-out; the drawn 7 joins the hand and the tiles shift.
+    hand->SetMyCard(playerWith({2, 3, 4, 5, 7}));
+    hand->hideMoCard();
+    for (const auto& card : hand->getCards()) {
+        const bool marked =
+            card->isVisible() && card->getChildByTag(MyCardsBatch::kJiaoTag)->isVisible();
+        EXPECT_FALSE(marked && card->m_tile != 3) << "mark on tile " << int(card->m_tile);
     }
 }
 
