@@ -146,6 +146,7 @@ def cloud(w, h):
 class Anim:
     def __init__(self, name, width, height, duration, repeat=1):
         self.name, self.width, self.height, self.duration, self.repeat = name, width, height, duration, repeat
+        self.root_x = 0  # where the effect stands relative to the point the game places it at
         self.pictures = {}
         self.bones = []  # (name, picture, setup dict)
         self.tracks = {}
@@ -171,6 +172,10 @@ class Anim:
 def _claim(name, text, colors, flash_col, extra, duration=30):
     """Shared shape of the four claim effects: a flash, then the character punching in."""
     a = Anim(name, 300, 300, duration)
+    # The table places a seat's claim effect a quarter of the screen width to the right of that
+    # seat (the right seat's point is the screen's right edge), so the effect is drawn that far
+    # to the left of its origin: it then appears in front of the claiming seat, whole.
+    a.root_x = -240
     top, bottom, stroke, glow = colors
     a.pic("flash", burst(240, flash_col, seed=len(name)))
     a.pic("char", big_char(text, 120 if len(text) == 1 else 96, top, bottom, stroke, glow))
@@ -360,7 +365,7 @@ def write(name, folder):
     _write_text(os.path.join(folder, "texture.xml"), lines)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<skeleton name="%s" frameRate="%d" width="%d" height="%d">' % (a.name, FPS, a.width, a.height),
-             '    <bone name="root"/>']
+             '    <bone name="root"%s/>' % (' x="%s"' % _fmt(a.root_x) if a.root_x else "")]
     for bname, pic, setup in a.bones:
         lines.append('    <bone name="%s" parent="root" picture="%s"%s/>' % (bname, pic, _attrs(setup)))
     lines.append('    <animation name="play" duration="%d" repeat="%d">' % (a.duration, a.repeat))
