@@ -26,6 +26,7 @@ void DeskFixture::SetUp() {
 
 void DeskFixture::TearDown() {
     engine::Director::getInstance()->reset();
+    m_lobby.reset();
     m_app.reset();
     engine::FileUtils::getInstance().setWritablePath("");
 }
@@ -41,6 +42,21 @@ GameDesk* DeskFixture::openTable(int32_t mode, uint64_t seed, uint16_t base, int
     scene->addChild(desk, 0, GameDesk::kName);
     engine::Director::getInstance()->runWithScene(scene);
     m_bot.advanceFrames(1);
+    return desk;
+}
+
+GameDesk* DeskFixture::openOverLobby(int32_t mode, uint64_t seed) {
+    engine::fixRunSeed(seed);
+    m_lobby = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(m_lobby.get());
+    GameScene* table = GameScene::create();
+    GameDesk* desk = GameDesk::createGameDesk(mode, 100, 3000, 100000);
+    if (!table || !desk) {
+        return nullptr;
+    }
+    table->addChild(desk, 0, GameDesk::kName);
+    engine::Director::getInstance()->pushScene(table);
+    m_bot.advance(1.5);
     return desk;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Automation.h"
 #include "shell/AppDelegate.h"
 #include "table/GameDesk.h"
@@ -24,6 +26,9 @@ class DeskFixture : public ::testing::Test {
     // Opens a table of the field with the run seeded by `seed`; the desk deals a second later.
     GameDesk* openTable(int32_t mode, uint64_t seed, uint16_t base = 100, int32_t min = 3000,
                         int32_t max = 100000);
+    // The table pushed over a stand-in for the lobby, as the lobby opens it; the round is dealt
+    // and the exchange is running.
+    GameDesk* openOverLobby(int32_t mode, uint64_t seed = 7);
     // The desk of the running scene (after play again, the new one).
     GameDesk* runningDesk() const;
     Layer_Win* resultScreen() const;
@@ -41,4 +46,5 @@ class DeskFixture : public ::testing::Test {
     testutil::TempDir m_data;
     std::unique_ptr<AppDelegate> m_app;
     engine::Automation m_bot;
+    engine::RefPtr<engine::Scene> m_lobby;
 };

@@ -17,22 +17,6 @@ namespace {
 
 class DeskReviewTest : public DeskFixture {
   protected:
-    // The table pushed over a stand-in for the lobby, dealt.
-    GameDesk* openOverLobby(int32_t mode) {
-        engine::fixRunSeed(7);
-        m_lobby = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(m_lobby.get());
-        GameScene* table = GameScene::create();
-        GameDesk* desk = GameDesk::createGameDesk(mode, 100, 3000, 100000);
-        if (!table || !desk) {
-            return nullptr;
-        }
-        table->addChild(desk, 0, GameDesk::kName);
-        engine::Director::getInstance()->pushScene(table);
-        m_bot.advance(1.5);
-        return desk;
-    }
-
     // A tap delivered at once, without letting a frame pass.
     static void tapNow(const engine::Node* node) {
         const engine::Vec2 at = centreOf(node);
@@ -40,8 +24,6 @@ class DeskReviewTest : public DeskFixture {
         events->dispatchTouch(engine::TouchPhase::Began, 1, at);
         events->dispatchTouch(engine::TouchPhase::Ended, 1, at);
     }
-
-    engine::RefPtr<engine::Scene> m_lobby;
 };
 
 TEST_F(DeskReviewTest, ConfirmingTheWayBackTwiceClosesOnlyTheTable) {

@@ -23,28 +23,12 @@
 #include "table/GameSet.h"
 #include "table/MyCardsBatch.h"
 #include "tests/table/DeskFixture.h"
+#include "tests/table/SliderDrag.h"
 
 namespace {
 
 class GameMenuTest : public DeskFixture {
   protected:
-    // The table pushed over a stand-in for the lobby, as the lobby opens it; the round is dealt
-    // and the exchange is running.
-    GameDesk* openOverLobby(int32_t mode, uint64_t seed = 7) {
-        engine::fixRunSeed(seed);
-        m_lobby = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(m_lobby.get());
-        GameScene* table = GameScene::create();
-        GameDesk* desk = GameDesk::createGameDesk(mode, 100, 3000, 100000);
-        if (!table || !desk) {
-            return nullptr;
-        }
-        table->addChild(desk, 0, GameDesk::kName);
-        engine::Director::getInstance()->pushScene(table);
-        m_bot.advance(1.5);
-        return desk;
-    }
-
     void tap(const engine::Node* node) {
         const engine::Vec2 at = centreOf(node);
         ASSERT_TRUE(m_bot.tap(at.x, at.y));
@@ -64,17 +48,8 @@ class GameMenuTest : public DeskFixture {
         return saved;
     }
 
-    // Drags the slider's thumb to `percent` of its track.
-    void slide(engine::ui::Slider* slider, int percent) {
-        const float width = slider->getContentSize().width;
-        const float y = slider->getContentSize().height / 2;
-        const engine::Vec2 from =
-            slider->convertToWorldSpace(engine::Vec2(width * slider->getPercent() / 100, y));
-        const engine::Vec2 to = slider->convertToWorldSpace(engine::Vec2(width * percent / 100, y));
-        ASSERT_TRUE(m_bot.drag(from.x, from.y, to.x, to.y));
-    }
+    void slide(engine::ui::Slider* slider, int percent) { dragSliderTo(m_bot, slider, percent); }
 
-    engine::RefPtr<engine::Scene> m_lobby;
     engine::AudioEngine& m_audio = engine::AudioEngine::getInstance();
 };
 

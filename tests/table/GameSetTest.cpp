@@ -9,6 +9,7 @@
 #include "shell/AppDelegate.h"
 #include "table/GameSet.h"
 #include "tests/profile/DialogScreen.h"
+#include "tests/table/SliderDrag.h"
 
 namespace {
 
@@ -29,14 +30,8 @@ class GameSetTest : public ::testing::Test {
         screen.scene->addChild(panel);
         return panel;
     }
-    // Drags the slider's thumb to `percent` of its track.
     void slide(engine::ui::Slider* slider, int percent) {
-        const float width = slider->getContentSize().width;
-        const float y = slider->getContentSize().height / 2;
-        const engine::Vec2 from =
-            slider->convertToWorldSpace(engine::Vec2(width * slider->getPercent() / 100, y));
-        const engine::Vec2 to = slider->convertToWorldSpace(engine::Vec2(width * percent / 100, y));
-        ASSERT_TRUE(screen.bot.drag(from.x, from.y, to.x, to.y));
+        dragSliderTo(screen.bot, slider, percent);
     }
 
     testutil::DialogScreen screen;
