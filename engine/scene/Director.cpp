@@ -82,6 +82,7 @@ void Director::end() {
         stack_.pop_back();
     }
     endRequested_ = true;
+    sceneChangePending_ = true;  // with no scene to retire, the end is still reported next frame
 }
 
 void Director::applySceneChange() {

@@ -57,6 +57,13 @@ TEST_F(DirectorTest, PushPopReplaceEnterAndExitInOrderAndFreeReleasedScenes) {
     EXPECT_EQ(director().getRunningScene(), nullptr);
 }
 
+TEST_F(DirectorTest, EndingWithoutAnySceneStillEnds) {
+    // The exit question can be confirmed before the first scene ever ran.
+    director().end();
+    frames(1);
+    EXPECT_TRUE(director().hasEnded());
+}
+
 TEST_F(DirectorTest, PopToRootAndCleanupOfCoveredScenes) {
     director().runWithScene(journalScene("lobby", &journal));
     frames(1);
