@@ -10,6 +10,7 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/jni/JniHostActivity.h"
 #include "bridge/jni/JniRefs.h"
+#include "bridge/log/WriteLog.h"
 
 #define MAHJONG_JNI_JOIN_EXPANDED(prefix, method) prefix##_##method
 #define MAHJONG_JNI_JOIN(prefix, method) MAHJONG_JNI_JOIN_EXPANDED(prefix, method)
@@ -46,6 +47,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         return JNI_ERR;
     }
     JNIEnv* jni = static_cast<JNIEnv*>(env);
+    // The library is loaded before its first log line, so the trace goes to the device's file.
+    mjlog::SetLogDirectory(MAHJONG_PHONE_LOG_DIR);
     // Looked up here, where the application's class loader is in reach; other threads could
     // not find the class by name.
     LocalRef<jclass> hostClass(jni, jni->FindClass(MAHJONG_JNI_HOST_CLASS));
