@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint8_t kChair = 1;
 
-struct HandSpec {
+struct HandCase {
     const char* tiles;
     const char* melds;
     int mode;
@@ -25,20 +25,20 @@ struct HandSpec {
 };
 
 // Engines each holding one hand of chair 1, built once outside the timed loops.
-std::vector<std::unique_ptr<CGameLogical>> MakeTables(const std::vector<HandSpec>& specs) {
+std::vector<std::unique_ptr<CGameLogical>> MakeTables(const std::vector<HandCase>& cases) {
     mjlog::SetEnabled(false);
     std::vector<std::unique_ptr<CGameLogical>> tables;
-    for (const HandSpec& spec : specs) {
+    for (const HandCase& sample : cases) {
         auto logic = std::make_unique<CGameLogical>();
-        logic->m_Config.m_nGameMode = spec.mode;
+        logic->m_Config.m_nGameMode = sample.mode;
         logic->OnInit();
         logic->InitData();
         logic->m_bFirstTurn = 0;
         std::vector<uint8_t> tiles;
         std::vector<mjtext::MeldSpec> melds;
         std::string error;
-        if (!mjtext::ParseTiles(spec.tiles, &tiles, &error) ||
-            !mjtext::ParseMelds(spec.melds, &melds, &error)) {
+        if (!mjtext::ParseTiles(sample.tiles, &tiles, &error) ||
+            !mjtext::ParseMelds(sample.melds, &melds, &error)) {
             std::abort();  // a typo in the fixed set below
         }
         for (uint8_t tile : tiles) {
@@ -53,14 +53,14 @@ std::vector<std::unique_ptr<CGameLogical>> MakeTables(const std::vector<HandSpec
             stand.meldTaken[stand.meldCount] = meld.tile;
             ++stand.meldCount;
         }
-        logic->m_DingQue[kChair] = {uint8_t(spec.voidSuit != 255), spec.voidSuit};
+        logic->m_DingQue[kChair] = {uint8_t(sample.voidSuit != 255), sample.voidSuit};
         tables.push_back(std::move(logic));
     }
     return tables;
 }
 
 // Complete and incomplete 14-tile hands of every shape the judgement distinguishes.
-const std::vector<HandSpec> kFourteen = {
+const std::vector<HandCase> kFourteen = {
     {"123w456w789w22t456t", "", 1, 2},                     // 平胡
     {"111w555w999w22t777t", "", 1, 2},                     // 碰碰胡
     {"11122345678999w", "", 2, 255},                       // 清一色 (nine gates shape)
@@ -80,7 +80,7 @@ const std::vector<HandSpec> kFourteen = {
 };
 
 // Ready and unready 13-tile hands.
-const std::vector<HandSpec> kThirteen = {
+const std::vector<HandCase> kThirteen = {
     {"123w456w789w22t55t", "", 2, 255},
     {"1112345678999w", "", 2, 255},  // nine gates: waits on every wan
     {"1122334455667w", "", 2, 255},

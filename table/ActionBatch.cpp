@@ -9,13 +9,13 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonLook {
     const char* normal;
     const char* pressed;
     float x, y;  // fractions of the visible size
     float scale;
 };
-constexpr ButtonSpec kButtonSpecs[ActionBatch::kButtons] = {
+constexpr ButtonLook kButtonLooks[ActionBatch::kButtons] = {
     {"img_yxz_zi_guo.png", "img_yxz_zi_guo1.png", 0.75f, 0.3f, 1},
     {"img_yxz_zi_peng.png", "img_yxz_zi_peng1.png", 0.27f, 0.3f, 1},
     {"img_yxz_zi_gang.png", "img_yxz_zi_gang1.png", 0.43f, 0.3f, 1},
@@ -43,14 +43,14 @@ bool ActionBatch::init() {
     loadTableAtlases();
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
     for (int id = 0; id < kButtons; ++id) {
-        const ButtonSpec& spec = kButtonSpecs[id];
+        const ButtonLook& look = kButtonLooks[id];
         engine::ui::Button* button = engine::ui::Button::create(
-            spec.normal, spec.pressed, "", engine::ui::Widget::TextureResType::PLIST);
+            look.normal, look.pressed, "", engine::ui::Widget::TextureResType::PLIST);
         if (!button) {
             return false;
         }
-        button->setPosition(spec.x * size.width, spec.y * size.height);
-        button->setScale(spec.scale);
+        button->setPosition(look.x * size.width, look.y * size.height);
+        button->setScale(look.scale);
         button->addClickEventListener(
             [this, id](engine::Ref*) { onButton(static_cast<ButtonId>(id)); });
         addChild(button);

@@ -39,4 +39,4 @@ def digit_strip(cw, ch, top, bottom, outline, ow, chars="0123456789"):
 
 def files():
     """Image/Number/<name> -> picture."""
-    return {name: digit_strip(*spec) for name, spec in sorted(ATLASES.items())}
+    return {name: digit_strip(*strip) for name, strip in sorted(ATLASES.items())}

@@ -42,10 +42,10 @@ NAVY = (0x1B, 0x2A, 0x5C)
 _font_cache = {}
 
 
-def font(spec, size):
-    key = (spec, int(size))
+def font(typeface, size):
+    key = (typeface, int(size))
     if key not in _font_cache:
-        _font_cache[key] = ImageFont.truetype(spec[0], int(size), index=spec[1])
+        _font_cache[key] = ImageFont.truetype(typeface[0], int(size), index=typeface[1])
     return _font_cache[key]
 
 
@@ -207,9 +207,9 @@ class Pen:
         self.put(lay)
 
     # -- text
-    def text_mask(self, xy, txt, size, spec=FONT_SANS_BOLD, anchor="mm", stroke=0, spacing=0):
+    def text_mask(self, xy, txt, size, typeface=FONT_SANS_BOLD, anchor="mm", stroke=0, spacing=0):
         m = Image.new("L", self.img.size, 0)
-        f = font(spec, size * self.s)
+        f = font(typeface, size * self.s)
         d = ImageDraw.Draw(m)
         if spacing:
             x, y = xy
@@ -225,14 +225,14 @@ class Pen:
                    stroke_width=int(stroke * self.s), stroke_fill=255)
         return m
 
-    def text(self, xy, txt, size, fill, spec=FONT_SANS_BOLD, anchor="mm", stroke=0, stroke_fill=INK,
+    def text(self, xy, txt, size, fill, typeface=FONT_SANS_BOLD, anchor="mm", stroke=0, stroke_fill=INK,
              shadow=0, spacing=0):
         if shadow:
-            self.shadow(self.text_mask(xy, txt, size, spec, anchor, stroke, spacing), (0, shadow), shadow * 0.7,
+            self.shadow(self.text_mask(xy, txt, size, typeface, anchor, stroke, spacing), (0, shadow), shadow * 0.7,
                         alpha=140)
         if stroke:
-            self.fill_mask(self.text_mask(xy, txt, size, spec, anchor, stroke, spacing), stroke_fill)
-        self.fill_mask(self.text_mask(xy, txt, size, spec, anchor, 0, spacing), fill)
+            self.fill_mask(self.text_mask(xy, txt, size, typeface, anchor, stroke, spacing), stroke_fill)
+        self.fill_mask(self.text_mask(xy, txt, size, typeface, anchor, 0, spacing), fill)
 
     def paste(self, img, xy):
         """Composites a final-resolution-scaled picture (already at this canvas' supersampling)."""

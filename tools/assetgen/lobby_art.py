@@ -413,7 +413,7 @@ SILVER = (0xC8, 0xD0, 0xDA)
 def fight_frames():
     f = {}
     f["img_xzdd_bg.png"] = header_banner()
-    f["img_xzdd_zi_xzdd.png"] = ui.caption("血战到底", 42, gold=True, spec=gfx.FONT_SERIF_BOLD, stroke=3.5, stroke_fill=gfx.RED_DARK, spacing=4)
+    f["img_xzdd_zi_xzdd.png"] = ui.caption("血战到底", 42, gold=True, typeface=gfx.FONT_SERIF_BOLD, stroke=3.5, stroke_fill=gfx.RED_DARK, spacing=4)
     red = (0xB0, 0x24, 0x20)
     cards = [("xsc", "新手场", _coins(1, COPPER)), ("gsc", "高手场", _coins(3, SILVER)), ("zsc", "宗师场", _coins(5, GOLD)),
              ("qsc", "雀神场", _coins(3, GOLD, crown=True, ingot=True))]
@@ -424,7 +424,7 @@ def fight_frames():
 
 def flow_frames():
     f = {}
-    f["img_xlch_zi_xlch.png"] = ui.caption("血流成河", 42, gold=True, spec=gfx.FONT_SERIF_BOLD, stroke=3.5, stroke_fill=gfx.BLUE_DARK, spacing=4)
+    f["img_xlch_zi_xlch.png"] = ui.caption("血流成河", 42, gold=True, typeface=gfx.FONT_SERIF_BOLD, stroke=3.5, stroke_fill=gfx.BLUE_DARK, spacing=4)
     blue = (0x26, 0x5C, 0xA8)
     cards = [("cjc", "初级场", _coins(1, SILVER)), ("gsc", "高手场", _coins(3, SILVER)), ("wzc", "王者场", _coins(5, GOLD)),
              ("cqc", "传奇场", _coins(3, GOLD, crown=True, ingot=True))]

@@ -64,7 +64,7 @@ def counter_plate():
 def printed_title(text):
     """Mode title printed on the felt: faded gold, a thin darker outline."""
     img = ui.caption(text, 44, gold=True, stroke=2, stroke_fill=(0x20, 0x50, 0x30), shadow=False, spacing=6,
-                     spec=gfx.FONT_SERIF_BOLD)
+                     typeface=gfx.FONT_SERIF_BOLD)
     a = img.getchannel("A").point(lambda v: v * 150 // 255)
     img.putalpha(a)
     return img

@@ -9,19 +9,19 @@ import gfx
 from gfx import GOLD, GOLD_EDGE, GOLD_HI, INK, PARCHMENT, WOOD, Pen
 
 
-def caption(text, size=30, fill=(255, 255, 255), stroke_fill=INK, spec=gfx.FONT_SANS_BOLD, stroke=3,
+def caption(text, size=30, fill=(255, 255, 255), stroke_fill=INK, typeface=gfx.FONT_SANS_BOLD, stroke=3,
             shadow=True, spacing=0, gold=False):
     """A text picture: pale fill, dark-brown stroke, soft drop shadow, trimmed to 4 px margin."""
-    f = gfx.font(spec, size)
+    f = gfx.font(typeface, size)
     w = int(f.getlength(text) + spacing * len(text)) + 2 * stroke + 20
     h = int(size * 1.5) + 2 * stroke + 12
     pen = Pen(w, h)
     xy = (w / 2, h / 2)
     if shadow:
-        pen.shadow(pen.text_mask(xy, text, size, spec, "mm", stroke, spacing), (0, 2), 1.5, alpha=120)
+        pen.shadow(pen.text_mask(xy, text, size, typeface, "mm", stroke, spacing), (0, 2), 1.5, alpha=120)
     if stroke:
-        pen.fill_mask(pen.text_mask(xy, text, size, spec, "mm", stroke, spacing), stroke_fill)
-    m = pen.text_mask(xy, text, size, spec, "mm", 0, spacing)
+        pen.fill_mask(pen.text_mask(xy, text, size, typeface, "mm", stroke, spacing), stroke_fill)
+    m = pen.text_mask(xy, text, size, typeface, "mm", 0, spacing)
     if gold:
         pen.fill_mask(m, pen.vgrad(GOLD_HI, GOLD, h / 2 - size / 2, h / 2 + size / 2))
     else:
@@ -29,18 +29,18 @@ def caption(text, size=30, fill=(255, 255, 255), stroke_fill=INK, spec=gfx.FONT_
     return gfx.trim(pen.done(), 4)
 
 
-def plain_text(text, size, fill, spec=gfx.FONT_WQY):
+def plain_text(text, size, fill, typeface=gfx.FONT_WQY):
     """Unstroked text, trimmed (link texts, small notices)."""
-    f = gfx.font(spec, size)
+    f = gfx.font(typeface, size)
     w, h = int(f.getlength(text)) + 16, int(size * 1.6)
     pen = Pen(w, h)
-    pen.text((w / 2, h / 2), text, size, fill, spec)
+    pen.text((w / 2, h / 2), text, size, fill, typeface)
     return gfx.trim(pen.done(), 4)
 
 
-def paragraph(text, width, size, fill, spec=gfx.FONT_WQY, line_gap=1.45, s=2):
+def paragraph(text, width, size, fill, typeface=gfx.FONT_WQY, line_gap=1.45, s=2):
     """Wraps text (character by character, as Chinese wraps) into a transparent picture."""
-    f = gfx.font(spec, size * s)
+    f = gfx.font(typeface, size * s)
     lines, cur = [], ""
     for ch in text:
         if ch == "\n":
@@ -62,7 +62,7 @@ def paragraph(text, width, size, fill, spec=gfx.FONT_WQY, line_gap=1.45, s=2):
     h = int(math.ceil(lh * len(lines) + size * 0.4))
     pen = Pen(width, h, s)
     for i, ln in enumerate(lines):
-        pen.text((0, i * lh + size * 0.1), ln, size, fill, spec, anchor="la")
+        pen.text((0, i * lh + size * 0.1), ln, size, fill, typeface, anchor="la")
     return pen.done()
 
 
