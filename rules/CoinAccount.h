@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "rules/SaturatingAdd.h"
+
 class CoinAccount {
   public:
     virtual ~CoinAccount() = default;
@@ -21,15 +23,3 @@ class InMemoryCoinAccount : public CoinAccount {
   private:
     int32_t m_coins;
 };
-
-// a + b, held at the int32 limits instead of wrapping.
-inline int32_t SaturatingAdd(int32_t a, int64_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum > INT32_MAX) {
-        return INT32_MAX;
-    }
-    if (sum < INT32_MIN) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(sum);
-}

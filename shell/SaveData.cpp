@@ -8,7 +8,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "profile/SensitiveWords.h"
-#include "shell/SaturatingAdd.h"
+#include "rules/SaturatingAdd.h"
 #include "shell/SaveRecordLayout.h"
 
 namespace {
@@ -122,7 +122,7 @@ bool SaveData::save(const std::string& path) const {
 void SaveData::startUp() {
     if (load()) {
         fixIllegalData();
-        m_startupCount = saturatingAdd(m_startupCount, 1);
+        m_startupCount = SaturatingAdd(m_startupCount, 1);
     } else {
         defaultValue();
     }
@@ -139,7 +139,7 @@ int SaveData::winRate_Percent() const {
 }
 
 void SaveData::addCoins(int64_t amount) {
-    m_coins = saturatingAdd(m_coins, amount);
+    m_coins = SaturatingAdd(m_coins, amount);
 }
 
 void SaveData::addCoinsNotBelowZero(int64_t amount) {

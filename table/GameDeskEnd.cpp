@@ -1,10 +1,10 @@
 // The end of a round: the table is drawn a last time, the result is booked in the player
 // record and the result screen opens.
-#include <algorithm>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "rules/SaturatingAdd.h"
 #include "shell/SaveData.h"
 #include "table/DeskCardsBatch.h"
 #include "table/GameDesk.h"
@@ -12,14 +12,6 @@
 #include "table/Layer_Win.h"
 #include "table/MyCardsBatch.h"
 #include "table/TimerSp.h"
-
-namespace {
-
-int32_t ClampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
 
 void GameDesk::GameOver() {
     m_deskState = DS_GAME_OVER;
@@ -46,7 +38,7 @@ void GameDesk::GameOver() {
             result->m_names[chair] = m_aiNames[chair - 1];
         }
         for (int chair = 0; chair < GAME_PLAYER; ++chair) {
-            result->m_scores[chair] = ClampToInt32(round.result[chair]);
+            result->m_scores[chair] = SaturatingAdd(0, round.result[chair]);
         }
         result->m_huInfos = lines;
         addChild(result, 9999);

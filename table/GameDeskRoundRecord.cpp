@@ -1,7 +1,7 @@
 #include "table/GameDeskRoundRecord.h"
 
 #include "rules/CGameLogical.h"
-#include "shell/SaturatingAdd.h"
+#include "rules/SaturatingAdd.h"
 #include "shell/SaveData.h"
 #include "table/MissionCounters.h"
 
@@ -83,7 +83,7 @@ void BookRoundInRecord(SaveData& record, const RoundOutcome& round) {
     if (result > 0) {
         countGrowthCounter(record.m_winCount);
         advanceDailyCounter(day[DAY_ROUNDS_WON]);
-        int32_t run = saturatingAdd(growth[GROW_RUN], 1);
+        int32_t run = SaturatingAdd(growth[GROW_RUN], 1);
         if (run > kRunLength) {
             advanceDailyCounter(day[DAY_RUNS]);
             countGrowthCounter(growth[GROW_RUNS_OF_FOUR]);

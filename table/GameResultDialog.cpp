@@ -15,7 +15,7 @@
 #include "engine/ui/ListView.h"
 #include "profile/ButtonEx.h"
 #include "rules/CommonFunction.h"
-#include "shell/SaturatingAdd.h"
+#include "rules/SaturatingAdd.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void GameResultDialog::Show(bool won, const std::array<std::string, 4>& names,
     m_sums.fill(0);
     for (const HU_INFO* line : m_huInfos) {
         if (line && line->chair < 4) {
-            m_sums[line->chair] = saturatingAdd(m_sums[line->chair], line->GetMoney());
+            m_sums[line->chair] = SaturatingAdd(m_sums[line->chair], line->GetMoney());
         }
     }
 

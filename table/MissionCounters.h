@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-#include "shell/SaturatingAdd.h"
+#include "rules/SaturatingAdd.h"
 
 inline void advanceDailyCounter(int32_t& counter) {
     if (counter >= 0) {
-        counter = saturatingAdd(counter, 1);
+        counter = SaturatingAdd(counter, 1);
     }
 }
 
 inline void countGrowthCounter(int32_t& counter) {
-    counter = saturatingAdd(counter, 1);
+    counter = SaturatingAdd(counter, 1);
 }

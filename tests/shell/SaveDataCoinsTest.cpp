@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "shell/SaturatingAdd.h"
+#include "rules/SaturatingAdd.h"
 #include "shell/SaveData.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(SaturatingAddTest, StopsAtTheInt32Limits) {
         {INT_MAX, -1, INT_MAX - 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(saturatingAdd(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+        EXPECT_EQ(SaturatingAdd(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
     }
 }
 
