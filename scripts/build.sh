@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds the project. Usage: scripts/build.sh [release|debug|sanitize]
-# Build folders: build (release), build-debug, build-sanitize.
+# Build folders: build (release), build-debug, build-sanitize. MAHJONG_JOBS sets the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,6 @@ case "$kind" in
     *) echo "usage: scripts/build.sh [release|debug|sanitize]" >&2; exit 2 ;;
 esac
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${MAHJONG_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S . -B "$dir" "${args[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"

@@ -16,4 +16,4 @@ scripts/install-deps.sh
 scripts/build.sh "$kind"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" "$@"
+ctest --test-dir "$dir" --output-on-failure -j "${MAHJONG_JOBS:-$(nproc 2>/dev/null || echo 2)}" "$@"
