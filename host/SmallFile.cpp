@@ -1,19 +1,7 @@
 #include "host/SmallFile.h"
 
-#include <fstream>
+#include "engine/platform/RegularFile.h"
 
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-        if (bytes.size() > kSmallFileLimit) {
-            return std::nullopt;
-        }
-    }
-    return bytes;
+    return engine::readWholeRegularFile(path, kSmallFileLimit);
 }

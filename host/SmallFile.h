@@ -6,5 +6,6 @@
 
 inline constexpr size_t kSmallFileLimit = 64 * 1024;
 
-// The whole file, or nothing when it is missing, unreadable or larger than the limit.
+// The whole file, or nothing when it is missing, unreadable, no regular file (a FIFO would
+// block start-up) or larger than the limit.
 std::optional<std::string> ReadSmallFile(const std::string& path);

@@ -1,10 +1,10 @@
 #include "profile/GameSettings.h"
 
-#include <fstream>
 #include <optional>
 
 #include "bridge/log/WriteLog.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/ui/BrowserLauncher.h"
 
 namespace {
@@ -44,20 +44,18 @@ void logRefused(std::string_view source, int lineNumber, const char* why) {
 constexpr size_t kFileLimit = 64 * 1024;
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) {
+    if (path.empty()) {
         return std::nullopt;
     }
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > kFileLimit) {
-            WriteLog("设置文件 %s 太大, 被忽略", path.c_str());
-            return std::nullopt;
-        }
+    engine::FileRead read = engine::readRegularFile(path, kFileLimit);
+    if (read.moreThanLimit) {
+        WriteLog("设置文件 %s 太大, 被忽略", path.c_str());
+        return std::nullopt;
     }
-    return text;
+    if (!read.ok()) {
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
 }
 
 struct Loaded {

@@ -30,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The record's repair looks names up in the word list, so the list comes first.
     SensitiveWords::instance.load();
     m_saveData.startUp();
+    m_recordNotices.start();
 
     auto* director = engine::Director::getInstance();
     if (!m_viewCreated) {

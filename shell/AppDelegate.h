@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/RecordNotices.h"
 #include "shell/SaveData.h"
 
 class AppDelegate {
@@ -34,7 +35,7 @@ class AppDelegate {
 
     // The start-up sequence: the word list, the record (loaded, repaired and counted, or
     // defaulted, and saved), the view at the design resolution, the frame rate and the search
-    // paths. Returns true.
+    // paths; from then on the record's notices reach the player. Returns true.
     bool applicationDidFinishLaunching();
     // The sprite-frame atlases the start-up screen loads for the rest of the run.
     static void loadStartUpAtlases();
@@ -44,6 +45,7 @@ class AppDelegate {
 
   private:
     SaveData m_saveData;
+    RecordNotices m_recordNotices{m_saveData};
     std::function<void(const std::string&, float, float)> m_viewFactory;
     bool m_viewCreated = false;
 };

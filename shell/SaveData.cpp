@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "bridge/log/WriteLog.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 #include "profile/SensitiveWords.h"
 #include "rules/SaturatingAdd.h"
 #include "shell/SaveRecordLayout.h"
@@ -95,22 +97,35 @@ bool SaveData::load() {
     return load(defaultPath());
 }
 
-bool SaveData::load(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        return false;
+SaveData::LoadOutcome SaveData::loadRecord(const std::string& path) {
+    const engine::FileRead read = engine::readRegularFile(path, kFileSize);
+    if (read.status == engine::FileReadStatus::Missing) {
+        return LoadOutcome::Missing;
     }
-    char buffer[kFileSize];
-    const size_t count = std::fread(buffer, 1, sizeof buffer, file);
-    std::fclose(file);
-    decodeSaveRecord(std::string_view(buffer, count), *this);
+    if (!read.ok()) {
+        WriteLog("存档 %s 无法读取 (%s), 原样保留", path.c_str(), std::strerror(read.error));
+        return LoadOutcome::Unreadable;
+    }
+    decodeSaveRecord(read.bytes, *this);
     // Whatever the file held, the name stays a terminated string.
     m_name[kNameSize - 1] = '\0';
-    return true;
+    return LoadOutcome::Loaded;
+}
+
+bool SaveData::load(const std::string& path) {
+    return loadRecord(path) == LoadOutcome::Loaded;
 }
 
 bool SaveData::save() const {
-    return save(defaultPath());
+    if (m_keepUnreadableRecord) {
+        return false;
+    }
+    const bool saved = save(defaultPath());
+    if (!saved && !m_saveFailureTold) {
+        m_saveFailureTold = true;
+        m_notice = kSaveFailedNotice;
+    }
+    return saved;
 }
 
 bool SaveData::save(const std::string& path) const {
@@ -120,14 +135,30 @@ bool SaveData::save(const std::string& path) const {
 }
 
 void SaveData::startUp() {
-    if (load()) {
-        fixIllegalData();
-        m_startupCount = SaturatingAdd(m_startupCount, 1);
-    } else {
-        defaultValue();
+    const std::string path = defaultPath();
+    if (const int removed = engine::removeStaleTemporaries(path); removed > 0) {
+        WriteLog("删除了%d个中断存档留下的临时文件", removed);
+    }
+    switch (loadRecord(path)) {
+        case LoadOutcome::Loaded:
+            fixIllegalData();
+            m_startupCount = SaturatingAdd(m_startupCount, 1);
+            break;
+        case LoadOutcome::Missing:
+            defaultValue();
+            break;
+        case LoadOutcome::Unreadable:
+            defaultValue();
+            m_keepUnreadableRecord = true;
+            m_notice = kUnreadableNotice;
+            break;
     }
     save();
     WriteLog("启动次数%d", m_startupCount);
+}
+
+std::string SaveData::takeNotice() {
+    return std::exchange(m_notice, std::string());
 }
 
 int SaveData::winRate_Percent() const {

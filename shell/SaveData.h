@@ -31,19 +31,36 @@ class SaveData {
     void fixIllegalData_DayToDay();
     void fixIllegalData_Growth();
 
+    enum class LoadOutcome {
+        Loaded,
+        Missing,     // no file by that name: a first start
+        Unreadable,  // a file is there but cannot be read (no regular file, no permission…)
+    };
     // Reads the record field by field; a short file leaves every value past its end as it
-    // was. False only when the file cannot be opened. The name always ends up terminated.
+    // was. The name always ends up terminated. load() is true only for Loaded.
+    LoadOutcome loadRecord(const std::string& path);
     bool load();
     bool load(const std::string& path);
     // Replaces the file atomically; false (and the old file kept) when it cannot be written.
+    // The argument-less form writes nothing while the run keeps an unreadable record (see
+    // startUp), and the first failure of a run leaves a notice for the player.
     bool save() const;
     bool save(const std::string& path) const;
     // "sav.sav" in the writable directory.
     static std::string defaultPath();
 
-    // Start-up: load and repair the record and count this start, or fall back to the
-    // defaults; then save. Logs the start-up count.
+    // Start-up: deletes temporary files that killed saves left behind; loads and repairs the
+    // record and counts this start, or (no record yet) starts from the defaults; then saves.
+    // A record that is there but cannot be read is never replaced: the run plays on the
+    // defaults in memory, saves nothing and leaves a notice. Logs the start-up count.
     void startUp();
+    // True when start-up found a record it cannot read and keeps it untouched.
+    bool keepsUnreadableRecord() const { return m_keepUnreadableRecord; }
+    // What the player must be told about the record (unreadable at start-up, a failed save),
+    // each once per run; "" when there is nothing new.
+    std::string takeNotice();
+    static constexpr const char* kUnreadableNotice = "存档无法读取, 已原样保留; 本次进度不会保存";
+    static constexpr const char* kSaveFailedNotice = "存档写入失败, 进度暂未保存; 稍后会再试";
 
     // Sign-in calendar. Dates are compared as local year and day of year.
     bool canSign() const;
@@ -98,4 +115,7 @@ class SaveData {
 
   private:
     std::function<time_t()> m_clock;
+    bool m_keepUnreadableRecord = false;
+    mutable bool m_saveFailureTold = false;
+    mutable std::string m_notice;
 };

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -30,6 +34,22 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// mkstemp replaces the six X of the pattern by letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+bool isTemporaryOf(std::string_view entry, std::string_view fileName) {
+    if (entry.size() != fileName.size() + kTemporarySuffix.size() ||
+        entry.substr(0, fileName.size()) != fileName || entry[fileName.size()] != '.') {
+        return false;
+    }
+    for (const char c : entry.substr(fileName.size() + 1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -50,7 +70,7 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string pattern = path + ".XXXXXX";
+    std::string pattern = path + std::string(kTemporarySuffix);
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     const int fd = ::mkstemp(temporary.data());
@@ -78,6 +98,30 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     }
     syncFolder(folderOf(path));
     return true;
+}
+
+int removeStaleTemporaries(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const size_t slash = path.rfind('/');
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryOf(entry->d_name, fileName)) {
+            continue;
+        }
+        const std::string stale = folder + "/" + entry->d_name;
+        struct stat info {};
+        if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::unlink(stale.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace engine

@@ -12,4 +12,9 @@ namespace engine {
 // temporary file is left behind, and false is returned.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// Deletes the temporary files that writes to path left behind when the process was killed
+// between creating and renaming them (regular files named like path plus ".XXXXXX"). Only
+// call it while no write to path can be under way. Returns how many were deleted.
+int removeStaleTemporaries(const std::string& path);
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/PropertyList.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -109,23 +110,15 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) c
     if (path.empty()) {
         return std::nullopt;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    FileRead read = readRegularFile(path, kDataFileLimit);
+    if (read.moreThanLimit) {
+        logMessage("%s is larger than %zu bytes; not read", path.c_str(), kDataFileLimit);
         return std::nullopt;
     }
-    // Read in chunks rather than trusting a size taken beforehand: the file may change.
-    std::string data;
-    char buffer[64 * 1024];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        data.append(buffer, count);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    if (!read.ok()) {
         return std::nullopt;
     }
-    return data;
+    return std::move(read.bytes);
 }
 
 Value FileUtils::readPropertyList(const std::string& name) const {

@@ -28,7 +28,11 @@ class FileUtils {
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
-    // The whole file as bytes; std::nullopt when it cannot be read.
+    // Larger resource files than this are none of ours and are not read.
+    static constexpr size_t kDataFileLimit = 64 * 1024 * 1024;
+
+    // The whole file as bytes; std::nullopt when it is no regular file, cannot be read or is
+    // larger than kDataFileLimit.
     std::optional<std::string> getDataFromFile(const std::string& name) const;
 
     // Property lists (XML plist: dict, array, string, integer, real, true, false) read with

@@ -7,7 +7,10 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/NodeQuery.h"
 #include "shell/AppDelegate.h"
+#include "shell/Sprite_MessageBox.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace {
@@ -63,6 +66,29 @@ TEST_F(AppStartUp, EveryLaterStartCountsOnFromTheSavedRecord) {
     second.applicationDidFinishLaunching();
     EXPECT_EQ(second.getSaveData().m_startupCount, 2);
     EXPECT_EQ(second.getSaveData().m_coins, 4321);
+}
+
+// The record's notices wait for a screen, then show on it once, whichever screen it is.
+TEST_F(AppStartUp, AnUnreadableRecordIsToldOnTheFirstScreenOnce) {
+    std::filesystem::create_directory(m_data.path() + "sav.sav");
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+    auto* director = engine::Director::getInstance();
+    director->mainLoop();
+
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop();
+    director->mainLoop();
+    const auto strips = engine::findNodesByType(scene, "Sprite_MessageBox");
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(static_cast<Sprite_MessageBox*>(strips[0])->label()->getString(),
+              SaveData::kUnreadableNotice);
+    EXPECT_TRUE(std::filesystem::is_directory(m_data.path() + "sav.sav"));
+
+    app.getSaveData().save();
+    director->mainLoop();
+    EXPECT_EQ(engine::findNodesByType(scene, "Sprite_MessageBox").size(), 1u);
 }
 
 TEST_F(AppStartUp, BackgroundStopsTheClockAndTheSoundForegroundBringsThemBack) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -227,6 +230,71 @@ TEST_F(SaveDataFileTest, FailedSaveKeepsTheOldFileAndReportsIt) {
     EXPECT_EQ(testutil::readFile(savePath()), before);
     EXPECT_EQ(record.m_coins, 123456);
     EXPECT_FALSE(record.save(m_dir.path() + "no/such/folder/sav.sav"));
+}
+
+// A record that is there but cannot be read holds a player's coins: start-up must neither
+// block on it nor write the defaults over it.
+TEST_F(SaveDataFileTest, UnreadableRecordIsKeptAndTheRunPlaysOnDefaultsWithoutSaving) {
+    const struct {
+        const char* label;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"symlink loop",
+         [](const std::string& path) { std::filesystem::create_symlink(path, path); }},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(savePath());
+        c.make(savePath());
+        const auto typeBefore = std::filesystem::symlink_status(savePath()).type();
+        SaveData record;
+        record.m_coins = 1;
+        EXPECT_EQ(record.loadRecord(savePath()), SaveData::LoadOutcome::Unreadable);
+        const int linesBefore = m_trace.countContaining("原样保留");
+        record.startUp();
+        EXPECT_TRUE(record.keepsUnreadableRecord());
+        EXPECT_EQ(record.m_coins, 5000);
+        EXPECT_EQ(m_trace.countContaining("原样保留"), linesBefore + 1);
+        EXPECT_EQ(record.takeNotice(), SaveData::kUnreadableNotice);
+        EXPECT_EQ(record.takeNotice(), "");
+
+        record.m_coins = 999;
+        EXPECT_FALSE(record.save());
+        EXPECT_EQ(record.takeNotice(), "") << "the start-up notice already said it";
+        EXPECT_EQ(std::filesystem::symlink_status(savePath()).type(), typeBefore);
+    }
+}
+
+TEST_F(SaveDataFileTest, StartUpClearsTemporariesOfKilledSaves) {
+    m_dir.write("sav.sav.k1LL3d", std::string(144, 'x'));
+    m_dir.write("sav.sav.Ab12Cd", "");
+    SaveData record;
+    record.startUp();
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "sav.sav.k1LL3d"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "sav.sav.Ab12Cd"));
+    EXPECT_EQ(testutil::readFile(savePath()).size(), 144u);
+}
+
+TEST_F(SaveDataFileTest, FirstFailedSaveOfARunLeavesOneNoticeAndLaterSavesRetry) {
+    SaveData record;
+    record.startUp();
+    EXPECT_EQ(record.takeNotice(), "");
+    {
+        testutil::FileSizeLimit limit(100);
+        record.m_coins = 11;
+        EXPECT_FALSE(record.save());
+        EXPECT_EQ(record.takeNotice(), SaveData::kSaveFailedNotice);
+        record.m_coins = 12;
+        EXPECT_FALSE(record.save());
+        EXPECT_EQ(record.takeNotice(), "");
+    }
+    record.m_coins = 13;
+    EXPECT_TRUE(record.save());
+    SaveData reread;
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.m_coins, 13);
 }
 
 TEST_F(SaveDataFileTest, NamesAreCutToThirtyOneBytes) {
