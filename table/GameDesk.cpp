@@ -41,6 +41,16 @@ void CopyName(const std::string& name, char (&out)[GameDesk::kAiNameSize]) {
     out[length] = '\0';
 }
 
+// A view that cannot be built (a picture it needs is missing or broken) is left out, with a
+// log line naming it.
+template <typename View>
+View* built(View* view, const char* name) {
+    if (!view) {
+        WriteLog("牌桌的%s无法创建, 略去", name);
+    }
+    return view;
+}
+
 }  // namespace
 
 GameDesk::GameDesk() : m_coinAccount(&record()) {
@@ -101,24 +111,36 @@ void GameDesk::registerTouchDispatcher() {
 void GameDesk::buildTableCaptions() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    auto* caption = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_sy.png");
-    caption->setPosition(0.5f * visible.width, 0.72f * visible.height);
-    addChild(caption);
-    m_remainLabel = engine::Label::createWithSystemFont("", "Arial", 16);
-    m_remainLabel->setTextColor(engine::Color4B(255, 255, 150, 255));
-    m_remainLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size captionSize = caption->getContentSize();
-    m_remainLabel->setPosition(0.59f * captionSize.width, 0.5f * captionSize.height);
-    caption->addChild(m_remainLabel);
+    auto* caption =
+        built(engine::Sprite::createWithSpriteFrameName("img_yxz_zi_sy.png"), "wall caption");
+    m_remainLabel = built(engine::Label::createWithSystemFont("", "Arial", 16), "wall counter");
+    if (caption && m_remainLabel) {
+        caption->setPosition(0.5f * visible.width, 0.72f * visible.height);
+        addChild(caption);
+        m_remainLabel->setTextColor(engine::Color4B(255, 255, 150, 255));
+        m_remainLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Size captionSize = caption->getContentSize();
+        m_remainLabel->setPosition(0.59f * captionSize.width, 0.5f * captionSize.height);
+        caption->addChild(m_remainLabel);
+    } else {
+        m_remainLabel = nullptr;
+    }
 
     const bool bloodFight = m_logic.m_Config.m_nGameMode == MODE_BLOOD_FIGHT;
-    auto* title = engine::Sprite::createWithSpriteFrameName(bloodFight ? "img_yxz_zi_xzdd.png"
-                                                                       : "img_yxz_zi_xlch.png");
+    auto* title = built(engine::Sprite::createWithSpriteFrameName(
+                            bloodFight ? "img_yxz_zi_xzdd.png" : "img_yxz_zi_xlch.png"),
+                        "mode title");
+    auto* stake = built(Node_NumberLabel::create(), "base stake");
+    auto* unit = built(engine::Sprite::createWithSpriteFrameName("img_yxz_zi_d.png"), "stake unit");
+    if (!title || !stake || !unit) {
+        return;
+    }
     title->setPosition(0.48f * visible.width, 0.4f * visible.height);
     addChild(title);
-
-    auto* stake = Node_NumberLabel::create();
-    stake->setCharMap("img_yxz_zi_sz.png", 11, 17, '0');
+    if (!stake->setCharMap("img_yxz_zi_sz.png", 11, 17, '0')) {
+        WriteLog("%s", "牌桌的底注数字图无法读取, 略去");
+        return;
+    }
     stake->setDigitSpacing(-3);
     stake->setInt(m_logic.m_nBaseScore);
     // At the height of the title's top edge, so the stake reads as a badge on the title.
@@ -126,7 +148,6 @@ void GameDesk::buildTableCaptions() {
     stake->setPosition(0.55f * visible.width, stakeY);
     addChild(stake);
 
-    auto* unit = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_d.png");
     unit->setAnchorPoint(engine::Vec2(0, 0.5f));
     unit->setPosition(stake->getPositionX() + stake->integerWidth(), stakeY);
     addChild(unit);
@@ -190,31 +211,53 @@ const char* GameDesk::aiName(uint8_t chair) const {
     return chair >= 1 && chair <= 3 ? m_aiNames[chair - 1] : "";
 }
 
-void GameDesk::initGame(float) {
-    m_deskCards = DeskCardsBatch::create();
+bool GameDesk::buildViews() {
+    DeskCardsBatch* deskCards = built(DeskCardsBatch::create(), "DeskCardsBatch");
+    TimerSp* timer = built(TimerSp::create(), "TimerSp");
+    MarkBatch* marks = built(MarkBatch::create(), "MarkBatch");
+    MyCardsBatch* myCards = built(MyCardsBatch::create(), "MyCardsBatch");
+    ActionBatch* actionMenu = built(ActionBatch::create(), "ActionBatch");
+    GameMenu* menu = built(GameMenu::create(), "GameMenu");
+    // The menu alone still lets the player leave a table that cannot be played.
+    if (menu) {
+        addChild(menu, 10);
+        menu->initWithGameType();
+    }
+    if (!deskCards || !timer || !marks || !myCards || !actionMenu || !menu) {
+        return false;
+    }
+    m_menu = menu;
+    m_deskCards = deskCards;
     m_deskCards->setViewChair(0);
     addChild(m_deskCards, 2);
-    m_timer = TimerSp::create();
+    m_timer = timer;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     m_timer->setPosition(0.5f * visible.width, 0.56f * visible.height);
     m_timer->setVisible(false);
     addChild(m_timer, 3);
-    m_marks = MarkBatch::create();
+    m_marks = marks;
     m_marks->setDesk(this);
     m_marks->setViewChair(0);
     addChild(m_marks, 5);
-    m_myCards = MyCardsBatch::create();
+    m_myCards = myCards;
     m_myCards->setDesk(this);
     m_myCards->setScale(MyCardsBatch::kDeskScale);
     m_myCards->setPosition(MyCardsBatch::kDeskX * visible.width, 0);
     addChild(m_myCards, 6);
-    m_actionMenu = ActionBatch::create();
+    m_actionMenu = actionMenu;
     m_actionMenu->setDesk(this);
     m_actionMenu->hide();
     addChild(m_actionMenu, 9);
-    m_menu = GameMenu::create();
-    addChild(m_menu, 10);
-    m_menu->initWithGameType();
+    return true;
+}
+
+void GameDesk::initGame(float) {
+    if (!buildViews()) {
+        // Nothing to play on: no round is dealt and nothing ticks.
+        WriteLog("%s", "牌桌不完整, 本局不开始");
+        m_deskState = DS_GAME_OVER;
+        return;
+    }
 
     const SaveData& saved = record();
     m_marks->SetMarkPerson(0, saved.name(), saved.m_coins, saved.m_gender);

@@ -121,6 +121,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void registerTouchDispatcher();
     void buildTableCaptions();
     void initGame(float dt);
+    // Builds the six views; false (with the unbuilt ones logged) when one cannot be built.
+    bool buildViews();
     void DealAllCardAction();
 
     // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----

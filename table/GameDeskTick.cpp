@@ -29,6 +29,9 @@ uint16_t SecondsOfState(int32_t state) {
 }  // namespace
 
 void GameDesk::showWallCount() {
+    if (!m_remainLabel) {
+        return;
+    }
     m_remainLabel->setString(std::to_string(ALL_CARD_COUNT - m_logic.m_nCountAllot));
 }
 

@@ -4,5 +4,6 @@ mahjong_add_test(desk_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoundRecordTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskIdleRoundTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskScriptedTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/DeskBrokenPicturesTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskFixture.cpp
     LIBS mahjong_table mahjong_engine_testing)
