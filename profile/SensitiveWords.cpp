@@ -1,6 +1,8 @@
 #include "profile/SensitiveWords.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "bridge/log/WriteLog.h"
 #include "engine/platform/FileUtils.h"
@@ -26,9 +28,11 @@ void SensitiveWords::load() {
     }
     WriteLog("大小%d", static_cast<int>(data->size()));
 
+    // The end of the file ends the last word as a separator would: a list saved without a
+    // final newline keeps its last word.
     size_t start = 0;
-    for (size_t i = 0; i < data->size(); ++i) {
-        if (!isSeparator((*data)[i])) {
+    for (size_t i = 0; i <= data->size(); ++i) {
+        if (i < data->size() && !isSeparator((*data)[i])) {
             continue;
         }
         if (i > start) {
@@ -43,15 +47,17 @@ void SensitiveWords::load() {
     WriteLog("敏感词数量%d", m_count);
 }
 
+// One pass with a set of the words seen so far, so that a long list loads in time linear in
+// its size. The words stay in their list nodes, so the views into them stay valid.
 void SensitiveWords::removeDuplicates() {
-    for (auto word = m_words.begin(); word != m_words.end(); ++word) {
-        for (auto later = std::next(word); later != m_words.end();) {
-            if (*later == *word) {
-                later = m_words.erase(later);
-                --m_count;
-            } else {
-                ++later;
-            }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(m_words.size());
+    for (auto word = m_words.begin(); word != m_words.end();) {
+        if (seen.insert(*word).second) {
+            ++word;
+        } else {
+            word = m_words.erase(word);
+            --m_count;
         }
     }
 }

@@ -10,8 +10,9 @@ class SensitiveWords {
     static SensitiveWords instance;
 
     // Reads "pingbi.txt" (found through the file search paths) into the list, replacing what
-    // it held. Every word ends with '\n', '\r' or ','; empty pieces and bytes after the last
-    // separator are no words; later duplicates are dropped. A missing file leaves no words.
+    // it held. Every word ends with '\n', '\r' or ','; empty pieces are no words and
+    // the end of the file ends the last word too; later duplicates are dropped. A missing file
+    // leaves no words.
     void load();
 
     // True when any listed word occurs anywhere in text (byte-exact, case-sensitive).

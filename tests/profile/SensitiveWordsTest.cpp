@@ -36,13 +36,13 @@ TEST_F(SensitiveWordsTest, WordFileIsCutAtSeparatorsWithoutEmptyPiecesOrDuplicat
         Words words;
     } cases[] = {
         {"CR LF pair and a repeat", "abc\r\nxyz,abc\n", {"abc", "xyz"}},
-        {"no final separator", "abc\nxyz", {"abc"}},
+        {"no final separator", "abc\nxyz", {"abc", "xyz"}},
         {"empty file", "", {}},
         {"only separators", ",,\r\n\n", {}},
         {"spaces belong to the word", " a b ,c\r", {" a b ", "c"}},
         {"first occurrence keeps its place", "b\na\nb\nc\na\n", {"b", "a", "c"}},
         {"odd bytes are kept as they are",
-         std::string("\xff\xfe\n\xe4\xb8\na\0b,", 11),
+         std::string("\xff\xfe\n\xe4\xb8\na\0b,", 10),
          {"\xff\xfe", "\xe4\xb8", std::string("a\0b", 3)}},
     };
     for (const auto& c : cases) {
