@@ -76,6 +76,13 @@ bool ReadRequest(const std::vector<std::string>& args, Request* request, std::st
             return false;
         }
         request->voidSuit = suit == "w" ? PAI_WAN : suit == "t" ? PAI_TIAO : PAI_TONG;
+        // Play never melds in the declared void suit: a player must clear that suit first.
+        for (const MeldSpec& meld : request->melds) {
+            if (meld.tile / 9 == request->voidSuit) {
+                *error = "--melds: " + TileText(meld.tile) + " lies in the void suit";
+                return false;
+            }
+        }
     }
 
     const int melds = static_cast<int>(request->melds.size());
@@ -134,13 +141,35 @@ void SetUpChair(CGameLogical& logic, const Request& request, bool withDrawn) {
     logic.m_DingQue[kChair] = {uint8_t(request.voidSuit != INVALID_BYTE), request.voidSuit};
 }
 
-// The ting list InitHuList last built, as {tile, fan} objects.
+// Copies of each tile in the chair's hand and melds.
+std::array<int, MAX_CARD_CODE> CopiesHeld(CGameLogical& logic) {
+    std::array<int, MAX_CARD_CODE> copies{};
+    for (const auto& list : logic.m_PlayerData[kChair].suitList) {
+        for (int i = 1; i <= list[0]; ++i) {
+            ++copies[list[i] % MAX_CARD_CODE];
+        }
+    }
+    const STAND_CARD& stand = logic.m_StandCard[kChair];
+    for (int m = 0; m < stand.meldCount; ++m) {
+        MeldSpec meld{stand.meldKind[m], stand.meldCard[m]};
+        for (uint8_t tile : MeldTiles(meld)) {
+            ++copies[tile % MAX_CARD_CODE];
+        }
+    }
+    return copies;
+}
+
+// The ting list InitHuList last built, as {tile, fan, left_in_wall_max} objects. The list
+// names every tile that completes the hand, also one of which the hand already holds all four;
+// left_in_wall_max (four less the copies held) shows such a wait as one that cannot come.
 void WriteTing(CGameLogical& logic, JsonWriter& json) {
     const uint8_t* tiles = logic.GetHuList(kChair);
     const uint8_t* fans = logic.GetHuListFan(kChair);
+    const std::array<int, MAX_CARD_CODE> copies = CopiesHeld(logic);
     json.BeginArray();
     for (int i = 1; i <= tiles[0]; ++i) {
-        json.BeginObject().Key("tile").Int(tiles[i]).Key("fan").Int(fans[i]).EndObject();
+        json.BeginObject().Key("tile").Int(tiles[i]).Key("fan").Int(fans[i]);
+        json.Key("left_in_wall_max").Int(4 - copies[tiles[i] % MAX_CARD_CODE]).EndObject();
     }
     json.EndArray();
 }

@@ -75,7 +75,11 @@ int RunCli(const std::vector<std::string>& args, FILE* out, FILE* err) {
     }
     const std::string_view command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "--help" || command == "-h" || command == "help") {
+    const auto isHelp = [](std::string_view word) {
+        return word == "--help" || word == "-h" || word == "help";
+    };
+    // "analyze --help" and the like ask for the same text as "--help".
+    if (isHelp(command) || (!rest.empty() && isHelp(rest[0]))) {
         std::fputs(kHelp, out);
         return kExitOk;
     }

@@ -1,5 +1,7 @@
 // mahjong-cli simulate, replay and bench: many rounds on the engine with the trace off.
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -77,10 +79,10 @@ bool ReadLogLine(const std::string& text, RoundSetup* setup, std::vector<SentCom
         if (item.kind != JsonValue::Kind::Array || item.items.size() != 5 ||
             !ReadByte(&item.items[0], 255, &line.chair) ||
             !ReadByte(&item.items[1], 255, &line.otherChair) ||
-            item.items[2].kind != JsonValue::Kind::Integer ||
-            !ReadByte(&item.items[3], 255, &line.fan) ||
+            item.items[2].kind != JsonValue::Kind::Integer || item.items[2].integer < INT32_MIN ||
+            item.items[2].integer > INT32_MAX || !ReadByte(&item.items[3], 255, &line.fan) ||
             item.items[4].kind != JsonValue::Kind::Array) {
-            *error = "a settlement line is [chair, other, money, fan, [types]]";
+            *error = "a settlement line is [chair, other, money, fan, [types]], money an int32";
             return false;
         }
         line.money = static_cast<int32_t>(item.items[2].integer);
@@ -95,6 +97,30 @@ bool ReadLogLine(const std::string& text, RoundSetup* setup, std::vector<SentCom
         lines->push_back(std::move(line));
     }
     return true;
+}
+
+// A logged round takes a few kilobytes; a longer line is no round of ours, and parsing it
+// whole could take gigabytes.
+constexpr size_t kMaxLogLine = 1 << 20;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead ReadLogText(std::istream& in, std::vector<char>& buffer, std::string* text) {
+    buffer.resize(kMaxLogLine + 2);
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto count = static_cast<size_t>(in.gcount());
+    if (in.fail() && !in.eof() && count == buffer.size() - 1) {
+        return LineRead::TooLong;
+    }
+    if (count == 0 && !in) {
+        return LineRead::End;
+    }
+    // gcount counts the newline that getline took out.
+    text->assign(buffer.data(), count > 0 && !in.eof() ? count - 1 : count);
+    if (text->size() > kMaxLogLine) {
+        return LineRead::TooLong;
+    }
+    return LineRead::Line;
 }
 
 bool SameLines(const std::vector<SettlementLine>& a, const std::vector<SettlementLine>& b) {
@@ -155,6 +181,15 @@ int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
     };
     const BatchTotals totals =
         PlayBatch(static_cast<uint64_t>(rounds), setupOf, static_cast<int>(jobs), log.get());
+    if (log) {
+        // A full disk shows in the stream's error flag or only when the last bytes go out.
+        const bool written = std::ferror(log.get()) == 0;
+        if (std::fclose(log.release()) != 0 || !written) {
+            std::fprintf(err, "mahjong-cli: cannot write the log file '%s'\n",
+                         line.Text("log", "").c_str());
+            return kExitFailure;
+        }
+    }
 
     JsonWriter json;
     json.BeginObject();
@@ -179,16 +214,30 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (line.Positional().size() != 1) {
         return UsageError(err, "replay needs exactly one FILE");
     }
-    std::ifstream file(line.Positional()[0]);
+    const std::string& path = line.Positional()[0];
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return UsageError(err, "'" + path + "' is a folder, not a log file");
+    }
+    std::ifstream file(path);
     if (!file) {
-        return UsageError(err, "cannot read '" + line.Positional()[0] + "'");
+        return UsageError(err, "cannot read '" + path + "'");
     }
     mjlog::SetEnabled(false);
     uint64_t rounds = 0;
     bool identical = true;
     int64_t firstDifferent = -1;
     std::string text;
-    for (uint64_t number = 1; std::getline(file, text); ++number) {
+    std::vector<char> buffer;
+    for (uint64_t number = 1;; ++number) {
+        const LineRead read = ReadLogText(file, buffer, &text);
+        if (read == LineRead::End) {
+            break;
+        }
+        if (read == LineRead::TooLong) {
+            return UsageError(err, "line " + std::to_string(number) + " is longer than " +
+                                       std::to_string(kMaxLogLine) + " bytes");
+        }
         if (text.empty()) {
             continue;
         }
@@ -204,6 +253,10 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
             firstDifferent = static_cast<int64_t>(rounds);
         }
         ++rounds;
+    }
+    if (file.bad()) {
+        std::fprintf(err, "mahjong-cli: cannot read '%s'\n", path.c_str());
+        return kExitFailure;
     }
     JsonWriter json;
     json.BeginObject().Key("rounds").Int(static_cast<int64_t>(rounds));

@@ -138,6 +138,9 @@ TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"analyze", "--hand", "123w456w789w22t55t", "--void", "t", "--mode", "2"},
         {"analyze", "--hand", "123w456w789w22t55t", "--melds", "peng:5t"},
         {"analyze", "--hand", "123w456w789w22t55t", "--colour", "red"},
+        // Play never melds in the declared void suit.
+        {"analyze", "--hand", "123w456w789w2t", "--melds", "peng:5b", "--void", "b"},
+        {"analyze", "--hand", "123w456w789b2b", "--melds", "shun:1t", "--void", "t"},
         {"simulate"},
         {"simulate", "--rounds", "0"},
         {"simulate", "--rounds", "1x"},
@@ -147,6 +150,7 @@ TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"simulate", "--rounds", "5", "--log", "/nonexistent-folder/x.log"},
         {"replay"},
         {"replay", "/nonexistent-folder/x.log"},
+        {"replay", ::testing::TempDir()},  // a folder is no log
         {"bench", "extra"},
     };
     for (const auto& args : cases) {
@@ -168,6 +172,33 @@ TEST(CliTest, HelpNamesEverySubcommand) {
     for (const char* word : {"analyze", "simulate", "replay", "bench", "--jobs", "--human"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
+    for (const char* command : {"analyze", "simulate", "replay", "bench"}) {
+        const CliRun asked = Cli({command, "--help"});
+        EXPECT_EQ(asked.status, 0) << command << asked.err;
+        EXPECT_EQ(asked.out, run.out) << command;
+    }
+}
+
+// The rules engine lists every tile that completes a hand, also one of which the hand holds
+// all four; the report says how many can still come.
+TEST(CliTest, AWaitOnATileHeldFourTimesIsMarkedAsOneThatCannotCome) {
+    const JsonValue report = Report(Cli({"analyze", "--hand", "1111w456w789w234t"}));
+    const JsonValue* ting = report.Find("ting");
+    ASSERT_NE(ting, nullptr);
+    ASSERT_EQ(TilesOf(ting), (std::vector<int64_t>{0}));
+    EXPECT_EQ(IntOf(ting->items[0], "left_in_wall_max"), 0);
+
+    const JsonValue open = Report(Cli({"analyze", "--hand", "123w456w789w22t55t"}));
+    for (const JsonValue& wait : open.Find("ting")->items) {
+        EXPECT_EQ(IntOf(wait, "left_in_wall_max"), 2) << IntOf(wait, "tile");
+    }
+}
+
+TEST(CliTest, ALogThatCannotBeWrittenFailsTheRun) {
+    const CliRun run = Cli({"simulate", "--rounds", "3", "--log", "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("/dev/full"), std::string::npos);
 }
 
 TEST(CliTest, SimulatedRoundsAreCleanAndIndependentOfThreads) {
@@ -207,6 +238,29 @@ TEST(CliTest, ALoggedRunReplaysIdentically) {
     const JsonValue changed = Report(Cli({"replay", path}));
     EXPECT_FALSE(changed.Find("identical")->boolean);
     EXPECT_EQ(IntOf(changed, "first_different_round"), 0);
+}
+
+// Money written as an unsigned 32-bit number is not the money of the round; nor is a line of
+// megabytes a round.
+TEST(CliTest, ALogWithMoneyOutsideInt32OrAnOverlongLineIsRefused) {
+    const std::string path = ::testing::TempDir() + "cli_money.log";
+    Report(Cli({"simulate", "--rounds", "4", "--seed", "3", "--log", path}));
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::string log = text.str();
+    const size_t minus = log.find(",-");
+    ASSERT_NE(minus, std::string::npos);
+    const size_t end = log.find(',', minus + 1);
+    const int64_t money = std::stoll(log.substr(minus + 1, end - minus - 1));
+    log.replace(minus + 1, end - minus - 1, std::to_string(money + (int64_t{1} << 32)));
+    std::ofstream(path) << log;
+    CliRun run = Cli({"replay", path});
+    EXPECT_EQ(run.status, 2) << run.out;
+
+    std::ofstream(path) << std::string(3 << 20, ' ') << "\n";
+    run = Cli({"replay", path});
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.err.find("longer"), std::string::npos) << run.err;
 }
 
 TEST(CliTest, MalformedLogsAreRefused) {
