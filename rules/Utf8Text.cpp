@@ -1,5 +1,6 @@
 #include "rules/Utf8Text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace mjtext {
@@ -49,6 +50,18 @@ bool IsValidUtf8(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+std::string_view Utf8WholePrefix(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t length = std::max<size_t>(Utf8SequenceLength(text, end), 1);
+        if (end + length > maxBytes) {
+            break;
+        }
+        end += length;
+    }
+    return text.substr(0, end);
 }
 
 }  // namespace mjtext

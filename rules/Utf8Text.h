@@ -13,4 +13,9 @@ size_t Utf8SequenceLength(std::string_view text, size_t i);
 
 bool IsValidUtf8(std::string_view text);
 
+// The longest start of text of at most maxBytes bytes that splits no well-formed character: a
+// character that does not fit is left out whole. A byte that starts no well-formed character
+// counts as a character of its own.
+std::string_view Utf8WholePrefix(std::string_view text, size_t maxBytes);
+
 }  // namespace mjtext

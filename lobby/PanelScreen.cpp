@@ -1,0 +1,71 @@
+#include "lobby/PanelScreen.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr engine::Vec2 kBackPosition(0.054f, 0.936f);
+constexpr float kMoneyBarX = 0.208f;
+constexpr float kArrowGap = 5;
+
+}  // namespace
+
+bool BuildPanelScreen(engine::Scene* scene, PanelScreen& frame) {
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("img_zjm_bg.png");
+    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
+    frame.panel = engine::Sprite::createWithSpriteFrameName("img_rw_bg.png");
+    frame.back = engine::ui::Button::create("btn_normal_back.png", "btn_pressed_back.png", "",
+                                            engine::ui::Widget::TextureResType::PLIST);
+    frame.moneyBar = Sprite_MoneyBar::create();
+    if (!background || !shade || !frame.panel || !frame.back || !frame.moneyBar) {
+        return false;
+    }
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    background->setPosition(screen.width / 2, screen.height / 2);
+    scene->addChild(background);
+    scene->addChild(shade);
+    frame.panel->setName("panel");
+    frame.panel->setAnchorPoint(engine::Vec2(0.5f, 1));
+    frame.panel->setPosition(screen.width / 2, screen.height);
+    scene->addChild(frame.panel);
+
+    const engine::Size panel = frame.panel->getContentSize();
+    frame.back->setName("back");
+    frame.back->setPosition(kBackPosition.x * panel.width, kBackPosition.y * panel.height);
+    frame.back->addClickEventListener([&frame](engine::Ref*) { frame.leave(); });
+    frame.panel->addChild(frame.back);
+    frame.moneyBar->setName("moneyBar");
+    frame.moneyBar->setPosition(kMoneyBarX * panel.width, kBackPosition.y * panel.height);
+    frame.moneyBar->m_addButton->setEnabled(false);
+    frame.moneyBar->m_addButton->setVisible(false);
+    frame.panel->addChild(frame.moneyBar);
+    return true;
+}
+
+void PanelScreen::leave() {
+    if (!left) {
+        left = true;
+        engine::Director::getInstance()->popScene();
+    }
+}
+
+void ShowPageTab(ButtonEx* tab, bool current, engine::Sprite* arrow) {
+    tab->setLocalZOrder(current ? 1 : 0);
+    if (current) {
+        tab->loadTextures("btn_normal_currentPage.png", "btn_pressed_currentPage.png", "",
+                          engine::ui::Widget::TextureResType::PLIST);
+    } else {
+        tab->loadTextures("btn_normal_nonCurrentPage.png", "btn_pressed_nonCurrentPage.png", "",
+                          engine::ui::Widget::TextureResType::PLIST);
+    }
+    tab->redraw();
+    if (current) {
+        const engine::Size size = tab->getContentSize();
+        const engine::Vec2 at = tab->getPosition();
+        arrow->setPosition(at.x - size.width / 2, at.y - size.height - kArrowGap);
+    }
+}

@@ -1,0 +1,130 @@
+#include "lobby/Scene_Help.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "shell/AppDelegate.h"
+
+namespace {
+
+struct PageLook {
+    const char* name;
+    const char* title;
+    const char* titlePressed;
+    float tabX;  // of the panel's width; the tab's right edge
+};
+constexpr PageLook kPageLooks[Scene_Help::kPageCount] = {
+    {"FamiliarQuestion", "img_bz_zi_cjwt.png", "img_bz_zi_cjwt02.png", 4.0f / 6},
+    {"BasicPlay", "img_bz_zi_jbwf.png", "img_bz_zi_jbwf02.png", 5.0f / 6},
+    {"CaculateFan", "img_bz_zi_fxjs.png", "img_bz_zi_fxjs02.png", 1.0f},
+};
+
+constexpr engine::Vec2 kContentPosition(0.0193f, 0.4392f);
+constexpr float kPageInset = 10;
+constexpr float kTabDrop = 4;
+constexpr float kCharacterX = 0.8783f;
+
+}  // namespace
+
+engine::ui::ListView* Scene_Help::createPage(const std::string& picture, const engine::Size& size) {
+    engine::ui::ListView* list = engine::ui::ListView::create();
+    engine::ui::Layout* item = engine::ui::Layout::create();
+    if (!list || !item) {
+        return nullptr;
+    }
+    item->setBackGroundImage(picture);
+    if (!item->getBackGroundImage()) {
+        return nullptr;
+    }
+    item->setContentSize(item->getBackGroundImage()->getContentSize());
+    list->setContentSize(size);
+    list->pushBackCustomItem(item);
+    return list;
+}
+
+bool Scene_Help::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    frames.addSpriteFramesWithFile("Image/Mission.plist");
+    frames.addSpriteFramesWithFile("Image/Help.plist");
+    if (!BuildPanelScreen(this, m_frame)) {
+        return false;
+    }
+    m_frame.moneyBar->setCoin(AppDelegate::getInstance()->getSaveData().m_coins);
+    engine::Sprite* panel = m_frame.panel;
+    const engine::Size size = panel->getContentSize();
+
+    engine::Sprite* content = engine::Sprite::createWithSpriteFrameName("img_bz_bg.png");
+    engine::Sprite* character = engine::Sprite::createWithSpriteFrameName("img_bz_rw.png");
+    m_arrow = engine::Sprite::createWithSpriteFrameName("img_rw_jiantou.png");
+    if (!content || !character || !m_arrow) {
+        return false;
+    }
+    content->setName("content");
+    content->setAnchorPoint(engine::Vec2(0, 0.5f));
+    content->setPosition(kContentPosition.x * size.width, kContentPosition.y * size.height);
+    panel->addChild(content);
+    if (!addPages(content) || !addTabs()) {
+        return false;
+    }
+    selectTab(m_tabs[kFirstPage]);
+
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    character->setName("character");
+    character->setAnchorPoint(engine::Vec2(0.5f, 0));
+    character->setPosition(kCharacterX * screen.width, 0);
+    addChild(character);
+    return true;
+}
+
+bool Scene_Help::addPages(engine::Sprite* content) {
+    const engine::Size frame = content->getContentSize();
+    const engine::Size size(frame.width - 2 * kPageInset, frame.height - 2 * kPageInset);
+    for (int i = 0; i < kPageCount; ++i) {
+        m_pages[i] = createPage(std::string("Image/Help/") + kPageLooks[i].name + ".png", size);
+        if (!m_pages[i]) {
+            return false;
+        }
+        m_pages[i]->setName(kPageLooks[i].name);
+        m_pages[i]->setAnchorPoint(engine::Vec2(0, 1));
+        m_pages[i]->setPosition(kPageInset, frame.height - kPageInset);
+        content->addChild(m_pages[i]);
+    }
+    return true;
+}
+
+bool Scene_Help::addTabs() {
+    engine::Sprite* panel = m_frame.panel;
+    const engine::Size size = panel->getContentSize();
+    for (int i = 0; i < kPageCount; ++i) {
+        ButtonEx* tab = ButtonEx::create();
+        if (!tab) {
+            return false;
+        }
+        tab->setName(std::string("tab_") + kPageLooks[i].name);
+        tab->m_style.normal = ButtonEx::CharMapAttr(kPageLooks[i].title, 0, 0, '0');
+        tab->m_style.pressed = ButtonEx::CharMapAttr(kPageLooks[i].titlePressed, 0, 0, '0');
+        tab->setAnchorPoint(engine::Vec2(1, 1));
+        tab->setPosition(kPageLooks[i].tabX * size.width, size.height - kTabDrop);
+        tab->addClickEventListener([this](engine::Ref* sender) { selectTab(sender); });
+        panel->addChild(tab);
+        m_tabs[i] = tab;
+    }
+    m_arrow->setName("arrow");
+    m_arrow->setAnchorPoint(engine::Vec2(0.5f, 1));
+    panel->addChild(m_arrow, 2);
+    return true;
+}
+
+void Scene_Help::selectTab(engine::Ref* tapped) {
+    const auto* known = std::find(m_tabs.begin(), m_tabs.end(), tapped);
+    if (known == m_tabs.end()) {
+        return;
+    }
+    for (int i = 0; i < kPageCount; ++i) {
+        const bool current = m_tabs[i] == tapped;
+        ShowPageTab(m_tabs[i], current, m_arrow);
+        m_pages[i]->setVisible(current);
+    }
+}

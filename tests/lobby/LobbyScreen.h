@@ -1,0 +1,62 @@
+// A headless stand-in for the lobby: the dialog screen (design resolution, shipped assets, a
+// node beneath counting the touches and keys that reach it, screenshots) with the application
+// object and its record in a temporary folder, the shipped word list, remote switches at their
+// defaults and a host that records every request. The running scene plays the lobby.
+#pragma once
+
+#include <memory>
+
+#include "bridge/HostActivity.h"
+#include "bridge/HttpData.h"
+#include "bridge/PlayerRecord.h"
+#include "profile/SensitiveWords.h"
+#include "shell/AppDelegate.h"
+#include "shell/Sprite_MessageBox.h"
+#include "tests/bridge/RecordingHost.h"
+#include "tests/profile/DialogScreen.h"
+
+namespace lobbytest {
+
+class LobbyScreen : public testutil::DialogScreen {
+  public:
+    LobbyScreen() {
+        *HttpData::getInstance() = HttpData();
+        engine::FileUtils::getInstance().setSearchPaths({"Image/Number", "Image"});
+        SensitiveWords::instance.load();
+        record().defaultValue();
+        record().save();
+        SetPlayerRecord(&record());
+        SetHostActivity(&host);
+        messages = Sprite_MessageBox::create();
+        messages->setVisible(false);
+        messages->setPosition(480, 270);
+        scene->addChild(messages);
+    }
+    ~LobbyScreen() {
+        SetHostActivity(nullptr);
+        SetPlayerRecord(nullptr);
+        *HttpData::getInstance() = HttpData();
+        SensitiveWords::instance = SensitiveWords();
+    }
+
+    SaveData& record() { return app.getSaveData(); }
+    // The record as the next run would load it.
+    SaveData stored() const {
+        SaveData loaded;
+        loaded.load();
+        return loaded;
+    }
+    void frame() { bot.advanceFrames(1); }
+    void advance(double seconds) { bot.advance(seconds); }
+    engine::Scene* running() const { return engine::Director::getInstance()->getRunningScene(); }
+    // The message strip's text while it shows, else "".
+    static std::string shown(const Sprite_MessageBox* box) {
+        return box && box->isVisible() ? box->label()->getString() : "";
+    }
+
+    AppDelegate app;
+    RecordingHost host;
+    Sprite_MessageBox* messages = nullptr;  // the lobby's message strip
+};
+
+}  // namespace lobbytest
