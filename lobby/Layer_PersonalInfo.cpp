@@ -71,6 +71,7 @@ bool Layer_PersonalInfo::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, 128))) {
         return false;
     }
+    setName("Layer_PersonalInfo");
     auto& files = engine::FileUtils::getInstance();
     const auto& paths = files.getSearchPaths();
     if (std::find(paths.begin(), paths.end(), kPanelFolder) == paths.end()) {

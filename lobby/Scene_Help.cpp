@@ -1,5 +1,7 @@
 #include "lobby/Scene_Help.h"
 
+#include <algorithm>
+
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "shell/AppDelegate.h"
@@ -32,9 +34,6 @@ engine::ui::ListView* Scene_Help::createPage(const std::string& picture, const e
         return nullptr;
     }
     item->setBackGroundImage(picture);
-    if (!item->getBackGroundImage()) {
-        return nullptr;
-    }
     item->setContentSize(item->getBackGroundImage()->getContentSize());
     list->setContentSize(size);
     list->pushBackCustomItem(item);

@@ -144,6 +144,7 @@ bool Scene_Mall::addCard(int index) {
     coinIcon->setPosition(at(0.68f, 0.9f));
     card->addChild(coinIcon);
 
+    bar->setName("priceBar");
     bar->setPosition(at(0.5f, 0.34f));
     card->addChild(bar);
     const engine::Size barSize = bar->getContentSize();
@@ -177,7 +178,7 @@ bool Scene_Mall::addFooter() {
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
     footer->setName("serviceLine");
     footer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    footer->setColor(engine::Color3B(255, 240, 200));
+    footer->setColor(engine::Color3B(120, 70, 30));
     footer->setPosition(
         m_frame.panel->convertToNodeSpace(engine::Vec2(0.5f * screen.width, 0.1f * screen.height)));
     m_frame.panel->addChild(footer);

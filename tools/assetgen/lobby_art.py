@@ -283,8 +283,8 @@ def bag_card(title, amount, color, chest, seed):
     # light behind the heap
     pen.fill_mask(pen.mask_rrect((42, 52, w - 42, h - 32), 18), pen.rgrad((255, 230, 150, 150), (255, 230, 150, 0), w / 2, 200, 170))
     heap = ui.coin_pile(300, 180, 30, seed, chest=chest, ingots=True)
-    pen.paste(heap.resize((heap.size[0] * pen.s, heap.size[1] * pen.s), Image.LANCZOS), (w / 2 - 150, 95))
-    pen.text((w / 2, 292), amount, 40, GOLD_HI, gfx.FONT_SANS_BOLD, stroke=4, stroke_fill=gfx.shade(color, 0.3), shadow=3)
+    pen.paste(heap.resize((heap.size[0] * pen.s, heap.size[1] * pen.s), Image.LANCZOS), (w / 2 - 150, 85))
+    pen.text((w / 2, 282), amount, 38, GOLD_HI, gfx.FONT_SANS_BOLD, stroke=4, stroke_fill=gfx.shade(color, 0.3), shadow=3)
     rib = ui.ribbon(360, 76, gfx.shade(color, 0.9), GOLD, title, 38)
     pen.paste(rib.resize((rib.size[0] * pen.s, rib.size[1] * pen.s), Image.LANCZOS), (w / 2 - 180, 8))
     return pen.done()

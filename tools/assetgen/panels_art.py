@@ -338,4 +338,4 @@ def help_frames():
 
 
 def join_room_files():
-    return {"img_jrfj_bg.png": ui.wood_panel(620, 420, frame=16, radius=22, seed=131)}
+    return {"img_jrfj_bg.png": ui.wood_panel(800, 440, frame=16, radius=22, seed=131)}
