@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/Robot.h"
 #include "rules/TileNotation.h"

@@ -1,7 +1,7 @@
 // What the host reports back: purchase results, the remote switches and a few notices.
-// The entry points may be called from any thread; whatever they change (the player record,
-// its purchase queue, the switches, the trace) is handed over to the main thread and takes
-// effect at the start of the next frame, so a frame never sees half a change.
+// The entry points may be called from any thread; whatever they change (through the installed
+// HostReports receiver, or the trace) is handed over to the main thread and takes effect at
+// the start of the next frame, so a frame never sees half a change.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +11,8 @@ extern "C" {
 void orderSuccess(int productId);
 // Payment failed or was cancelled: the toast "购买失败, 请重试", nothing else.
 void orderfaild();
-// The host's remote switches, normally nine values (see HttpData). The values are copied at
-// once; a shorter list sets only the switches it reaches, a longer one is read up to nine.
+// The host's remote switches, normally nine values. The values are copied at once and handed
+// to the receiver as they came.
 void dealParamList(const int* values, size_t count);
 // Logs the first value of an exchange code; nothing else.
 void dealExchangeCode(const int* values, size_t count);
@@ -25,8 +25,7 @@ void payFailed();
 void mobilePayReady();
 void telecomPayReady();
 
-// Credits a completed purchase, main thread only: a product 1 to 7 adds its coins (stopping
-// at the int32 limit) and joins the back of the record's purchase queue; then the record is
-// saved, also for an unknown product, which credits and queues nothing.
+// Reports a completed purchase to the receiver, main thread only; with no receiver installed
+// the purchase is logged and dropped.
 void orderSucess(int productId);
 }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "base/WriteLog.h"
 #include "bridge/HostActivity.h"
 #include "bridge/OrderRecord.h"
-#include "bridge/log/WriteLog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "host/DesktopHost.h"
 
+#include "base/WriteLog.h"
 #include "bridge/HostCallbacks.h"
-#include "bridge/log/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/HostPresenter.h"

@@ -1,6 +1,6 @@
 #include "host/EnginePresenter.h"
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"

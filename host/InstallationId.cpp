@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/platform/AtomicFile.h"
 #include "host/SmallFile.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "host/SmallFile.h"
 
 namespace {

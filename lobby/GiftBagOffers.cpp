@@ -1,13 +1,13 @@
 #include "lobby/GiftBagOffers.h"
 
+#include "base/WriteLog.h"
 #include "bridge/HostCalls.h"
-#include "bridge/HttpData.h"
-#include "bridge/log/WriteLog.h"
 #include "lobby/Layer_GiftBag_Happy.h"
 #include "lobby/Layer_GiftBag_Luxury.h"
 #include "lobby/Layer_GiftBag_TimeLimit.h"
 #include "lobby/PaidGiftQueue.h"
 #include "shell/AppDelegate.h"
+#include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "bridge/log/WriteLog.h"
+#include "base/Utf8Text.h"
+#include "base/WriteLog.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Label.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Director.h"
 #include "lobby/PanelInput.h"
 #include "profile/SensitiveWords.h"
-#include "rules/Utf8Text.h"
 #include "shell/AppDelegate.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "bridge/HostCalls.h"
-#include "bridge/ProductTable.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -11,6 +10,7 @@
 #include "lobby/PaidGiftQueue.h"
 #include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
+#include "shell/ProductTable.h"
 
 namespace {
 

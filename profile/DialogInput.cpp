@@ -1,6 +1,6 @@
 #include "profile/DialogInput.h"
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"

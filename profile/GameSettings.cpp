@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/ui/BrowserLauncher.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 
 SensitiveWords SensitiveWords::instance;

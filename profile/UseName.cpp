@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 
 std::vector<std::string> UseName::boyNameList;

@@ -1,6 +1,6 @@
 #include "profile/webDialog.h"
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BrowserLauncher.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "rules/SaturatingAdd.h"
+#include "base/SaturatingAdd.h"
 
 class CoinAccount {
   public:

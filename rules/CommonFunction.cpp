@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "bridge/log/WriteLog.h"
-#include "rules/Utf8Text.h"
+#include "base/Utf8Text.h"
+#include "base/WriteLog.h"
 
 namespace {
 

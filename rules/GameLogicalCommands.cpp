@@ -1,6 +1,6 @@
 // The one entry point: which chair may send what in which phase, and the checks of payloads
 // that would otherwise duplicate or destroy tiles.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 int CGameLogical::OnGameMessage(uint8_t chair, uint8_t nCmdID, const void* payload, int length) {

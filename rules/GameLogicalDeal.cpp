@@ -2,7 +2,7 @@
 #include <ctime>
 #include <string>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 void CGameLogical::SeedRandom() {

@@ -1,6 +1,6 @@
 // Hand judgement of one chair: shapes, hand type, fan, ting lists, peng and gang tests.
 // A question about a tile the chair does not hold inserts it, judges and deletes it again.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 void CGameLogical::InsertToHand(uint8_t chair, uint8_t tile) {

@@ -1,5 +1,5 @@
 // Construction, the reset at the start of a round, and the settlement-line list.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 CGameLogical::CGameLogical()

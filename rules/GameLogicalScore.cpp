@@ -1,5 +1,5 @@
 // Money of a round: wins, gang money, coin movements and the settlement lines.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 int32_t CGameLogical::WinValue(int fan) const {

@@ -1,5 +1,5 @@
 // Settlement when a round ends: after wins, at the end of the wall, and when a chair flees.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 int32_t CGameLogical::RoundTotal(uint8_t chair) const {

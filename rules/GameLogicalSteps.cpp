@@ -1,5 +1,5 @@
 // The steps of play: draws, discards, claim windows, pengs, gangs and wins.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 uint8_t CGameLogical::NextChairInPlay(uint8_t chair) const {

@@ -1,7 +1,7 @@
 // Tile codes and the sorted tile lists every hand is made of.
 #include <cstdio>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 uint8_t CGameLogical::GetCardType(uint8_t nCard) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/CommonFunction.h"
 #include "rules/HandPosition.h"

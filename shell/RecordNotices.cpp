@@ -1,6 +1,6 @@
 #include "shell/RecordNotices.h"
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/SaveData.h"

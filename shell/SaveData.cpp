@@ -5,12 +5,12 @@
 #include <cstring>
 #include <utility>
 
-#include "bridge/log/WriteLog.h"
+#include "base/SaturatingAdd.h"
+#include "base/WriteLog.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RegularFile.h"
 #include "profile/SensitiveWords.h"
-#include "rules/SaturatingAdd.h"
 #include "shell/SaveRecordLayout.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "shell/SaveData.h"
 
 namespace {

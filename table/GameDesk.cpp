@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunSeed.h"

@@ -2,9 +2,9 @@
 // record and the result screen opens.
 #include <vector>
 
+#include "base/SaturatingAdd.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
-#include "rules/SaturatingAdd.h"
 #include "shell/SaveData.h"
 #include "table/DeskCardsBatch.h"
 #include "table/GameDesk.h"

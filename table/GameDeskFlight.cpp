@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "shell/SaveData.h"
 #include "table/GameDesk.h"
 

@@ -1,7 +1,7 @@
 // Wins drawn on the table and the ting hint of the human's draws.
 #include <cstring>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "table/DeskCardsBatch.h"
 #include "table/GameDesk.h"
 #include "table/GameMenu.h"

@@ -2,7 +2,7 @@
 // of time-outs, each turned into a command for the rules engine.
 #include <cstring>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "rules/CommonFunction.h"

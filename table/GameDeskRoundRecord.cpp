@@ -1,7 +1,7 @@
 #include "table/GameDeskRoundRecord.h"
 
+#include "base/SaturatingAdd.h"
 #include "rules/CGameLogical.h"
-#include "rules/SaturatingAdd.h"
 #include "shell/SaveData.h"
 #include "table/MissionCounters.h"
 

@@ -1,6 +1,6 @@
 // The one-second tick, the desk's states with their timers, and what the desk does after each
 // step of the rules engine.
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/render/Label.h"
 #include "table/ActionBatch.h"
 #include "table/DeskCardsBatch.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/SaturatingAdd.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/Label.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ListView.h"
 #include "profile/ButtonEx.h"
 #include "rules/CommonFunction.h"
-#include "rules/SaturatingAdd.h"
 
 namespace {
 

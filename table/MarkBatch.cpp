@@ -1,6 +1,6 @@
 #include "table/MarkBatch.h"
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Actions.h"

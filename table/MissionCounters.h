@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/SaturatingAdd.h"
+#include "base/SaturatingAdd.h"
 
 inline void advanceDailyCounter(int32_t& counter) {
     if (counter >= 0) {

@@ -1,7 +1,7 @@
 #include "app/desktop/TableEntry.h"
 
 #include "app/GameOptions.h"
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/scene/Director.h"
 #include "shell/AppDelegate.h"
 #include "table/GameDesk.h"

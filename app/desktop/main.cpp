@@ -7,15 +7,16 @@
 #include "app/AssetsFolder.h"
 #include "app/GameOptions.h"
 #include "app/desktop/DesktopRun.h"
+#include "base/WriteLog.h"
 #include "bridge/HostActivity.h"
-#include "bridge/PlayerRecord.h"
-#include "bridge/log/WriteLog.h"
+#include "bridge/HostReports.h"
 #include "engine/base/RunSeed.h"
 #include "engine/platform/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/EnginePresenter.h"
 #include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
+#include "shell/GameHostReports.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     GameSettings::reload();
 
     AppDelegate app;
-    SetPlayerRecord(&app.getSaveData());
+    GameHostReports reports(app.getSaveData());
+    SetHostReports(&reports);
     EnginePresenter presenter;
     // The host keeps its files in the writable directory, settled above.
     DesktopHost host(&presenter);
@@ -61,6 +63,6 @@ int main(int argc, char** argv) {
     const int status = options.headless ? RunHeadless(app, options) : RunInWindow(app, options);
     // The bridge must not reach the host or the record once they are gone.
     SetHostActivity(nullptr);
-    SetPlayerRecord(nullptr);
+    SetHostReports(nullptr);
     return status;
 }

@@ -6,11 +6,11 @@
 
 #include <type_traits>
 
+#include "base/WriteLog.h"
 #include "bridge/HostActivity.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/jni/JniHostActivity.h"
 #include "bridge/jni/JniRefs.h"
-#include "bridge/log/WriteLog.h"
 
 #define MAHJONG_JNI_JOIN_EXPANDED(prefix, method) prefix##_##method
 #define MAHJONG_JNI_JOIN(prefix, method) MAHJONG_JNI_JOIN_EXPANDED(prefix, method)

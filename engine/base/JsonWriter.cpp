@@ -4,47 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Utf8Text.h"
+
 namespace engine {
-namespace {
-
-// Length of the valid UTF-8 sequence at `s`, or 0 when it is not one.
-size_t validSequenceLength(std::string_view s) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(0);
-    size_t length;
-    uint32_t minimum;
-    uint32_t code;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (s.size() < length) {
-        return 0;
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return (code < minimum || code > 0x10FFFF || surrogate) ? 0 : length;
-}
-
-}  // namespace
-
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
     while (!text.empty()) {
         unsigned char c = static_cast<unsigned char>(text[0]);
-        size_t length = validSequenceLength(text);
+        size_t length = mjtext::Utf8SequenceLength(text, 0);
         if (length == 0) {
             out += "\xEF\xBF\xBD";
             text.remove_prefix(1);

@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/testing/ScreenshotCommand.h"
 #include "engine/testing/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"

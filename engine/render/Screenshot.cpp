@@ -8,7 +8,6 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/testing/ScriptPlayer.h"
 
 namespace engine {
 
@@ -50,21 +49,6 @@ bool saveScreenshot(const std::string& path) {
     }
     renderer->drawFrame(running);
     return renderer->saveScreenshot(path);
-}
-
-void registerScreenshotCommand() {
-    ScriptPlayer::registerCommand("screenshot",
-                                  [](const std::vector<std::string>& args, std::string& error) {
-                                      if (args.size() != 1) {
-                                          error = "screenshot takes one file name";
-                                          return false;
-                                      }
-                                      if (!saveScreenshot(args[0])) {
-                                          error = "cannot write the screenshot " + args[0];
-                                          return false;
-                                      }
-                                      return true;
-                                  });
 }
 
 }  // namespace engine

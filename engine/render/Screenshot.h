@@ -9,7 +9,5 @@ namespace engine {
 
 // False (logged) when there is nothing to draw or the file cannot be written.
 bool saveScreenshot(const std::string& path);
-// Adds `screenshot FILE.png` to the automation scripts.
-void registerScreenshotCommand();
 
 }  // namespace engine

@@ -1,37 +1,17 @@
 #include "engine/ui/TextField.h"
 
+#include <algorithm>
+
+#include "base/Utf8Text.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/input/Touch.h"
 
 namespace engine::ui {
 
-namespace {
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of a character starting with this byte, by the byte alone.
-size_t sequenceLength(unsigned char lead) {
-    return lead < 0x80           ? 1
-           : (lead >> 5) == 0x6  ? 2
-           : (lead >> 4) == 0xE  ? 3
-           : (lead >> 3) == 0x1E ? 4
-                                 : 1;
-}
-
-}  // namespace
-
 size_t utf8Length(const std::string& text) {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++count) {
-        const size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
-        size_t valid = 1;
-        while (valid < length && i + valid < text.size() &&
-               isContinuation(static_cast<unsigned char>(text[i + valid]))) {
-            ++valid;
-        }
-        i += valid == length ? length : 1;
+        i += std::max<size_t>(mjtext::Utf8SequenceLength(text, i), 1);
     }
     return count;
 }
@@ -40,15 +20,13 @@ size_t lastUtf8CharacterSize(const std::string& text) {
     if (text.empty()) {
         return 0;
     }
-    size_t start = text.size() - 1;
-    size_t continuations = 0;
-    while (start > 0 && continuations < 3 &&
-           isContinuation(static_cast<unsigned char>(text[start]))) {
-        --start;
-        ++continuations;
+    // A character is at most four bytes: the last one starts at one of the last four.
+    for (size_t size = 1; size <= std::min<size_t>(4, text.size()); ++size) {
+        if (mjtext::Utf8SequenceLength(text, text.size() - size) == size) {
+            return size;
+        }
     }
-    const size_t size = text.size() - start;
-    return sequenceLength(static_cast<unsigned char>(text[start])) == size ? size : 1;
+    return 1;
 }
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName,
@@ -171,12 +149,7 @@ void TextField::insertText(const std::string& typed) {
         // Keep whole characters up to the limit.
         size_t allowed = maxLength_ - have, bytes = 0;
         while (allowed > 0 && bytes < text.size()) {
-            const std::string rest = text.substr(bytes);
-            size_t step = sequenceLength(static_cast<unsigned char>(rest[0]));
-            if (step > rest.size() || utf8Length(rest.substr(0, step)) != 1) {
-                step = 1;
-            }
-            bytes += step;
+            bytes += std::max<size_t>(mjtext::Utf8SequenceLength(text, bytes), 1);
             --allowed;
         }
         text.resize(bytes);

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "bridge/HostActivity.h"
-#include "bridge/HttpData.h"
-#include "bridge/PlayerRecord.h"
+#include "bridge/HostReports.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "shell/GameHostReports.h"
+#include "shell/HttpData.h"
 #include "shell/SaveData.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/profile/TraceCapture.h"
@@ -19,10 +20,10 @@ class BridgeFixture : public ::testing::Test {
         engine::Director::getInstance()->reset();
         engine::FileUtils::getInstance().setWritablePath(m_dir.path());
         *HttpData::getInstance() = HttpData();
-        SetPlayerRecord(&record);
+        SetHostReports(&reports);
     }
     ~BridgeFixture() override {
-        SetPlayerRecord(nullptr);
+        SetHostReports(nullptr);
         SetHostActivity(nullptr);
         *HttpData::getInstance() = HttpData();
         engine::Director::getInstance()->reset();
@@ -43,4 +44,5 @@ class BridgeFixture : public ::testing::Test {
     testutil::TempDir m_dir;
     testutil::TraceCapture m_trace{m_dir.path()};
     SaveData record;
+    GameHostReports reports{record};
 };

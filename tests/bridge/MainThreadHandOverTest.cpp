@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bridge/HostCallbacks.h"
-#include "bridge/ProductTable.h"
+#include "shell/ProductTable.h"
 #include "tests/bridge/BridgeFixture.h"
 
 namespace {

@@ -66,7 +66,7 @@ TEST_F(PurchaseTest, FailureOnlyToastsThroughTheHost) {
 }
 
 TEST_F(PurchaseTest, SuccessWithoutAPlayerRecordIsLoggedAndDropped) {
-    SetPlayerRecord(nullptr);
+    SetHostReports(nullptr);
     orderSuccess(5);
     frame();
     EXPECT_EQ(m_trace.countContaining("no player record"), 1);

@@ -4,15 +4,15 @@
 
 #include "bridge/HostActivity.h"
 #include "bridge/HostCalls.h"
-#include "bridge/HttpData.h"
-#include "bridge/PlayerRecord.h"
-#include "bridge/ProductTable.h"
 #include "engine/render/Label.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "host/DesktopHost.h"
 #include "host/EnginePresenter.h"
 #include "host/HostSheet.h"
+#include "shell/GameHostReports.h"
+#include "shell/HttpData.h"
+#include "shell/ProductTable.h"
 #include "shell/SaveData.h"
 #include "tests/profile/DialogScreen.h"
 
@@ -23,13 +23,13 @@ class EnginePresenterTest : public ::testing::Test {
     EnginePresenterTest() {
         record.defaultValue();
         record.m_coins = 1000;
-        SetPlayerRecord(&record);
+        SetHostReports(&reports);
         SetHostActivity(&host);
     }
     ~EnginePresenterTest() override {
         SetHostActivity(nullptr);
         host.waitForStoreReports();
-        SetPlayerRecord(nullptr);
+        SetHostReports(nullptr);
     }
 
     engine::Node* find(const char* name) {
@@ -48,6 +48,7 @@ class EnginePresenterTest : public ::testing::Test {
 
     testutil::DialogScreen screen;
     SaveData record;
+    GameHostReports reports{record};
     EnginePresenter presenter;
     DesktopHost host{&presenter};
 };

@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "bridge/HostActivity.h"
-#include "bridge/HttpData.h"
-#include "bridge/PlayerRecord.h"
+#include "bridge/HostReports.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/DesktopHost.h"
+#include "shell/GameHostReports.h"
+#include "shell/HttpData.h"
 #include "shell/SaveData.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/host/RecordingPresenter.h"
@@ -23,12 +24,12 @@ class HostFixture : public ::testing::Test {
         engine::Director::getInstance()->reset();
         engine::FileUtils::getInstance().setWritablePath(m_dir.path());
         *HttpData::getInstance() = HttpData();
-        SetPlayerRecord(&record);
+        SetHostReports(&reports);
     }
     ~HostFixture() override {
         SetHostActivity(nullptr);
         host.reset();
-        SetPlayerRecord(nullptr);
+        SetHostReports(nullptr);
         *HttpData::getInstance() = HttpData();
         engine::Director::getInstance()->reset();
         engine::FileUtils::getInstance().setWritablePath("");
@@ -48,6 +49,7 @@ class HostFixture : public ::testing::Test {
     testutil::TempDir m_dir;
     testutil::TraceCapture m_trace{m_dir.path()};
     SaveData record;
+    GameHostReports reports{record};
     RecordingPresenter presenter;
     std::unique_ptr<DesktopHost> host;
 };

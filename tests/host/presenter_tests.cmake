@@ -2,4 +2,4 @@
 # CMakeLists.txt.
 mahjong_add_test(host_presenter_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EnginePresenterTest.cpp
-    LIBS mahjong_host mahjong_engine_audio mahjong_engine_testing)
+    LIBS mahjong_host mahjong_shell mahjong_engine_audio mahjong_engine_testing)

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "bridge/HostActivity.h"
-#include "bridge/HttpData.h"
-#include "bridge/PlayerRecord.h"
+#include "bridge/HostReports.h"
 #include "profile/SensitiveWords.h"
 #include "shell/AppDelegate.h"
+#include "shell/GameHostReports.h"
+#include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
 #include "tests/bridge/RecordingHost.h"
 #include "tests/profile/DialogScreen.h"
@@ -25,7 +26,7 @@ class LobbyScreen : public testutil::DialogScreen {
         SensitiveWords::instance.load();
         record().defaultValue();
         record().save();
-        SetPlayerRecord(&record());
+        SetHostReports(&reports);
         SetHostActivity(&host);
         messages = Sprite_MessageBox::create();
         messages->setVisible(false);
@@ -34,7 +35,7 @@ class LobbyScreen : public testutil::DialogScreen {
     }
     ~LobbyScreen() {
         SetHostActivity(nullptr);
-        SetPlayerRecord(nullptr);
+        SetHostReports(nullptr);
         *HttpData::getInstance() = HttpData();
         SensitiveWords::instance = SensitiveWords();
     }
@@ -55,6 +56,7 @@ class LobbyScreen : public testutil::DialogScreen {
     }
 
     AppDelegate app;
+    GameHostReports reports{app.getSaveData()};
     RecordingHost host;
     Sprite_MessageBox* messages = nullptr;  // the lobby's message strip
 };

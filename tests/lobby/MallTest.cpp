@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "bridge/ProductTable.h"
 #include "engine/testing/NodeQuery.h"
 #include "host/DesktopHost.h"
 #include "host/EnginePresenter.h"
 #include "host/HostSheet.h"
 #include "lobby/Scene_Mall.h"
 #include "profile/GameSettings.h"
+#include "shell/ProductTable.h"
 #include "tests/host/RecordingPresenter.h"
 #include "tests/lobby/LobbyScreen.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 
 namespace testutil {

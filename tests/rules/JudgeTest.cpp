@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "tests/rules/TileNotation.h"
 

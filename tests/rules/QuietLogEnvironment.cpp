@@ -2,7 +2,7 @@
 // so the trace is switched off for the whole test program.
 #include <gtest/gtest.h>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 
 namespace {
 

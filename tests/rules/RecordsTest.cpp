@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/Random48.h"
 

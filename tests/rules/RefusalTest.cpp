@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/RoundInvariants.h"
 #include "tests/rules/RiggedSetups.h"
 #include "tests/rules/TileNotation.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/RoundInvariants.h"
 #include "tests/rules/RiggedRound.h"
 #include "tests/rules/TileNotation.h"

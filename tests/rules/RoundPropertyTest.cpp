@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/RoundInvariants.h"
 #include "rules/RoundSettlementCheck.h"

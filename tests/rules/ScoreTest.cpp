@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "rules/SaturatingAdd.h"
+#include "base/SaturatingAdd.h"
 #include "shell/SaveData.h"
 
 namespace {

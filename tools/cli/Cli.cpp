@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "rules/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 namespace mjcli {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "rules/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 namespace mjcli {
 

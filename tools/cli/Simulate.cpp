@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/JsonReader.h"
 #include "tools/cli/JsonWriter.h"

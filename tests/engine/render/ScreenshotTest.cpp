@@ -1,5 +1,5 @@
 // The `screenshot` script command: what the player would see, at the window's size.
-#include "engine/render/Screenshot.h"
+#include "engine/testing/ScreenshotCommand.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"

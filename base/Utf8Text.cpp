@@ -1,4 +1,4 @@
-#include "rules/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "bridge/HttpData.h"
+#include "shell/HttpData.h"
 
 HttpData* HttpData::m_httpData = nullptr;
 

@@ -1,6 +1,6 @@
 // The remote switches the host fetches for the game. One instance for the whole process,
 // created at first use with the defaults below and never destroyed; the host's list replaces
-// the values through dealParamList. Main thread only.
+// the values through GameHostReports. Main thread only.
 #pragma once
 
 #include <cstdint>

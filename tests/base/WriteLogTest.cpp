@@ -1,4 +1,4 @@
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
