@@ -100,12 +100,24 @@ extern "C" void WriteLog(const char* format, ...) {
 
 namespace mjlog {
 
-void SetLogDirectory(const std::string& directory) { g_directory = directory; }
-const std::string& LogDirectory() { return g_directory; }
-void SetSystemLogSink(LineSink sink) { g_systemLogSink = std::move(sink); }
-void SetStandardOutputSink(LineSink sink) { g_standardOutputSink = std::move(sink); }
-void SetEnabled(bool enabled) { g_enabled.store(enabled, std::memory_order_relaxed); }
-bool IsEnabled() { return g_enabled.load(std::memory_order_relaxed); }
+void SetLogDirectory(const std::string& directory) {
+    g_directory = directory;
+}
+const std::string& LogDirectory() {
+    return g_directory;
+}
+void SetSystemLogSink(LineSink sink) {
+    g_systemLogSink = std::move(sink);
+}
+void SetStandardOutputSink(LineSink sink) {
+    g_standardOutputSink = std::move(sink);
+}
+void SetEnabled(bool enabled) {
+    g_enabled.store(enabled, std::memory_order_relaxed);
+}
+bool IsEnabled() {
+    return g_enabled.load(std::memory_order_relaxed);
+}
 
 void ResetForNextRun() {
     if (g_fileHandle > 0) {

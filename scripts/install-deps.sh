@@ -8,8 +8,8 @@ packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libpugixml-dev libfontconfig-dev fonts-wqy-zenhei
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool
+    libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
+    xvfb xauth xdotool clang-format git
 )
 if [[ "${1:-}" == "--assetgen" ]]; then
     packages+=(python3-pil espeak-ng sox vorbis-tools fonts-noto-cjk fonts-dejavu-core)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, checks the formatting, builds and runs every test.
 # Usage: scripts/test.sh [--sanitize] [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +13,7 @@ dir=build-debug
 [[ "$kind" == sanitize ]] && dir=build-sanitize
 
 scripts/install-deps.sh
+scripts/check-format.sh
 scripts/build.sh "$kind"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

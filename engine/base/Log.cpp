@@ -44,6 +44,8 @@ void logOnce(const std::string& key, const char* format, ...) {
     va_end(args);
 }
 
-void setLogSink(std::function<void(const std::string& line)> sink) { g_sink = std::move(sink); }
+void setLogSink(std::function<void(const std::string& line)> sink) {
+    g_sink = std::move(sink);
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (int code = 0; engine::demo::runGalleryIfAsked(argc, argv, code)) return code;
+    if (int code = 0; engine::demo::runGalleryIfAsked(argc, argv, code))
+        return code;
     std::string script;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {

@@ -22,7 +22,7 @@ std::string ReadWhole(const fs::path& path) {
 }
 
 class WriteLogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("mahjong-log-" + std::to_string(::getpid()) + "-" +

@@ -1,0 +1,47 @@
+# Writes the build's link graph for the layer check and the layer picture: one line per target
+# of the house ("target NAME FOLDER") and one per direct link between two of them ("link FROM
+# TO"). Read from the targets' own link properties once every folder has been added.
+
+# The house's targets in `folder` and its subfolders.
+function(mahjong_folder_targets folder out)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        mahjong_folder_targets(${subfolder} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# mahjong_write_link_graph(FILE folder...): the graph of the targets made in these folders.
+function(mahjong_write_link_graph file)
+    set(targets)
+    set(text "")
+    foreach(folder IN LISTS ARGN)
+        mahjong_folder_targets(${CMAKE_SOURCE_DIR}/${folder} in_folder)
+        foreach(target IN LISTS in_folder)
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "UTILITY")
+                continue()
+            endif()
+            get_target_property(source_dir ${target} SOURCE_DIR)
+            file(RELATIVE_PATH target_folder ${CMAKE_SOURCE_DIR} ${source_dir})
+            string(APPEND text "target ${target} ${target_folder}\n")
+            list(APPEND targets ${target})
+        endforeach()
+    endforeach()
+    foreach(target IN LISTS targets)
+        get_target_property(direct ${target} LINK_LIBRARIES)
+        get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+        set(links)
+        foreach(link IN LISTS direct interface)
+            # A static library's private links reach its users as $<LINK_ONLY:name>.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(link IN_LIST targets AND NOT link IN_LIST links)
+                list(APPEND links ${link})
+                string(APPEND text "link ${target} ${link}\n")
+            endif()
+        endforeach()
+    endforeach()
+    file(WRITE ${file} "${text}")
+endfunction()
