@@ -120,24 +120,51 @@ int DeskCardsBatch::shownHandTiles(int seat) const {
     return shown;
 }
 
+void DeskCardsBatch::fillHand(int seat, const PLAYER_DATA& player, bool laidDown) {
+    int k = 0;
+    for (int suit = PAI_TONG; suit >= PAI_WAN; --suit) {
+        const uint8_t* list = player.suitList[suit];
+        for (int i = std::min<int>(list[0], LIST_MAX_TILES); i >= 1 && k < kHandSprites; --i) {
+            if (list[i] != INVALID_BYTE) {
+                showHandTile(seat, m_hands[seat][k++].get(), list[i], laidDown);
+            }
+        }
+    }
+    for (; k < kHandSprites; ++k) {
+        m_hands[seat][k]->setVisible(false);
+    }
+}
+
+void DeskCardsBatch::showWinningTile(int seat, uint8_t tile) {
+    Card* drawn = m_drawn[seat].get();
+    showCard(drawn, tile, kWinningTile[seat]);
+    drawn->setScale(kLaidDownScale[seat]);
+    drawn->setPosition(table_layout::drawnPlace(seat, shownHandTiles(seat)).position);
+}
+
 void DeskCardsBatch::SetCardHand(const PLAYER_DATA players[4]) {
     for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
         const int seat = seatOf(chair);
         const PLAYER_DATA& player = players[chair];
+        if (seat != 0 && player.state != PS_LEFT) {
+            fillHand(seat, player, player.huCount != 0);
+        }
+    }
+}
+
+void DeskCardsBatch::RevealHands(const PLAYER_DATA players[4]) {
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        const int seat = seatOf(chair);
+        const PLAYER_DATA& player = players[chair];
+        // A chair that left the table laid its hand down when it won.
         if (seat == 0 || player.state == PS_LEFT) {
             continue;
         }
-        int k = 0;
-        for (int suit = PAI_TONG; suit >= PAI_WAN; --suit) {
-            const uint8_t* list = player.suitList[suit];
-            for (int i = std::min<int>(list[0], LIST_MAX_TILES); i >= 1 && k < kHandSprites; --i) {
-                if (list[i] != INVALID_BYTE) {
-                    showHandTile(seat, m_hands[seat][k++].get(), list[i], player.huCount != 0);
-                }
-            }
-        }
-        for (; k < kHandSprites; ++k) {
-            m_hands[seat][k]->setVisible(false);
+        fillHand(seat, player, true);
+        if (player.drawnCard < MAX_CARD_CODE) {
+            showWinningTile(seat, player.drawnCard);
+        } else {
+            m_drawn[seat]->setVisible(false);
         }
     }
 }
@@ -152,13 +179,10 @@ void DeskCardsBatch::SetHU(uint8_t chair, uint8_t tile, bool show) {
             showHandTile(seat, card.get(), card->m_tile, true);
         }
     }
-    Card* drawn = m_drawn[seat].get();
     if (show) {
-        showCard(drawn, tile, kWinningTile[seat]);
-        drawn->setScale(kLaidDownScale[seat]);
-        drawn->setPosition(table_layout::drawnPlace(seat, shownHandTiles(seat)).position);
+        showWinningTile(seat, tile);
     }
-    drawn->setVisible(show);
+    m_drawn[seat]->setVisible(show);
 }
 
 void DeskCardsBatch::SetCardStand(const STAND_CARD melds[4]) {

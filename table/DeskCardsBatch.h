@@ -36,6 +36,9 @@ class DeskCardsBatch : public engine::Node {
     // Hands of the computer players that are still at the table (not PS_LEFT): backs, or the
     // laid-down faces once the chair has won.
     void SetCardHand(const PLAYER_DATA players[4]);
+    // The end of the round: every computer hand still at the table is laid open, its drawn
+    // tile beside it, so the ready-hand and flower-pig payments can be checked.
+    void RevealHands(const PLAYER_DATA players[4]);
     // Lays chair 1-3's hand down; `show` puts `tile` beside it as the winning tile.
     void SetHU(uint8_t chair, uint8_t tile, bool show);
     void SetCardStand(const STAND_CARD melds[4]);
@@ -67,6 +70,8 @@ class DeskCardsBatch : public engine::Node {
     bool buildSeat(int seat);
     int shownHandTiles(int seat) const;
     void showHandTile(int seat, Card* card, uint8_t tile, bool laidDown);
+    void fillHand(int seat, const PLAYER_DATA& player, bool laidDown);
+    void showWinningTile(int seat, uint8_t tile);
 
     std::array<std::vector<engine::RefPtr<Card>>, kSeats> m_hands;  // seat 0 unused
     std::array<std::vector<engine::RefPtr<Card>>, kSeats> m_melds;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/SaturatingAdd.h"
 #include "base/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
@@ -266,6 +267,7 @@ void GameDesk::initGame(float) {
     engine::Random& random = engine::sharedRandom();
     for (uint8_t chair = 1; chair <= 3; ++chair) {
         m_logic.m_nScore[chair] = random.nextInt(m_minCoins / 100, m_maxCoins / 100) * 100;
+        m_aiCoins[chair] = m_logic.m_nScore[chair];
         m_seatGenders[chair] = random.nextInt(0, 1) == 0 ? GENDER_WOMAN : GENDER_MAN;
     }
     WriteLog("根据性别选姓名");
@@ -327,5 +329,14 @@ void GameDesk::ShowGoldAction(uint8_t chair, int32_t amount, bool animate) {
     if (animate) {
         m_marks->showScorePopup(chair, amount);
     }
-    m_marks->setCoins(chair, chair == 0 ? record().m_coins : m_logic.m_nScore[chair]);
+    if (chair != 0) {
+        // Floored at 0 as the engine floors the balance it keeps during the round.
+        m_aiCoins[chair] = std::max(0, SaturatingAdd(m_aiCoins[chair], amount));
+    }
+    m_marks->setCoins(chair, seatCoins(chair));
+}
+
+int64_t GameDesk::seatCoins(uint8_t chair) const {
+    chair &= 3;
+    return chair == 0 ? GameDesk::record().m_coins : m_aiCoins[chair];
 }

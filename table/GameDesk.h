@@ -104,11 +104,16 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     int32_t maxCoins() const { return m_maxCoins; }
     int32_t gameMode() const { return m_logic.m_Config.m_nGameMode; }
     const char* aiName(uint8_t chair) const;
+    // A chair's coins as its panel shows them: the record's for chair 0, the desk's own count
+    // for the computer players (the engine's balance becomes the round's result at set over).
+    int64_t seatCoins(uint8_t chair) const;
     bool humanHasWon() const { return m_logic.m_PlayerData[0].huCount != 0; }
     int tingCount() const { return m_tingCount; }
     const TingTable& tingTable() const { return m_tingTable; }
     GameMenu* menu() const { return m_menu; }
     MyCardsBatch* myCards() const { return m_myCards; }
+    MarkBatch* marks() const { return m_marks; }
+    DeskCardsBatch* deskCards() const { return m_deskCards; }
 
     // The player record every desk books into (the application's one record).
     static SaveData& record();
@@ -183,6 +188,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     CGameLogical m_logic;
     int32_t m_minCoins = 0;
     int32_t m_maxCoins = 0;
+    // Balances of chairs 1-3 (entry 0 unused), moved with every coin change the engine reports.
+    int32_t m_aiCoins[4] = {};
 
     GameDeskCoinAccount m_coinAccount;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;

@@ -10,6 +10,7 @@
 #include "table/GameDesk.h"
 #include "table/GameDeskRoundRecord.h"
 #include "table/Layer_Win.h"
+#include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
 #include "table/TimerSp.h"
 
@@ -19,6 +20,7 @@ void GameDesk::GameOver() {
     m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
     m_myCards->clearJiao();
     m_deskCards->SetCardHand(m_logic.m_PlayerData);
+    m_deskCards->RevealHands(m_logic.m_PlayerData);
     unscheduleAllCallbacks();
     engine::AudioEngine::getInstance().stopBackgroundMusic();
 
@@ -28,6 +30,7 @@ void GameDesk::GameOver() {
     SaveData& saved = record();
     BookRoundInRecord(saved, round);
 
+    m_marks->hideScorePopups();
     Layer_Win* result = Layer_Win::create();
     if (result) {
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

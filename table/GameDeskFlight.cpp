@@ -5,6 +5,7 @@
 #include "base/WriteLog.h"
 #include "shell/SaveData.h"
 #include "table/GameDesk.h"
+#include "table/MarkBatch.h"
 
 int64_t GameDesk::RoundAccounts(const CGameLogical& logic, uint8_t chair) {
     chair &= 3;
@@ -34,6 +35,7 @@ int64_t GameDesk::SettleFlight() {
 
     const int64_t coins = std::clamp<int64_t>(record().m_coins + charge, 0, INT32_MAX);
     m_coinAccount.SetCoins(static_cast<int32_t>(coins));
+    m_marks->setCoins(0, record().m_coins);
     WriteLog("逃跑结算: 扣 %lld, 剩余金币 %d (结果 %d)", static_cast<long long>(-charge),
              record().m_coins, m_logic.GetAIScore(0));
     return charge;

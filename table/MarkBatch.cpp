@@ -251,3 +251,10 @@ void MarkBatch::showScorePopup(uint8_t chair, int32_t amount) {
             popup->setVisible(false);
         })));
 }
+
+void MarkBatch::hideScorePopups() {
+    for (Node_GetLoseScore* popup : m_scorePopups) {
+        popup->stopAllActions();
+        popup->setVisible(false);
+    }
+}

@@ -44,6 +44,8 @@ class MarkBatch : public engine::Node {
     // The coin-change popup: shown at the chair's place, rises while fading in, waits 0.8 s,
     // returns and hides.
     void showScorePopup(uint8_t chair, int32_t amount);
+    // Stops and hides every popup (the result screen shows the round's amounts in their place).
+    void hideScorePopups();
 
     Sprite_PlayerInfo* panel(int seat) const { return m_panels[seat]; }
     Node_GetLoseScore* scorePopup(int seat) const { return m_scorePopups[seat]; }

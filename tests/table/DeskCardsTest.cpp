@@ -136,6 +136,32 @@ TEST_F(DeskCardsTest, AWinnerWhoPlaysOnIsRedrawnLaidDown) {
     EXPECT_FLOAT_EQ(desk_->handSprites(3)[0]->getScale(), 1.0f);
 }
 
+// At the end of the round every hand still at the table lies open with its drawn tile; a
+// winner who left keeps the hand and winning tile it laid down.
+TEST_F(DeskCardsTest, TheEndOfTheRoundLaysEveryComputerHandOpen) {
+    players_[1] = playerWith({0, 9, 18}, 4);
+    players_[2] = playerWith({1, 2, 3, 4}, INVALID_BYTE, 1, PS_LEFT);
+    players_[3] = playerWith({5, 6});
+    desk_->SetCardHand(players_);
+    desk_->SetHU(2, 8, true);
+    desk_->MoCardActive(3, 7);  // a drawn tile that the record no longer holds
+    players_[1].state = PS_HUAZHU;
+    desk_->RevealHands(players_);
+
+    const auto& left = desk_->handSprites(1);
+    EXPECT_EQ(shownCount(left), 3);
+    EXPECT_EQ(frame(left[0].get()), CommonFunction::GetImageByByte(25, 18));
+    EXPECT_EQ(frame(left[2].get()), CommonFunction::GetImageByByte(25, 0));
+    EXPECT_TRUE(desk_->drawnSprite(1)->isVisible());
+    EXPECT_EQ(frame(desk_->drawnSprite(1)), CommonFunction::GetImageByByte(13, 4));
+
+    EXPECT_EQ(frame(desk_->handSprites(2)[0].get()), CommonFunction::GetImageByByte(26, 4));
+    EXPECT_EQ(frame(desk_->drawnSprite(2)), CommonFunction::GetImageByByte(14, 8));
+
+    EXPECT_EQ(frame(desk_->handSprites(3)[1].get()), CommonFunction::GetImageByByte(27, 5));
+    EXPECT_FALSE(desk_->drawnSprite(3)->isVisible());
+}
+
 TEST_F(DeskCardsTest, TheLatestDiscardIsEnlargedAtItsSeatOnly) {
     players_[1] = playerWith({5, 6, 7});
     desk_->MoCardActive(1, 8);
