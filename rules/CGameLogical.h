@@ -73,6 +73,8 @@ class CGameLogical {
     int32_t GetAIScore(uint8_t chair) const { return m_nScore[chair & 3]; }
     // Appends the engine's settlement lines (the engine keeps them until the next round).
     void GethuFunList(std::vector<HU_INFO*>& list) const;
+    // The win behind the settlement line of that place in GethuFunList's order.
+    HU_LINE_WIN GetHuLineWin(size_t index) const;
 
     // ---- Tile codes ------------------------------------------------------------------------
     static uint8_t GetCardType(uint8_t nCard);
@@ -200,6 +202,7 @@ class CGameLogical {
     uint8_t m_nCardBuf[ALL_CARD_COUNT];
     HU_CURT m_HuCurt[GAME_PLAYER];
     std::vector<std::unique_ptr<HU_INFO>> m_HuFunList;
+    std::vector<HU_LINE_WIN> m_HuFunWins;  // one per line of m_HuFunList
     ConfigData_CreateRoom m_Config;
     uint16_t m_nBaseScore;
     uint8_t m_bFlee[GAME_PLAYER];
@@ -241,6 +244,8 @@ class CGameLogical {
     void AddMeld(uint8_t chair, uint8_t kind, uint8_t from, uint8_t tile);
     bool AddHuMethod(uint8_t chair, uint8_t code);
     void AddLineTypes(HU_INFO& line, uint8_t winner);
+    // Marks the last line as one of the winner's win (method and fan of its HU_CURT).
+    void NoteWinLine(uint8_t winner, int fan);
     // The move to the next drawer after a win that did not end the round.
     void DrawAfterWin(uint8_t nextDrawer);
     // JudgeHu with the tile added to the hand for the test; HU_CURT keeps the result.

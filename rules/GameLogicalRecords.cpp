@@ -135,10 +135,16 @@ void CGameLogical::AddHuFunList(uint8_t chair, uint8_t otherChair, int32_t money
         line->AddType(firstType);
     }
     m_HuFunList.push_back(std::move(line));
+    m_HuFunWins.push_back(HU_LINE_WIN{HM_NONE, 0});
+}
+
+HU_LINE_WIN CGameLogical::GetHuLineWin(size_t index) const {
+    return index < m_HuFunWins.size() ? m_HuFunWins[index] : HU_LINE_WIN{HM_NONE, 0};
 }
 
 void CGameLogical::ClearHuFunList() {
     m_HuFunList.clear();
+    m_HuFunWins.clear();
 }
 
 int CGameLogical::OnInit() {

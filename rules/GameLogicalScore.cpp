@@ -16,6 +16,12 @@ void CGameLogical::AddLineTypes(HU_INFO& line, uint8_t winner) {
     }
 }
 
+void CGameLogical::NoteWinLine(uint8_t winner, int fan) {
+    if (!m_HuFunWins.empty()) {
+        m_HuFunWins.back() = HU_LINE_WIN{m_HuCurt[winner].method, static_cast<uint8_t>(fan)};
+    }
+}
+
 void CGameLogical::OperatePlayerGoldCount(uint8_t chair, int32_t amount, bool animate) {
     WriteLog("OperatePlayerGoldCount player %d, count %d", chair, amount);
     if (chair >= GAME_PLAYER) {
@@ -86,8 +92,10 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
         curt.losers[0] = nLostChair;
         AddHuFunList(nLostChair, nWinChair, -value, 0, INVALID_BYTE);
         AddLineTypes(*m_HuFunList.back(), nWinChair);
+        NoteWinLine(nWinChair, fan);
         AddHuFunList(nWinChair, nWinChair, value, 0, INVALID_BYTE);
         AddLineTypes(*m_HuFunList.back(), nWinChair);
+        NoteWinLine(nWinChair, fan);
         OperatePlayerGoldCount(nLostChair, -value, true);
         OperatePlayerGoldCount(nWinChair, value, true);
         return 1;
@@ -128,6 +136,7 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
             curt.losers[curt.loserCount++] = payer;
         }
         AddHuFunList(payer, nWinChair, 0, 0, INVALID_BYTE);
+        NoteWinLine(nWinChair, fan);
         HU_INFO& line = *m_HuFunList.back();
         if (ziMoJiaDi) {
             line.AddType(HU_ADD_ZIMO);
@@ -146,6 +155,7 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
     const int32_t won = SaturatingAdd(total, extra);
     AddHuFunList(nWinChair, nWinChair, won, 0, ziMoJiaDi ? uint8_t{HU_ADD_ZIMO} : INVALID_BYTE);
     AddLineTypes(*m_HuFunList.back(), nWinChair);
+    NoteWinLine(nWinChair, fan);
     OperatePlayerGoldCount(nWinChair, won, true);
     return 1;
 }

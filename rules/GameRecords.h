@@ -185,6 +185,14 @@ struct HU_INFO {
     }
 };
 
+// How a settlement line's money was won: kept beside the line (whose own fan is that of a
+// ready hand only). method is HM_ZIMO or HM_DIANPAO with the win's fan on the lines of a win,
+// HM_NONE and fan 0 on every other line.
+struct HU_LINE_WIN {
+    uint8_t method;
+    uint8_t fan;
+};
+
 // ---- Configuration ---------------------------------------------------------------------------
 
 enum GAME_MODE : int32_t { MODE_SINGLE_WIN = 0, MODE_BLOOD_FIGHT = 1, MODE_BLOOD_FLOW = 2 };

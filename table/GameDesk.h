@@ -98,6 +98,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
     // ---- Read access for the result screens, the menu and tests ------------------------------
     CGameLogical& logic() { return m_logic; }
+    const CGameLogical& logic() const { return m_logic; }
     int32_t deskState() const { return m_deskState; }
     uint16_t secondsLeft() const { return m_secondsLeft; }
     int32_t minCoins() const { return m_minCoins; }

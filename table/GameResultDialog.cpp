@@ -22,6 +22,10 @@ namespace {
 const engine::Color4B kBrown(120, 40, 10, 255);
 const engine::Color4B kRed(255, 0, 0, 255);
 constexpr float kRowHeight = 32;
+// Widths of a row's payer/payee and kinds columns, as parts of the list's width; a longer
+// text is drawn smaller to fit.
+constexpr float kPartiesWidth = 0.26f;
+constexpr float kKindsWidth = 0.46f;
 constexpr int kMeldStyle = 4;  // face-up meld tiles
 constexpr int kRaisedOver[GameResultDialog::kRaisedSprites] = {1, 4, 7, 10};
 
@@ -32,6 +36,13 @@ engine::Label* MoneyLabel(int32_t money, bool zeroIsGain, float size) {
     auto* label = engine::Label::createWithSystemFont(text, "Arial", size);
     label->setTextColor(gain ? kBrown : kRed);
     return label;
+}
+
+void FitWidth(engine::Label* label, float width) {
+    const float natural = label->getContentSize().width;
+    if (natural > width) {
+        label->setScale(width / natural);
+    }
 }
 
 }  // namespace
@@ -88,6 +99,14 @@ void GameResultDialog::Show(bool won, const std::array<std::string, 4>& names,
     m_list->setAnchorPoint(engine::Vec2(0.5f, 1));
     m_list->setPosition(0.5f * size.width, 0.45f * size.height);
     m_background->addChild(m_list);
+    // A long list scrolls: the sign under its bottom edge says there is more.
+    m_more = engine::Label::createWithSystemFont("▼ 上滑查看更多", "Arial", 16);
+    m_more->setTextColor(kBrown);
+    m_more->setAnchorPoint(engine::Vec2(0.5f, 1));
+    m_more->setPosition(0.5f * size.width, 0.05f * size.height);
+    m_more->setVisible(false);
+    m_background->addChild(m_more, 1);
+    schedule(&GameResultDialog::updateMoreSign, 0);
 
     const float tileWidth = [] {
         auto* probe = engine::Sprite::createWithSpriteFrameName(
@@ -172,53 +191,50 @@ void GameResultDialog::showTab(int index) {
 
 void GameResultDialog::showIndexInfo(int chair) {
     m_list->removeAllItems();
-    for (const HU_INFO* line : m_huInfos) {
-        if (line && line->chair == chair) {
-            addLine(*line);
-        }
+    if (chair < 0 || chair >= 4) {
+        return;
     }
+    for (const SettlementRow& row :
+         DescribeSettlement(m_huInfos, m_logic, static_cast<uint8_t>(chair), m_names)) {
+        addRow(row);
+    }
+    m_list->jumpToTop();
+    updateMoreSign(0);
     showHand(chair);
 }
 
-void GameResultDialog::addLine(const HU_INFO& line) {
+void GameResultDialog::addRow(const SettlementRow& line) {
     const float width = m_list->getContentSize().width;
     auto* row = engine::ui::Layout::create();
     row->setContentSize(engine::Size(width, kRowHeight));
 
-    auto* other = engine::Label::createWithSystemFont(
-        line.otherChair < 4 ? m_names[line.otherChair] : "", "Arial", 22);
-    other->setAnchorPoint(engine::Vec2(0, 0.5f));
-    other->setPosition(0, kRowHeight / 2);
-    row->addChild(other);
+    auto* parties = engine::Label::createWithSystemFont(line.parties, "Arial", 22);
+    parties->setAnchorPoint(engine::Vec2(0, 0.5f));
+    parties->setPosition(0, kRowHeight / 2);
+    FitWidth(parties, kPartiesWidth * width);
+    row->addChild(parties);
 
-    std::string kinds;
-    bool gangLine = false;
-    const int count = std::min<int>(line.typeCount, HU_INFO_TYPE_SLOTS);
-    for (int i = 0; i < count; ++i) {
-        const uint8_t code = line.types[i];
-        gangLine = gangLine || code == HU_SETTLE_GANG;
-        if (!kinds.empty()) {
-            kinds += ' ';
-        }
-        kinds += CommonFunction::HuTypeToString(code);
-        if (code == HU_SETTLE_DAJIAO) {
-            kinds += std::to_string(line.fan) + "番";
-        }
-    }
-    auto* names = engine::Label::createWithSystemFont(kinds, "Arial", 22);
-    names->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    names->setPosition(width / 2, kRowHeight / 2);
-    row->addChild(names);
+    auto* kinds = engine::Label::createWithSystemFont(line.kinds, "Arial", 22);
+    kinds->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    kinds->setPosition(width / 2, kRowHeight / 2);
+    FitWidth(kinds, kKindsWidth * width);
+    row->addChild(kinds);
 
-    auto* money = MoneyLabel(line.GetMoney(), false, 22);
+    auto* money = MoneyLabel(line.money, false, 22);
     money->setAnchorPoint(engine::Vec2(1, 0.5f));
     money->setPosition(width, kRowHeight / 2);
     row->addChild(money);
 
-    if (gangLine) {
+    if (line.gang) {
         m_list->insertCustomItem(row, 0);
     } else {
         m_list->pushBackCustomItem(row);
+    }
+}
+
+void GameResultDialog::updateMoreSign(float) {
+    if (m_list && m_more) {
+        m_more->setVisible(m_list->getScrollOffset() < m_list->getMaxScroll() - 1);
     }
 }
 

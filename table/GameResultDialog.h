@@ -9,6 +9,7 @@
 
 #include "engine/scene/LayerColor.h"
 #include "rules/GameRecords.h"
+#include "table/SettlementRows.h"
 
 namespace engine {
 class Label;
@@ -18,6 +19,7 @@ class ListView;
 }
 }  // namespace engine
 class ButtonEx;
+class CGameLogical;
 
 class GameResultDialog : public engine::LayerColor {
   public:
@@ -32,11 +34,15 @@ class GameResultDialog : public engine::LayerColor {
               const std::vector<HU_INFO*>& huInfos);
     // The hand shown on a chair's tab (records of the finished round's engine).
     void setPlayerCards(int chair, const PLAYER_DATA* player, const STAND_CARD* melds);
+    // The finished round's engine: the win behind each line and who paid whose gangs.
+    void setRound(const CGameLogical* logic) { m_logic = logic; }
     void CreateMenuList(const std::array<std::string, 4>& names);
     void showTab(int index);
     void showIndexInfo(int chair);
 
     engine::ui::ListView* listView() const { return m_list; }
+    // Shown while rows lie below the list's bottom edge.
+    engine::Label* moreSign() const { return m_more; }
     engine::Sprite* tileSprite(int index) const { return m_tiles[index]; }
     ButtonEx* tab(int index) const { return m_tabs[index]; }
     engine::Label* totalLabel(int chair) const { return m_totals[chair]; }
@@ -47,7 +53,8 @@ class GameResultDialog : public engine::LayerColor {
 
   private:
     void close();
-    void addLine(const HU_INFO& line);
+    void addRow(const SettlementRow& line);
+    void updateMoreSign(float dt);
     void showHand(int chair);
 
     std::array<std::string, 4> m_names;
@@ -57,6 +64,8 @@ class GameResultDialog : public engine::LayerColor {
     std::array<ButtonEx*, 4> m_tabs{};
     std::array<engine::Label*, 4> m_totals{};
     engine::ui::ListView* m_list = nullptr;
+    engine::Label* m_more = nullptr;
+    const CGameLogical* m_logic = nullptr;
     // 14 in the row, then the 4 raised above positions 1, 4, 7 and 10.
     std::array<engine::Sprite*, kRowSprites + kRaisedSprites> m_tiles{};
     std::array<const PLAYER_DATA*, 4> m_players{};

@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -13,6 +14,7 @@
 #include "table/GameResultDialog.h"
 #include "table/GameScene.h"
 #include "table/Node_GetLoseScore.h"
+#include "table/SettlementRows.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ namespace {
 constexpr float kPopupPlaces[4][2] = {
     {0.039f, 0.345f}, {0.039f, 0.625f}, {0.225f, 0.955f}, {0.81f, 0.62f}};
 constexpr float kButtonY = 0.09f;
+constexpr float kSummaryY = 0.3f;
 
 }  // namespace
 
@@ -49,6 +52,11 @@ bool Layer_Win::init() {
     m_againButton->setName("again");
     m_againButton->setPosition(0.68f * visible.width, kButtonY * visible.height);
     m_againButton->addClickEventListener([this](engine::Ref*) { playAgain(); });
+
+    m_summary = engine::Label::createWithSystemFont("", "Arial", 24);
+    m_summary->setPosition(0.5f * visible.width, kSummaryY * visible.height);
+    m_summary->setVisible(false);
+    addChild(m_summary, 2);
 
     m_closeButton = makeButton("btn_normal_x.png", "btn_pressed_x.png", "", "");
     m_closeButton->setName("close");
@@ -99,6 +107,18 @@ void Layer_Win::refresh() {
     playAnimation_WinOrLose();
 
     const GameDesk* table = desk();
+    // The lose banner alone does not say whether the round was lost, drawn or paid out at the
+    // end of the wall.
+    m_summary->setVisible(!m_wonRound);
+    if (!m_wonRound) {
+        bool anyWin = false;
+        if (table) {
+            for (const PLAYER_DATA& player : table->logic().m_PlayerData) {
+                anyWin = anyWin || player.huCount != 0;
+            }
+        }
+        m_summary->setString(DescribeRoundFor(m_huInfos, 0, anyWin));
+    }
     if (table && GameDesk::record().m_coins < table->minCoins()) {
         // Too poor for this field: no next round here.
         m_againButton->setVisible(false);
@@ -132,6 +152,7 @@ void Layer_Win::showDetails() {
     dialog->Show(m_wonRound, m_names, m_huInfos);
     addChild(dialog, 10);
     CGameLogical& logic = table->logic();
+    dialog->setRound(&logic);
     for (int chair = 0; chair < 4; ++chair) {
         dialog->setPlayerCards(chair, &logic.m_PlayerData[chair], &logic.m_StandCard[chair]);
     }

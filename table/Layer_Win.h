@@ -12,7 +12,8 @@
 
 namespace engine {
 class Armature;
-}
+class Label;
+}  // namespace engine
 class ButtonEx;
 class GameDesk;
 class Node_GetLoseScore;
@@ -38,6 +39,8 @@ class Layer_Win : public engine::LayerColor {
     ButtonEx* detailButton() const { return m_detailButton; }
     ButtonEx* againButton() const { return m_againButton; }
     ButtonEx* closeButton() const { return m_closeButton; }
+    // Under the lose banner: what happened in the round (hidden after a win).
+    engine::Label* summaryLabel() const { return m_summary; }
 
   protected:
     Layer_Win() = default;
@@ -55,6 +58,7 @@ class Layer_Win : public engine::LayerColor {
     ButtonEx* m_detailButton = nullptr;
     ButtonEx* m_againButton = nullptr;
     ButtonEx* m_closeButton = nullptr;
+    engine::Label* m_summary = nullptr;
     // Set once the way back has been confirmed: a second confirm before the screen changes
     // would close the screen beneath the table too.
     bool m_leaving = false;

@@ -140,12 +140,13 @@ TEST_F(DeskCardsTest, AWinnerWhoPlaysOnIsRedrawnLaidDown) {
 // winner who left keeps the hand and winning tile it laid down.
 TEST_F(DeskCardsTest, TheEndOfTheRoundLaysEveryComputerHandOpen) {
     players_[1] = playerWith({0, 9, 18}, 4);
-    players_[2] = playerWith({1, 2, 3, 4}, INVALID_BYTE, 1, PS_LEFT);
+    players_[2] = playerWith({1, 2, 3, 4});
     players_[3] = playerWith({5, 6});
     desk_->SetCardHand(players_);
     desk_->SetHU(2, 8, true);
     desk_->MoCardActive(3, 7);  // a drawn tile that the record no longer holds
     players_[1].state = PS_HUAZHU;
+    players_[2] = playerWith({}, INVALID_BYTE, 1, PS_LEFT);  // its record is not redrawn
     desk_->RevealHands(players_);
 
     const auto& left = desk_->handSprites(1);

@@ -1,0 +1,31 @@
+// The rows of a chair's tab in the round's details: who paid whom, for what (the hand, how it
+// was won and its fan, or the settlement), and how much. Built from the finished round's
+// settlement lines; the engine gives the win behind each line and the gang money per pair.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/GameRecords.h"
+
+class CGameLogical;
+
+struct SettlementRow {
+    std::string parties;  // "payer → payee"; several payers are joined by "、"
+    std::string kinds;    // the line's codes, with the method and fan of a win
+    int32_t money = 0;
+    bool gang = false;  // the net gang money line, listed first
+};
+
+// The rows of `chair`, in line order. `lines` are the engine's own (GethuFunList), so the
+// n-th line is the engine's n-th; without an engine only the lines themselves are told.
+std::vector<SettlementRow> DescribeSettlement(const std::vector<HU_INFO*>& lines,
+                                              const CGameLogical* logic, uint8_t chair,
+                                              const std::array<std::string, 4>& names);
+
+// One line that says how the round went for `chair` when it did not win: "流局" when nobody
+// won, then the chair's money by kind (wins, gangs, flower pig, ready hands) and the result,
+// e.g. "流局  大叫 -800  本局 -800".
+std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, bool anyWin);

@@ -1,0 +1,93 @@
+// The rows of the round's details name who paid whom, how a win was made and its fan.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "table/SettlementRows.h"
+#include "tests/rules/RiggedRound.h"
+#include "tests/rules/TileNotation.h"
+
+// Found by argument lookup: SettlementRow lives in the global namespace.
+bool operator==(const SettlementRow& a, const SettlementRow& b) {
+    return a.parties == b.parties && a.kinds == b.kinds && a.money == b.money && a.gang == b.gang;
+}
+
+std::ostream& operator<<(std::ostream& out, const SettlementRow& row) {
+    return out << "{" << row.parties << " | " << row.kinds << " | " << row.money
+               << (row.gang ? " | gang" : "") << "}";
+}
+
+namespace {
+
+const std::array<std::string, 4> kNames = {"我", "甲", "乙", "丙"};
+
+// Blood flow: chair 1 wins on chair 0's 9t, gangs chair 0's next 9t and wins on the
+// replacement tile; then everybody passes to the end of the wall.
+class SettlementRowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CGameLogical& g = round_.logic;
+        ASSERT_TRUE(round_.DiscardDrawn(0));
+        ASSERT_TRUE(round_.Send(1, CMD_HU));
+        ASSERT_TRUE(round_.DiscardDrawn(0));
+        ASSERT_TRUE(round_.Send(1, CMD_ZHI_GANG));
+        ASSERT_TRUE(round_.Send(1, CMD_HU));
+        round_.PassUntil(0);
+        ASSERT_EQ(g.m_sysPhase, PhaseSetOver);
+        g.GethuFunList(lines_);
+    }
+    std::vector<SettlementRow> rowsOf(uint8_t chair) const {
+        return DescribeSettlement(lines_, &round_.logic, chair, kNames);
+    }
+
+    RiggedRound round_{
+        {.mode = MODE_BLOOD_FLOW,
+         .dealer = 0,
+         .hands = {"1b 2b 3b 4b 5b 6b 7b 8b 1w 2w 3w 4w 6w", "555w 123t 456t 789t 9t",
+                   "11b 22b 33b 44b 66b 77b 8b", "1w 2w 3w 4w 6w 7w 8w 9w 1t 2t 3t 4t 6t"},
+         .dealerDraw = "9t",
+         .draws = "5w 9t 9w"}};
+    std::vector<HU_INFO*> lines_;
+};
+
+TEST_F(SettlementRowsTest, NameThePayerThePayeeTheMethodAndTheFan) {
+    using Rows = std::vector<SettlementRow>;
+    EXPECT_EQ(rowsOf(1), (Rows{
+                             {"我 → 甲", "点炮 平胡 1番", 100, false},
+                             {"我、乙、丙 → 甲", "自摸 平胡 杠开 2番", 600, false},
+                             {"我 → 甲", "刮风下雨", 200, true},
+                         }));
+    EXPECT_EQ(rowsOf(0), (Rows{
+                             {"我 → 甲", "点炮 平胡 1番", -100, false},
+                             {"我 → 甲", "自摸 平胡 杠开 2番", -200, false},
+                             {"我 → 乙", "大叫4番", -800, false},
+                             {"我 → 甲", "刮风下雨", -200, true},
+                         }));
+    // Chair 2 was ready at the end of the wall and is paid by the two chairs that were not.
+    EXPECT_EQ(rowsOf(2), (Rows{
+                             {"乙 → 甲", "自摸 平胡 杠开 2番", -200, false},
+                             {"我、丙 → 乙", "大叫4番", 1600, false},
+                             {"", "刮风下雨", 0, true},
+                         }));
+}
+
+TEST_F(SettlementRowsTest, TheLineUnderTheBannerSumsTheRoundByKind) {
+    EXPECT_EQ(DescribeRoundFor(lines_, 0, true), "胡牌 -300  刮风下雨 -200  大叫 -800  本局 -1300");
+    EXPECT_EQ(DescribeRoundFor(lines_, 2, true), "胡牌 -200  大叫 +1600  本局 +1400");
+    // Nobody won and nothing moved: the round is still told, as a draw with a result of 0.
+    EXPECT_EQ(DescribeRoundFor({}, 0, false), "流局  本局 0");
+}
+
+// Without the engine the lines still tell the payer of every payment and the hand, but not
+// how the win was made.
+TEST_F(SettlementRowsTest, WithoutTheEngineOnlyTheLinesThemselvesAreTold) {
+    const std::vector<SettlementRow> rows = DescribeSettlement(lines_, nullptr, 0, kNames);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), (SettlementRow{"我 → 甲", "平胡", -100, false}));
+    EXPECT_TRUE(DescribeSettlement(lines_, nullptr, 7, kNames).empty());
+}
+
+}  // namespace
