@@ -1,6 +1,6 @@
-// The screens' side of a completed purchase. The bridge has already credited the coins and
-// queued the product; the screen that runs (lobby or mall) takes one entry a frame, announces
-// what it sells and counts it once for the top-up missions.
+// The screens' side of a completed purchase. The host's reports receiver (GameHostReports) has
+// already credited the coins and queued the product; the screen that runs (lobby or mall) takes
+// one entry a frame, announces what it sells and counts it once for the top-up missions.
 #pragma once
 
 #include <optional>
