@@ -11,7 +11,7 @@
 #include "engine/testing/NodeQuery.h"
 #include "shell/AppDelegate.h"
 #include "shell/Sprite_MessageBox.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "shell/GameHostReports.h"
 #include "shell/HttpData.h"
 #include "shell/SaveData.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TraceCapture.h"
 
 class BridgeFixture : public ::testing::Test {
   protected:

@@ -6,7 +6,7 @@
 #include "bridge/HostCalls.h"
 #include "bridge/OrderRecord.h"
 #include "tests/bridge/BridgeFixture.h"
-#include "tests/bridge/RecordingHost.h"
+#include "tests/support/RecordingHost.h"
 
 namespace {
 

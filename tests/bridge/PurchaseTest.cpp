@@ -3,7 +3,7 @@
 
 #include "bridge/HostCallbacks.h"
 #include "tests/bridge/BridgeFixture.h"
-#include "tests/bridge/RecordingHost.h"
+#include "tests/support/RecordingHost.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "shell/HttpData.h"
 #include "shell/ProductTable.h"
 #include "shell/SaveData.h"
-#include "tests/profile/DialogScreen.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class EnginePresenterTest : public ::testing::Test {
         screen.bot.advanceFrames(1);
     }
 
-    testutil::DialogScreen screen;
+    testutil::HeadlessScreen screen;
     SaveData record;
     GameHostReports reports{record};
     EnginePresenter presenter;

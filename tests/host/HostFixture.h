@@ -14,9 +14,9 @@
 #include "shell/GameHostReports.h"
 #include "shell/HttpData.h"
 #include "shell/SaveData.h"
-#include "tests/engine/platform/TempDir.h"
 #include "tests/host/RecordingPresenter.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TraceCapture.h"
 
 class HostFixture : public ::testing::Test {
   protected:

@@ -1,4 +1,4 @@
-// A headless stand-in for the lobby: the dialog screen (design resolution, shipped assets, a
+// A headless stand-in for the lobby: the headless screen (design resolution, shipped assets, a
 // node beneath counting the touches and keys that reach it, screenshots) with the application
 // object and its record in a temporary folder, the shipped word list, remote switches at their
 // defaults and a host that records every request. The running scene plays the lobby.
@@ -13,12 +13,12 @@
 #include "shell/GameHostReports.h"
 #include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
-#include "tests/bridge/RecordingHost.h"
-#include "tests/profile/DialogScreen.h"
+#include "tests/support/HeadlessScreen.h"
+#include "tests/support/RecordingHost.h"
 
 namespace lobbytest {
 
-class LobbyScreen : public testutil::DialogScreen {
+class LobbyScreen : public testutil::HeadlessScreen {
   public:
     LobbyScreen() {
         *HttpData::getInstance() = HttpData();

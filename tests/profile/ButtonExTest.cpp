@@ -3,7 +3,7 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "profile/ButtonEx.h"
-#include "tests/profile/WidgetScreen.h"
+#include "tests/support/WidgetScreen.h"
 
 namespace {
 

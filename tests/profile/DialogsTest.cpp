@@ -13,7 +13,7 @@
 #include "profile/privacyDialog.h"
 #include "profile/serviceDialog.h"
 #include "profile/webDialog.h"
-#include "tests/profile/DialogScreen.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class DialogsTest : public ::testing::Test {
         return label ? label->getString() : "<no label " + std::string(name) + ">";
     }
 
-    testutil::DialogScreen screen;
+    testutil::HeadlessScreen screen;
 };
 
 struct DialogCase {

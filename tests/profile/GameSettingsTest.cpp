@@ -3,8 +3,8 @@
 
 #include "engine/platform/FileUtils.h"
 #include "profile/GameSettings.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/platform/TempDir.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 

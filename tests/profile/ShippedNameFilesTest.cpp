@@ -7,7 +7,7 @@
 
 #include "profile/SensitiveWords.h"
 #include "profile/UseName.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 

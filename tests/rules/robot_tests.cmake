@@ -2,5 +2,5 @@
 # CMakeLists.txt.
 mahjong_add_test(robot_lookup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommonFunctionTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RobotTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/TileTextTest.cpp ${CMAKE_CURRENT_LIST_DIR}/QuietLogEnvironment.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TileTextTest.cpp ${MAHJONG_QUIET_LOG}
     LIBS mahjong_rules)

@@ -8,7 +8,7 @@
 #include "shell/Layer_MessageBox.h"
 #include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
-#include "tests/profile/WidgetScreen.h"
+#include "tests/support/WidgetScreen.h"
 
 namespace {
 

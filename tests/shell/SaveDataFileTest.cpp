@@ -8,8 +8,8 @@
 #include <string>
 
 #include "shell/SaveData.h"
-#include "tests/engine/platform/FileSizeLimit.h"
 #include "tests/shell/SaveDataFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/platform/FileUtils.h"
 #include "profile/SensitiveWords.h"
 #include "shell/SaveData.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TraceCapture.h"
 
 class SaveDataFixture : public ::testing::Test {
   protected:

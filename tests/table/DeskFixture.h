@@ -14,7 +14,7 @@
 #include "engine/testing/Automation.h"
 #include "shell/AppDelegate.h"
 #include "table/GameDesk.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 class Layer_Win;
 

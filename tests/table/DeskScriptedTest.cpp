@@ -18,7 +18,7 @@
 #include "table/GameMenu.h"
 #include "table/Layer_Win.h"
 #include "table/MyCardsBatch.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/table/DeskFixture.h"
 
 namespace {

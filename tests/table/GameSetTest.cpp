@@ -8,7 +8,7 @@
 #include "engine/testing/NodeQuery.h"
 #include "shell/AppDelegate.h"
 #include "table/GameSet.h"
-#include "tests/profile/DialogScreen.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/table/SliderDrag.h"
 
 namespace {
@@ -34,7 +34,7 @@ class GameSetTest : public ::testing::Test {
         dragSliderTo(screen.bot, slider, percent);
     }
 
-    testutil::DialogScreen screen;
+    testutil::HeadlessScreen screen;
     AppDelegate app;
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
 };

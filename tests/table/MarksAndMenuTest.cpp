@@ -13,7 +13,7 @@
 #include "table/Node_GetLoseScore.h"
 #include "table/Node_NumberLabel.h"
 #include "table/TimerSp.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/table/FakeDesk.h"
 #include "tests/table/TableScreen.h"
 

@@ -1,7 +1,7 @@
 // The armature node: playing, completing and drawing.
 #include "engine/armature/Armature.h"
 
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RenderFixture.h"
 
 using testart::kBlue;
 using testart::kRed;

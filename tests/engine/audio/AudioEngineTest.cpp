@@ -9,7 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

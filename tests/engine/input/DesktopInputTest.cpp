@@ -2,7 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/SdlInput.h"
-#include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 

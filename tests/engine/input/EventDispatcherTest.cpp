@@ -3,7 +3,7 @@
 #include "engine/base/WeakPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
-#include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "tests/engine/platform/FileSizeLimit.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

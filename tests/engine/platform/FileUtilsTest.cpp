@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/platform/AtomicFile.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Atlases: frames named globally, drawn from the right rectangle, bad entries refused.
 #include "engine/render/Sprite.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RenderFixture.h"
 
 using testart::kBlue;
 using testart::kGreen;

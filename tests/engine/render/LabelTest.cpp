@@ -2,7 +2,7 @@
 #include "engine/render/Label.h"
 
 #include "engine/render/SystemFont.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RenderFixture.h"
 
 using engine::Label;
 using testart::kBlack;

@@ -2,7 +2,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayerColor.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RenderFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

@@ -1,7 +1,7 @@
 // Pictures from disk that cannot or must not be drawn: refused once, never retried.
 #include <string>
 
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RenderFixture.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/engine/render/TestArt.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestArt.h"
 
 namespace {
 

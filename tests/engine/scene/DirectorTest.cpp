@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "SceneFixture.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Actions.h"
+#include "tests/support/SceneFixture.h"
 
 using engine::Node;
 using engine::Scene;

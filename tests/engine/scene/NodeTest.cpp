@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/LayerColor.h"
+#include "tests/support/SceneFixture.h"
 
 using engine::Node;
 using engine::Rect;

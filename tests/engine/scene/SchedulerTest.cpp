@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
+#include "tests/support/SceneFixture.h"
 
 using engine::Node;
 

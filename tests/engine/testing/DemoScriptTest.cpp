@@ -6,7 +6,7 @@
 #include "engine/demo/DemoScenes.h"
 #include "engine/testing/Automation.h"
 #include "engine/testing/NodeQuery.h"
-#include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 

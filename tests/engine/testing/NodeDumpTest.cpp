@@ -4,7 +4,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/testing/NodeDump.h"
 #include "engine/testing/NodeQuery.h"
-#include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 

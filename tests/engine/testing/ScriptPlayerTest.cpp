@@ -7,7 +7,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/testing/Automation.h"
 #include "engine/testing/ScriptPlayer.h"
-#include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 

@@ -22,14 +22,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Automation.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/profile/TraceCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TraceCapture.h"
 
 namespace testutil {
 
-class DialogScreen {
+class HeadlessScreen {
   public:
-    explicit DialogScreen(float height = 540) {
+    explicit HeadlessScreen(float height = 540) {
         engine::Director* director = engine::Director::getInstance();
         director->reset();
         director->setFrameSize(960, height);
@@ -63,7 +63,7 @@ class DialogScreen {
         director->runWithScene(scene.get());
         director->mainLoop();
     }
-    ~DialogScreen() {
+    ~HeadlessScreen() {
         engine::Director::getInstance()->reset();
         scene = nullptr;
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -72,8 +72,8 @@ class DialogScreen {
         engine::setLogSink(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
     }
-    DialogScreen(const DialogScreen&) = delete;
-    DialogScreen& operator=(const DialogScreen&) = delete;
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
     // Taps the middle of a node.
     bool tap(engine::Node* node) {

@@ -1,4 +1,4 @@
-// Rounds that pin down details of the rules found while reviewing the engine against them.
+// 杠炮 (a win on the discard that follows a gang) counts only on that one discard.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class ReviewFindings : public ::testing::Test {
+class GangPao : public ::testing::Test {
   protected:
     void SetUp() override { mjlog::SetEnabled(false); }
     void TearDown() override { mjlog::SetEnabled(true); }
@@ -28,7 +28,7 @@ std::vector<uint8_t> CodesOfLastLine(const RiggedRound& round) {
 
 // 杠炮 belongs to the discard made right after a gang. Once a win has been made on that
 // discard, play moves on and the next discard is an ordinary one.
-TEST_F(ReviewFindings, GangPaoOnlyOnTheDiscardAfterTheGang) {
+TEST_F(GangPao, CountsOnlyOnTheDiscardRightAfterTheGang) {
     RiggedRound round({.mode = MODE_BLOOD_FIGHT,
                        .dealer = 0,
                        .hands = {"5555w 123w 46w 789w 8w", "222t 333t 444t 55t 7t 8t",

@@ -1,4 +1,5 @@
-// Review checks of the table views against their rules, where the first tests left a gap.
+// The hand view's own choices: the void suit it picks at the time-out, and the ting marks it
+// keeps when a hand is laid out again.
 #include <gtest/gtest.h>
 
 #include "table/MyCardsBatch.h"
@@ -11,7 +12,7 @@ using tabletest::playerWith;
 
 // The time-out void suit counts the tiles of the hand's suit lists; the dealer's drawn tile is
 // held apart from them and does not tip the choice (as for the computer players).
-TEST(ViewsReviewTest, TheTimeoutVoidSuitCountsTheSuitListsOnly) {
+TEST(HandViewChoices, TheTimeoutVoidSuitCountsTheSuitListsOnly) {
     struct Case {
         std::vector<uint8_t> tiles;
         uint8_t drawn;
@@ -30,7 +31,7 @@ TEST(ViewsReviewTest, TheTimeoutVoidSuitCountsTheSuitListsOnly) {
 
 // A jiao mark names a tile whose discard leaves the hand waiting. A discard made for the human
 // at the time-out relays the hand without a touch: no mark may then stand on another tile.
-TEST(ViewsReviewTest, ARelaidHandKeepsNoJiaoMarkOnAnotherTile) {
+TEST(HandViewChoices, ARelaidHandKeepsNoJiaoMarkOnAnotherTile) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
     MyCardsBatch* hand = MyCardsBatch::create();
     ASSERT_NE(hand, nullptr);

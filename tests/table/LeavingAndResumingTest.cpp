@@ -15,7 +15,7 @@
 
 namespace {
 
-class DeskReviewTest : public DeskFixture {
+class LeavingAndResumingTest : public DeskFixture {
   protected:
     // A tap delivered at once, without letting a frame pass.
     static void tapNow(const engine::Node* node) {
@@ -26,7 +26,7 @@ class DeskReviewTest : public DeskFixture {
     }
 };
 
-TEST_F(DeskReviewTest, ConfirmingTheWayBackTwiceClosesOnlyTheTable) {
+TEST_F(LeavingAndResumingTest, ConfirmingTheWayBackTwiceClosesOnlyTheTable) {
     GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT);
     ASSERT_NE(desk, nullptr);
     ASSERT_TRUE(playToTheEnd());
@@ -45,7 +45,7 @@ TEST_F(DeskReviewTest, ConfirmingTheWayBackTwiceClosesOnlyTheTable) {
 
 // While the leave question or the settings stand the table still, coming back from the
 // background must not start the music again; closing them does.
-TEST_F(DeskReviewTest, ComingBackToAPausedTableKeepsTheMusicStill) {
+TEST_F(LeavingAndResumingTest, ComingBackToAPausedTableKeepsTheMusicStill) {
     GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT);
     ASSERT_NE(desk, nullptr);
     auto& audio = engine::AudioEngine::getInstance();

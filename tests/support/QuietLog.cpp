@@ -1,5 +1,5 @@
-// The decisions and lookups under test write diagnostic lines; the tests do not read them,
-// so the trace is switched off for the whole test program.
+// Switches the trace off for a whole test program: linked into programs whose code under test
+// writes diagnostic lines that no test reads.
 #include <gtest/gtest.h>
 
 #include "base/WriteLog.h"

@@ -15,8 +15,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/engine/render/TestArt.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestArt.h"
 
 class RenderFixture : public ::testing::Test {
   protected:
