@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -41,6 +43,35 @@ bool ParseSpeed(const std::string& text, double& out) {
 }
 
 }  // namespace
+
+bool ParseLocalTime(const std::string& text, time_t& out) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    char end = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour,
+                                 &minute, &end);
+    const bool dateOnly = read == 3 && text.size() == 10;
+    if (!dateOnly && read != 5) {
+        return false;
+    }
+    struct tm date {};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = hour;
+    date.tm_min = minute;
+    date.tm_isdst = -1;
+    const time_t time = std::mktime(&date);
+    // mktime moves an impossible date (30 February, 25:00) on; such a text is refused.
+    if (time == static_cast<time_t>(-1) || date.tm_year != year - 1900 ||
+        date.tm_mon != month - 1 || date.tm_mday != day || date.tm_min != minute) {
+        return false;
+    }
+    if (time <= 0 || time > static_cast<time_t>(UINT32_MAX)) {
+        return false;
+    }
+    out = time;
+    return true;
+}
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
@@ -125,6 +156,17 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) {
                 return parsed;
             }
+        } else if (arg == "--now") {
+            if (!value(text)) {
+                return parsed;
+            }
+            time_t now = 0;
+            if (!ParseLocalTime(text, now)) {
+                parsed.error =
+                    "--now: not a local time \"YYYY-MM-DD HH:MM\" from 1970 to 2106: " + text;
+                return parsed;
+            }
+            o.now = now;
         } else if (arg == "--assets") {
             if (!value(o.assetsDir)) {
                 return parsed;
@@ -173,5 +215,12 @@ std::string GameOptionsHelp(const std::string& program) {
            "  --speed X            run the game's clock X times as fast\n"
            "  --data-dir DIR       keep the player record and the log in DIR\n"
            "  --assets DIR         read the game's pictures and sounds from DIR\n"
-           "  --help               this text\n";
+           "  --help               this text\n"
+           "\n"
+           "Debug options:\n"
+           "  --now \"YYYY-MM-DD HH:MM\"\n"
+           "                       start the player record's clock at this local time (sign-in\n"
+           "                       days, the daily reset); it then runs with the game's clock\n"
+           "  script command: clock forward N[d|h|m|s]\n"
+           "                       move that clock forward by N days, hours, minutes or seconds\n";
 }

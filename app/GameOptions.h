@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct GameOptions {
     std::string dataDir;
     std::string assetsDir;
     bool help = false;
+
+    // Debug: the player record's clock starts at this time instead of the system's.
+    std::optional<time_t> now;
 };
 
 struct ParsedOptions {
@@ -30,6 +34,11 @@ struct ParsedOptions {
 
 // Reads argv[1..]; unknown options and bad values give an error naming them.
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
+
+// Reads "YYYY-MM-DD HH:MM" (or a date alone, meaning midnight) as local time. False for any
+// other text, a day the calendar lacks, or a time the player record cannot hold (it keeps
+// 32-bit seconds from 1970).
+bool ParseLocalTime(const std::string& text, time_t& out);
 
 // The text of --help.
 std::string GameOptionsHelp(const std::string& program);

@@ -99,6 +99,7 @@ class SaveData {
     int32_t m_drawCount;
     uint8_t m_musicVolume;   // percent
     uint8_t m_effectVolume;  // percent
+    // Times: seconds since 1970 in 32 bits, read as unsigned (up to 2106).
     int32_t m_lastLoginTime;
     int32_t m_lastSignTime;  // 0: never signed in
     uint8_t m_signStreak;

@@ -1,4 +1,5 @@
 // The sign-in calendar of the player record.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -8,6 +9,22 @@
 namespace {
 
 constexpr int kTmYearBase = 1900;
+
+// The record keeps its times in 32 bits. They are read as unsigned seconds, so a clock past
+// January 2038 (up to February 2106) still signs in on the right day instead of wrapping to
+// 1901; every earlier time has the same bits as a signed count.
+time_t storedTime(int32_t stored) {
+    return static_cast<time_t>(static_cast<uint32_t>(stored));
+}
+
+int32_t toStoredTime(time_t time) {
+    if (time < 0) {
+        time = 0;
+    } else if (time > static_cast<time_t>(UINT32_MAX)) {
+        time = static_cast<time_t>(UINT32_MAX);
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(time));
+}
 
 struct tm localDate(time_t time) {
     struct tm date;
@@ -50,7 +67,7 @@ struct tm SaveData::nextDay(const struct tm& date) const {
 
 bool SaveData::canSign() const {
     const struct tm current = localDate(now());
-    const struct tm last = localDate(m_lastSignTime);
+    const struct tm last = localDate(storedTime(m_lastSignTime));
     logDates("canSign()", current, last);
     if (m_lastSignTime == 0) {
         WriteLog("%s", "canSign()--首次登录");
@@ -76,7 +93,7 @@ bool SaveData::canSign() const {
 bool SaveData::isContinuousSign(time_t& nowOut) const {
     nowOut = now();
     const struct tm current = localDate(nowOut);
-    const struct tm last = localDate(m_lastSignTime);
+    const struct tm last = localDate(storedTime(m_lastSignTime));
     logDates("isContinuousSign()", current, last);
     const struct tm following = nextDay(last);
     return following.tm_year == current.tm_year && following.tm_yday == current.tm_yday;
@@ -94,15 +111,14 @@ bool SaveData::doSign() {
         m_signStreak = 1;
         WriteLog("%s", "doSign()--没有连续签到啊啊啊啊");
     }
-    // The record holds 32-bit times.
-    m_lastSignTime = static_cast<int32_t>(signTime);
+    m_lastSignTime = toStoredTime(signTime);
     return true;
 }
 
 bool SaveData::doSaveLoginTime() {
     const time_t nowTime = now();
     const struct tm current = localDate(nowTime);
-    const struct tm last = localDate(m_lastSignTime);
+    const struct tm last = localDate(storedTime(m_lastSignTime));
     logDates("doSaveLoginTime()", current, last);
     // The years are not compared a second time: a later day of an earlier year resets too.
     const bool reset = current.tm_year > last.tm_year || current.tm_yday > last.tm_yday;
@@ -111,7 +127,7 @@ bool SaveData::doSaveLoginTime() {
         m_bankruptcyAidLeft = kBankruptcyAidPerDay;
         defaultValue_DayToDay();
     }
-    m_lastLoginTime = static_cast<int32_t>(nowTime);
+    m_lastLoginTime = toStoredTime(nowTime);
     save();
     return reset;
 }

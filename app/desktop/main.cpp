@@ -6,6 +6,7 @@
 
 #include "app/AssetsFolder.h"
 #include "app/GameOptions.h"
+#include "app/desktop/DebugClock.h"
 #include "app/desktop/DesktopRun.h"
 #include "base/WriteLog.h"
 #include "bridge/HostActivity.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     AppDelegate app;
     GameHostReports reports(app.getSaveData());
     SetHostReports(&reports);
+    InstallDebugClock(app.getSaveData(), options.now);
     EnginePresenter presenter;
     // The host keeps its files in the writable directory, settled above.
     DesktopHost host(&presenter);

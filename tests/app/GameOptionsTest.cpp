@@ -21,6 +21,14 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
         {{"--speed", "0"}, "--speed"},
         {{"--speed", "nan"}, "--speed"},
         {{"--fullscreen"}, "unknown option"},
+        {{"--now"}, "needs a value"},
+        {{"--now", "tomorrow"}, "--now"},
+        {{"--now", "2026-02-30 09:00"}, "--now"},
+        {{"--now", "2026-12-24 25:00"}, "--now"},
+        {{"--now", "2026-12-24 09:60"}, "--now"},
+        {{"--now", "2026-12-24 09:00 extra"}, "--now"},
+        {{"--now", "1969-12-31 12:00"}, "--now"},
+        {{"--now", "2107-01-01 00:00"}, "--now"},
     };
     for (const BadLine& line : cases) {
         const ParsedOptions parsed = ParseGameOptions(line.args);
@@ -70,6 +78,37 @@ TEST(GameOptions, HelpNamesEveryOption) {
                                "--seed", "--speed", "--data-dir", "--assets", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+    // The debug clock is listed apart, after the player's options.
+    const size_t debug = help.find("Debug options:");
+    ASSERT_NE(debug, std::string::npos);
+    EXPECT_GT(help.find("--now"), debug);
+    EXPECT_GT(help.find("clock forward"), debug);
+}
+
+TEST(GameOptions, NowIsALocalTime) {
+    const struct {
+        const char* text;
+        int year, month, day, hour, minute;
+    } cases[] = {
+        {"2026-12-24 09:00", 2026, 12, 24, 9, 0},
+        {"2026-12-31 23:59", 2026, 12, 31, 23, 59},
+        {"2028-02-29 12:30", 2028, 2, 29, 12, 30},
+        {"2100-03-01", 2100, 3, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions parsed = ParseGameOptions({"--now", c.text});
+        ASSERT_EQ(parsed.error, "") << c.text;
+        ASSERT_TRUE(parsed.options.now.has_value());
+        struct tm local {};
+        const time_t now = *parsed.options.now;
+        localtime_r(&now, &local);
+        EXPECT_EQ(local.tm_year + 1900, c.year) << c.text;
+        EXPECT_EQ(local.tm_mon + 1, c.month) << c.text;
+        EXPECT_EQ(local.tm_mday, c.day) << c.text;
+        EXPECT_EQ(local.tm_hour, c.hour) << c.text;
+        EXPECT_EQ(local.tm_min, c.minute) << c.text;
+    }
+    EXPECT_FALSE(ParseGameOptions({}).options.now.has_value());
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ TEST_F(SaveDataSignInTest, SignInFollowsTheCalendar) {
         {"a year later, same day", {2025, 5, 1}, {2026, 5, 1}, Restarted},
         {"clock set back a day", {2026, 5, 2}, {2026, 5, 1}, Refused},
         {"clock set back a year", {2026, 3, 10}, {2025, 6, 1}, Refused},
+        // The record's 32-bit times carry a clock past January 2038.
+        {"2100 is no leap year", {2100, 2, 28}, {2100, 3, 1}, Continued},
+        {"1 January 2101 after 31 December 2100", {2100, 12, 31}, {2101, 1, 1}, Continued},
+        {"same day in 2100", {2100, 6, 1}, {2100, 6, 1}, Refused},
+        {"a record from 2100 read in 2026", {2100, 6, 1}, {2026, 5, 1}, Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
