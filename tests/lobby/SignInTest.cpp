@@ -173,7 +173,7 @@ TEST_F(SignInTest, SwallowsTouchesAndClosesByItsButton) {
         return true;
     };
     engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, below);
-    Layer_SignIn* panel = openPanel();
+    engine::RefPtr<Layer_SignIn> panel = openPanel();  // kept to look at once closed
     ASSERT_NE(panel, nullptr);
     m_screen.advance(0.1);
 
