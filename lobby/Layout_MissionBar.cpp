@@ -1,6 +1,7 @@
 #include "lobby/Layout_MissionBar.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/render/SpriteFrameCache.h"
@@ -172,16 +173,22 @@ void Layout_MissionBar::showMessage(const std::string& text) {
 }
 
 void Layout_MissionBar::claim() {
-    AppDelegate* app = AppDelegate::getInstance();
     // The record decides: a second press before the next frame finds the reward taken.
-    if (!app || !m_attr.counter || *m_attr.counter < m_attr.target) {
+    if (m_attr.counter && *m_attr.counter >= m_attr.target) {
+        payReward(m_attr.reward, [this] { *m_attr.counter = -1; });
+    }
+}
+
+void Layout_MissionBar::payReward(int32_t reward, const std::function<void()>& markClaimed) {
+    AppDelegate* app = AppDelegate::getInstance();
+    if (!app) {
         return;
     }
     SaveData& record = app->getSaveData();
-    record.addCoins(m_attr.reward);
-    *m_attr.counter = -1;
+    record.addCoins(reward);
+    markClaimed();
     record.save();
-    showMessage("获得奖励" + std::to_string(m_attr.reward));
+    showMessage("获得奖励" + std::to_string(reward));
     setButtonContent(BC_CLAIMED);
 }
 

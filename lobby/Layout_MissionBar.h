@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/render/Label.h"
@@ -56,6 +57,9 @@ class Layout_MissionBar : public engine::ui::Layout {
     void showMission(const std::string& text, int32_t reward);
     void showProgress(int32_t shown, int32_t target);
     void showMessage(const std::string& text);
+    // Adds the reward to the coins, marks the mission claimed, saves, says so and greys the
+    // button.
+    void payReward(int32_t reward, const std::function<void()>& markClaimed);
 
     // What the button does in each state; the growth bar has its own.
     virtual void claim();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/AppDelegate.h"
-
 void Layout_MissionBar_Growth::setMissionGrowthAttr(const MissionGrowthAttr& attr, GoTarget go) {
     m_growthAttr = attr;
     m_goTarget = go;
@@ -24,18 +22,15 @@ void Layout_MissionBar_Growth::update(float) {
 }
 
 void Layout_MissionBar_Growth::claim() {
-    AppDelegate* app = AppDelegate::getInstance();
     // The record decides: a second press before the next frame finds the bit set.
-    if (!app || !m_growthAttr.counter || !m_growthAttr.claimed ||
-        shownProgress() < m_growthAttr.target || isClaimed()) {
+    if (!m_growthAttr.counter || !m_growthAttr.claimed || shownProgress() < m_growthAttr.target ||
+        isClaimed()) {
         return;
     }
-    SaveData& record = app->getSaveData();
-    record.addCoins(m_growthAttr.reward);
-    *m_growthAttr.claimed = static_cast<uint8_t>(*m_growthAttr.claimed | m_growthAttr.claimedBit);
-    record.save();
-    showMessage("获得奖励" + std::to_string(m_growthAttr.reward));
-    setButtonContent(BC_CLAIMED);
+    payReward(m_growthAttr.reward, [this] {
+        *m_growthAttr.claimed =
+            static_cast<uint8_t>(*m_growthAttr.claimed | m_growthAttr.claimedBit);
+    });
 }
 
 void Layout_MissionBar_Growth::pressClaimed() {

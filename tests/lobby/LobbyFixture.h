@@ -18,19 +18,11 @@
 #include "shell/AppDelegate.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/profile/WidgetScreen.h"
+#include "tests/shell/LocalDay.h"
 
 namespace lobbytest {
 
-// Noon of a local day, so that time zones and summer time never move the date.
-inline time_t localNoon(int year, int month, int day) {
-    struct tm date {};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_isdst = -1;
-    return std::mktime(&date);
-}
+using testutil::localNoon;
 
 // A node's own entry of the scene dump: its frame, its char-map file, its text.
 inline nlohmann::json dumpOf(const engine::Node* node) {
