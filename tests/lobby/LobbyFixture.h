@@ -16,9 +16,9 @@
 #include "engine/render/MissingPictures.h"
 #include "engine/testing/NodeDump.h"
 #include "shell/AppDelegate.h"
-#include "tests/engine/platform/TempDir.h"
-#include "tests/profile/WidgetScreen.h"
-#include "tests/shell/LocalDay.h"
+#include "tests/support/LocalDay.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WidgetScreen.h"
 
 namespace lobbytest {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "shell/SaveData.h"
-#include "tests/shell/LocalDay.h"
 #include "tests/shell/SaveDataFixture.h"
+#include "tests/support/LocalDay.h"
 
 namespace {
 
