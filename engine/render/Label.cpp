@@ -123,22 +123,28 @@ void Label::refresh() {
     ++renderCount_;
     rendered_ = nullptr;
     renderedSize_ = Size();
+    onScreen_ = nullptr;
+    onScreenPixels_ = 0;
     const float scale = textPixelScale();
-    TTF_Font* font =
-        text_.empty() ? nullptr : systemFont(static_cast<int>(std::lround(fontSize_ * scale)));
-    if (font) {
-        TTF_SetFontWrappedAlign(font, ttfAlignment(hAlignment_));
-        const Uint32 wrap =
-            dimensions_.width > 0 ? static_cast<Uint32>(std::lround(dimensions_.width * scale)) : 0;
-        rendered_ = Texture::createWithSurface(TTF_RenderUTF8_Blended_Wrapped(
-            font, text_.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
-        if (rendered_) {
-            renderedSize_ =
-                Size(rendered_->getPixelsWide() / scale, rendered_->getPixelsHigh() / scale);
-        }
+    renderedPixels_ = static_cast<int>(std::lround(fontSize_ * scale));
+    rendered_ = renderText(renderedPixels_, dimensions_.width * scale);
+    if (rendered_) {
+        renderedSize_ =
+            Size(rendered_->getPixelsWide() / scale, rendered_->getPixelsHigh() / scale);
     }
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : renderedSize_.width,
                         dimensions_.height > 0 ? dimensions_.height : renderedSize_.height));
+}
+
+RefPtr<Texture> Label::renderText(int fontPixels, float wrapPixels) const {
+    TTF_Font* font = text_.empty() || fontPixels <= 0 ? nullptr : systemFont(fontPixels);
+    if (!font) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, ttfAlignment(hAlignment_));
+    const Uint32 wrap = wrapPixels > 0 ? static_cast<Uint32>(std::lround(wrapPixels)) : 0;
+    return Texture::createWithSurface(
+        TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& worldTransform,
@@ -161,13 +167,29 @@ void Label::drawText(Renderer* renderer, const AffineTransform& world, const Col
     if (!rendered_) {
         return;
     }
+    // Output pixels per unit of the label's own space.
+    const float pixels = std::hypot(world.a, world.b) * renderer->pixelsPerUnit();
+    const int fontPixels = static_cast<int>(std::lround(fontSize_ * pixels));
+    Texture* picture = rendered_.get();
+    Size size = renderedSize_;
+    drawnPixels_ = renderedPixels_;
+    if (fontPixels != renderedPixels_ && fontPixels > 0 && pixels > 0) {
+        if (fontPixels != onScreenPixels_) {
+            onScreenPixels_ = fontPixels;
+            onScreen_ = renderText(fontPixels, dimensions_.width * pixels);
+        }
+        if (onScreen_) {
+            picture = onScreen_.get();
+            size = Size(onScreen_->getPixelsWide() / pixels, onScreen_->getPixelsHigh() / pixels);
+            drawnPixels_ = fontPixels;
+        }
+    }
     const Size box = getContentSize();
-    const float x = alignedOffset(box.width, renderedSize_.width, static_cast<int>(hAlignment_));
+    const float x = alignedOffset(box.width, size.width, static_cast<int>(hAlignment_));
     // Top alignment puts the text at the top of the box: the largest y.
-    const float y =
-        alignedOffset(box.height, renderedSize_.height, 2 - static_cast<int>(vAlignment_));
-    renderer->drawTexture(rendered_.get(), Rect(Vec2(), rendered_->getContentSize()),
-                          world * AffineTransform::translation(x, y), renderedSize_, tint);
+    const float y = alignedOffset(box.height, size.height, 2 - static_cast<int>(vAlignment_));
+    renderer->drawTexture(picture, Rect(Vec2(), picture->getContentSize()),
+                          world * AffineTransform::translation(x, y), size, tint);
 }
 
 void Label::drawCharMap(Renderer* renderer, const AffineTransform& world, const Color4B& tint) {

@@ -1,7 +1,8 @@
 // Text on screen, in one of two kinds:
 // - system-font text (the CJK TrueType font) at a size, with line breaks ("\n") and an
 //   optional box width to wrap in; its picture is rendered once per change of text, size or
-//   box, and colour changes only tint it;
+//   box, and colour changes only tint it. A label drawn scaled is rendered once more at the
+//   pixel size it covers on screen, so small text keeps its strokes in every output;
 // - char-map text, each byte drawn as a glyph of a digit atlas (ATLAS_FORMAT.md).
 #pragma once
 
@@ -58,6 +59,8 @@ class Label : public Node {
 
     // How many times the text picture has been rendered; it changes only with the text.
     int getRenderCount() const { return renderCount_; }
+    // Font size in output pixels of the picture the last frame drew (0 before any).
+    int getDrawnPixelSize() const { return drawnPixels_; }
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
@@ -68,6 +71,8 @@ class Label : public Node {
 
   private:
     void refresh();
+    // The text at a font size in pixels, wrapped at a width in pixels (0: no wrap).
+    RefPtr<Texture> renderText(int fontPixels, float wrapPixels) const;
     void drawText(Renderer* renderer, const AffineTransform& world, const Color4B& tint);
     void drawCharMap(Renderer* renderer, const AffineTransform& world, const Color4B& tint);
 
@@ -82,6 +87,11 @@ class Label : public Node {
     RefPtr<Texture> rendered_;
     Size renderedSize_;  // design units
     int renderCount_ = 0;
+    int renderedPixels_ = 0;  // font size in pixels of rendered_
+    // The same text at the size a scaled label covers on screen, made when first drawn so.
+    RefPtr<Texture> onScreen_;
+    int onScreenPixels_ = 0;
+    int drawnPixels_ = 0;
 
     RefPtr<Texture> charMap_;
     std::string charMapFile_;

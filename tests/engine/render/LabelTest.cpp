@@ -1,6 +1,9 @@
 // System-font labels (the CJK font) and char-map labels.
 #include "engine/render/Label.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/SystemFont.h"
 #include "tests/support/RenderFixture.h"
 
@@ -131,6 +134,46 @@ TEST_F(LabelTest, SharperTextKeepsItsDesignSize) {
     engine::setTextPixelScale(1);
     EXPECT_NEAR(sharp.width, normal.width, 2);
     EXPECT_NEAR(sharp.height, normal.height, 2);
+}
+
+// A label drawn scaled down shows the pixels of the same label made at its final size: scaling
+// the bigger picture down would drop strokes of small characters ("玩家" at 13 and 0.75).
+TEST_F(LabelTest, ScaledTextIsDrawnAtTheSizeItAppears) {
+    // The ink of the frame, cut to its bounding box, one luminance byte per pixel.
+    auto ink = [this](float fontSize, float scale) {
+        root_->removeAllChildren();
+        Label* label = Label::createWithSystemFont("玩家", "", fontSize);
+        label->setAnchorPoint(engine::Vec2(0, 0));
+        label->setPosition(20, 20);
+        label->setScale(scale);
+        root_->addChild(label);
+        render();
+        EXPECT_EQ(label->getDrawnPixelSize(), 10);
+        int left = kWidth, right = -1, top = kHeight, bottom = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (testart::pixelAt(frame_, x, y).r > 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        }
+        std::vector<uint8_t> pixels;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                pixels.push_back(testart::pixelAt(frame_, x, y).r);
+            }
+        }
+        EXPECT_GT(pixels.size(), 100u);
+        return pixels;
+    };
+    EXPECT_EQ(ink(13, 0.75f), ink(9.75f, 1));
+
+    // Drawn at its own size again, the label uses the picture made with its text.
+    Label* label = Label::createWithSystemFont("玩家", "", 13);
+    root_->addChild(label);
+    render();
+    EXPECT_EQ(label->getDrawnPixelSize(), 13);
 }
 
 }  // namespace
