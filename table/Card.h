@@ -18,6 +18,8 @@ class Card : public engine::Sprite {
     virtual void setDisplayFrameName(const std::string& name);
 
     uint8_t m_tile = INVALID_BYTE;
+    // The picture shows the tile's face (not its back).
+    bool m_faceUp = false;
 
   protected:
     Card() = default;

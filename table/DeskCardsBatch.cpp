@@ -24,8 +24,13 @@ constexpr float kLaidDownScale[4] = {1.6667f, 1.0f, 0.75f, 1.0f};
 
 constexpr int kMeldsShown = DeskCardsBatch::kMeldSprites / 4;
 
-void showCard(Card* card, uint8_t tile, CARDTYPE type) {
+// The mark on the latest discard: the timer's pointer, turned to point down at the tile.
+const char* const kMarkPicture = "img_yxz_bg02.png";
+constexpr float kMarkScale = 0.6f;
+
+void showCard(Card* card, uint8_t tile, CARDTYPE type, bool faceUp = true) {
     card->m_tile = tile;
+    card->m_faceUp = faceUp;
     card->setDisplayFrameName(CommonFunction::GetImageByByte(type, tile));
 }
 
@@ -104,11 +109,18 @@ bool DeskCardsBatch::init() {
             return false;
         }
     }
+    m_lastMark = engine::Sprite::createWithSpriteFrameName(kMarkPicture);
+    if (!m_lastMark) {
+        return false;
+    }
+    m_lastMark->setRotation(180);
+    m_lastMark->setAnchorPoint(engine::Vec2(0.5f, 1));  // the tip
+    m_lastMark->setVisible(false);
     return true;
 }
 
 void DeskCardsBatch::showHandTile(int seat, Card* card, uint8_t tile, bool laidDown) {
-    showCard(card, tile, laidDown ? kHandLaidDown[seat] : kHandPlaying[seat]);
+    showCard(card, tile, laidDown ? kHandLaidDown[seat] : kHandPlaying[seat], laidDown);
     card->setScale(laidDown ? kLaidDownScale[seat] : table_layout::handScale(seat));
 }
 
@@ -204,7 +216,8 @@ void DeskCardsBatch::SetCardStand(const STAND_CARD melds[4]) {
             const int shown = kind >= MELD_MINGGANG ? 4 : 3;
             for (int j = 0; j < shown; ++j) {
                 const bool faceDown = kind == MELD_ANGANG && j < 3;
-                showCard(block[j], tile, faceDown ? kMeldFaceDown[seat] : kMeldFaceUp[seat]);
+                showCard(block[j], tile, faceDown ? kMeldFaceDown[seat] : kMeldFaceUp[seat],
+                         !faceDown);
             }
         }
     }
@@ -220,7 +233,7 @@ void DeskCardsBatch::MoCardActive(uint8_t chair, uint8_t tile) {
         drawn->setVisible(false);
         return;
     }
-    showCard(drawn, tile, kDrawnTile[seat]);
+    showCard(drawn, tile, kDrawnTile[seat], false);
     drawn->setScale(table_layout::handScale(seat));
     drawn->setPosition(table_layout::drawnPlace(seat, shownHandTiles(seat)).position);
 }
@@ -232,6 +245,7 @@ void DeskCardsBatch::SetCardTable(uint8_t chair, int count, const uint8_t* tiles
         Card* card = m_discards[seat][discardSlot(seat, k)].get();
         if (!card->isVisible()) {
             showCard(card, tiles[k], kDiscard[seat]);
+            markLastDiscard(card);
             return;
         }
     }
@@ -254,4 +268,41 @@ void DeskCardsBatch::SetAllOutCardHide() {
     for (auto& out : m_enlarged) {
         out->setVisible(false);
     }
+}
+
+void DeskCardsBatch::markLastDiscard(Card* card) {
+    engine::Sprite* mark = m_lastMark.get();
+    if (mark->getParent() != card) {
+        mark->removeFromParent();
+        card->addChild(mark);
+    }
+    // Turned half round about its tip, it stands above the tile pointing down at its top edge.
+    const engine::Size size = card->getContentSize();
+    mark->setPosition(size.width / 2, size.height);
+    mark->setScale(kMarkScale / card->getScale());
+    mark->setVisible(true);
+}
+
+template <typename Visit>
+void DeskCardsBatch::forEachTile(Visit visit) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (auto* list : {&m_hands[seat], &m_melds[seat], &m_discards[seat]}) {
+            for (auto& card : *list) {
+                visit(card.get());
+            }
+        }
+        if (m_drawn[seat]) {
+            visit(m_drawn[seat].get());
+        }
+        visit(m_enlarged[seat].get());
+    }
+}
+
+const engine::Color3B DeskCardsBatch::kHighlight(255, 232, 130);
+
+void DeskCardsBatch::HighlightFace(uint8_t tile) {
+    forEachTile([tile](Card* card) {
+        const bool lit = tile != INVALID_BYTE && card->m_faceUp && card->m_tile == tile;
+        card->setColor(lit ? kHighlight : engine::Color3B::WHITE);
+    });
 }

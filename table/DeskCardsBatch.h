@@ -49,6 +49,9 @@ class DeskCardsBatch : public engine::Node {
     // The latest discard enlarged beside its seat (and the discarder's hand redrawn).
     void OutCardAction(const PLAYER_DATA players[4], const OUTED_CARD& outCard);
     void SetAllOutCardHide();
+    // Lightly tints every face of `tile` shown here (discards, melds, enlarged and laid-down
+    // tiles); 255 takes the tint away.
+    void HighlightFace(uint8_t tile);
 
     // ---- for tests and the preview ----
     int seatOf(uint8_t chair) const;
@@ -58,6 +61,9 @@ class DeskCardsBatch : public engine::Node {
         return m_discards[seat];
     }
     OutCard* enlargedDiscard(int seat) const { return m_enlarged[seat].get(); }
+    // The mark on the discard that reached the rows last, a child of that tile's sprite.
+    engine::Sprite* lastDiscardMark() const { return m_lastMark.get(); }
+    static const engine::Color3B kHighlight;
     // The drawn tile of seats 1-3 (seat 0 has none here).
     Card* drawnSprite(int seat) const { return m_drawn[seat].get(); }
     // Sprite index of the k-th discard of a seat (seats 0 and 1 fill from the last sprite).
@@ -72,11 +78,15 @@ class DeskCardsBatch : public engine::Node {
     void showHandTile(int seat, Card* card, uint8_t tile, bool laidDown);
     void fillHand(int seat, const PLAYER_DATA& player, bool laidDown);
     void showWinningTile(int seat, uint8_t tile);
+    void markLastDiscard(Card* card);
+    template <typename Visit>
+    void forEachTile(Visit visit);
 
     std::array<std::vector<engine::RefPtr<Card>>, kSeats> m_hands;  // seat 0 unused
     std::array<std::vector<engine::RefPtr<Card>>, kSeats> m_melds;
     std::array<std::vector<engine::RefPtr<Card>>, kSeats> m_discards;
     std::array<engine::RefPtr<OutCard>, kSeats> m_enlarged;
     std::array<engine::RefPtr<Card>, kSeats> m_drawn;  // seat 0 unused
+    engine::RefPtr<engine::Sprite> m_lastMark;
     uint8_t m_viewChair = 0;
 };

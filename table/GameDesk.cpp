@@ -189,19 +189,29 @@ bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
     if (!humansTurn && !choosingExchange) {
         return false;
     }
-    return m_myCards->touchBegan(touch);
+    const bool claimed = m_myCards->touchBegan(touch);
+    showRaisedFace();
+    return claimed;
 }
 
 void GameDesk::touchMoved(engine::Touch* touch, engine::Event*) {
     if (m_myCards) {
         m_myCards->touchMoved(touch);
+        showRaisedFace();
     }
 }
 
 void GameDesk::touchEnded(engine::Touch* touch, engine::Event*) {
     if (m_myCards) {
         m_myCards->touchEnded(touch);
+        showRaisedFace();
     }
+}
+
+void GameDesk::showRaisedFace() {
+    const MyCard* raised = m_myCards->getSelected();
+    const bool up = raised && raised->getCardState() == 1;
+    m_deskCards->HighlightFace(up ? raised->m_tile : INVALID_BYTE);
 }
 
 void GameDesk::touchCancelled(engine::Touch*, engine::Event*) {}

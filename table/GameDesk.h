@@ -125,6 +125,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
   private:
     // ---- set-up (GameDesk.cpp) ----
     void registerTouchDispatcher();
+    // While the human holds a tile raised, its face is lit wherever it shows on the table.
+    void showRaisedFace();
     void buildTableCaptions();
     void initGame(float dt);
     // Builds the six views; false (with the unbuilt ones logged) when one cannot be built.

@@ -121,6 +121,7 @@ void GameDesk::Action_ChooseOutCard(uint8_t chair, uint8_t tile, uint8_t index) 
         m_myCards->setWon(humanHasWon());
         m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
         m_myCards->hideMoCard();
+        m_deskCards->HighlightFace(INVALID_BYTE);  // the raised tile is gone
         OUTED_CARD shown = {0, tile};
         m_deskCards->OutCardAction(m_logic.m_PlayerData, shown);
         DrawTableCards();

@@ -163,6 +163,58 @@ TEST_F(DeskCardsTest, TheEndOfTheRoundLaysEveryComputerHandOpen) {
     EXPECT_FALSE(desk_->drawnSprite(3)->isVisible());
 }
 
+// The mark sits on the discard that reached the rows last, whichever seat threw it.
+TEST_F(DeskCardsTest, TheMostRecentDiscardInTheRowsCarriesTheMark) {
+    EXPECT_FALSE(desk_->lastDiscardMark()->isVisible());
+    const uint8_t tiles[3] = {3, 12, 21};
+    struct Step {
+        uint8_t chair;
+        int count;
+        int k;  // the position in that seat's pile that must carry the mark
+    };
+    for (Step step : {Step{1, 1, 0}, Step{0, 1, 0}, Step{1, 2, 1}, Step{3, 1, 0}}) {
+        desk_->SetCardTable(step.chair, step.count, tiles);
+        const Card* marked =
+            desk_->discardSprites(step.chair)[DeskCardsBatch::discardSlot(step.chair, step.k)]
+                .get();
+        EXPECT_EQ(desk_->lastDiscardMark()->getParent(), marked) << int(step.chair);
+        EXPECT_TRUE(desk_->lastDiscardMark()->isVisible());
+    }
+    // A call that adds nothing (a claimed discard never reaches the rows) leaves it in place.
+    desk_->SetCardTable(1, 2, tiles);
+    EXPECT_EQ(desk_->lastDiscardMark()->getParent(),
+              desk_->discardSprites(3)[DeskCardsBatch::discardSlot(3, 0)].get());
+}
+
+// A raised tile lights every face of it on the table, never a back, and only while raised.
+TEST_F(DeskCardsTest, TheRaisedTilesFaceIsLitWhereverItShows) {
+    const uint8_t pile[2] = {7, 8};
+    desk_->SetCardTable(2, 1, pile);
+    desk_->SetCardTable(2, 2, pile);
+    melds_[1] = meldsOf({{MELD_KE, 7}, {MELD_ANGANG, 7}});
+    desk_->SetCardStand(melds_);
+    players_[3] = playerWith({7, 7});  // standing backs
+    desk_->SetCardHand(players_);
+
+    desk_->HighlightFace(7);
+    const auto lit = [](const Card* card) {
+        return card->getColor() == DeskCardsBatch::kHighlight;
+    };
+    EXPECT_TRUE(lit(desk_->discardSprites(2)[0].get()));
+    EXPECT_FALSE(lit(desk_->discardSprites(2)[1].get()));
+    const auto& melds = desk_->meldSprites(1);
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_TRUE(lit(melds[j].get())) << j;
+        EXPECT_FALSE(lit(melds[4 + j].get())) << "a back of the concealed gang " << j;
+    }
+    EXPECT_TRUE(lit(melds[7].get()));
+    EXPECT_FALSE(lit(desk_->handSprites(3)[0].get()));
+
+    desk_->HighlightFace(INVALID_BYTE);
+    EXPECT_FALSE(lit(desk_->discardSprites(2)[0].get()));
+    EXPECT_FALSE(lit(melds[7].get()));
+}
+
 TEST_F(DeskCardsTest, TheLatestDiscardIsEnlargedAtItsSeatOnly) {
     players_[1] = playerWith({5, 6, 7});
     desk_->MoCardActive(1, 8);

@@ -2,6 +2,7 @@
 // coin change is drawn once, and every hand lies open.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrame.h"
@@ -11,6 +12,7 @@
 #include "table/DeskCardsBatch.h"
 #include "table/Layer_Win.h"
 #include "table/MarkBatch.h"
+#include "table/MyCardsBatch.h"
 #include "table/Node_GetLoseScore.h"
 #include "tests/table/DeskFixture.h"
 
@@ -111,6 +113,34 @@ TEST_F(EndOfRound, AFlightLeavesEveryPanelOnItsBalance) {
         EXPECT_EQ(panelCoins(desk.get(), chair), before[chair]) << int(chair);
         EXPECT_EQ(std::to_string(desk->seatCoins(chair)), before[chair]);
     }
+}
+
+// On the human's turn a raised tile lights its face on the table; lowered, the light goes.
+TEST_F(EndOfRound, RaisingATileLightsItsFaceOnTheTable) {
+    GameDesk* desk = openTable(MODE_BLOOD_FLOW, 4);
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(runUntil(
+        [desk] { return desk->deskState() == DS_DISCARD && desk->logic().m_nCurrentChair == 0; },
+        600));
+    MyCard* card = desk->myCards()->GetForceOutCard();
+    ASSERT_NE(card, nullptr);
+    // One more tile of that face on the top seat's pile.
+    const int count = desk->logic().m_nTableCount[2];
+    std::vector<uint8_t> pile(desk->logic().m_nTableCards[2],
+                              desk->logic().m_nTableCards[2] + count);
+    pile.push_back(card->m_tile);
+    desk->deskCards()->SetCardTable(2, count + 1, pile.data());
+    const Card* shown =
+        desk->deskCards()->discardSprites(2)[DeskCardsBatch::discardSlot(2, count)].get();
+    ASSERT_EQ(shown->m_tile, card->m_tile);
+
+    const engine::Vec2 at = centreOf(card);
+    m_bot.tap(at.x, at.y);
+    ASSERT_EQ(card->getCardState(), 1);
+    EXPECT_EQ(shown->getColor(), DeskCardsBatch::kHighlight);
+    m_bot.tap(at.x, at.y);
+    ASSERT_EQ(card->getCardState(), 0);
+    EXPECT_EQ(shown->getColor(), engine::Color3B::WHITE);
 }
 
 }  // namespace
