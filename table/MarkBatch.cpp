@@ -31,6 +31,8 @@ constexpr float kPopupRise = 0.045f;   // of the visible height
 constexpr float kPopupRiseSpeed = 30;  // design units per second
 constexpr float kPopupHold = 0.8f;
 
+constexpr engine::Vec2 kBannerPlace{0.255f, 0.265f};
+
 // Indices of the player record's counters that a self-drawn win feeds.
 constexpr int kDailySelfDrawn = 2;
 constexpr int kGrowthSelfDrawn = 3;
@@ -117,8 +119,11 @@ bool MarkBatch::init() {
         panel->setScale(place.scale);
         panel->setChoosingSign(makeChoosingSign(seat, panel->getContentSize()));
         if (seat == 0 && panel->choosingSign()) {
-            // The banner stands over the middle of the table, above the void-suit buttons.
-            const engine::Vec2 centre(0.517f * visible().width, 0.42f * visible().height);
+            // The banner stands left of the void-suit buttons, on the row where the human's
+            // discards will lie (empty while the suit is chosen): over the middle of the table
+            // it would cover the mode title and the stake.
+            const engine::Vec2 centre(kBannerPlace.x * visible().width,
+                                      kBannerPlace.y * visible().height);
             panel->choosingSign()->setPosition(panel->convertToNodeSpace(centre));
             panel->choosingSign()->setScale(1 / place.scale);
         }

@@ -7,9 +7,11 @@ import gfx
 import ui
 from gfx import GOLD, GOLD_EDGE, GOLD_HI, WOOD, Pen
 
+# The green and blue buttons stand side by side on the exchange panel at scale 0.8, 112 units
+# apart: 136 wide they keep a gap there and still hold a four-character caption.
 CAPSULES = {
-    "lvse": ((0x3F, 0xA8, 0x4C), (180, 64)),
-    "lanse": (gfx.BLUE, (180, 64)),
+    "lvse": ((0x3F, 0xA8, 0x4C), (136, 64)),
+    "lanse": (gfx.BLUE, (136, 64)),
     "huangse": ((0xF0, 0xB0, 0x2A), (220, 70)),
     "huise": (gfx.GREY, (180, 64)),
 }

@@ -1,6 +1,7 @@
 """Characters: round head portraits, the lobby hostess and the help teacher."""
 
 import gfx
+import tiles
 from gfx import GOLD, GOLD_EDGE, GOLD_HI, Pen
 
 SKIN = (0xF8, 0xD3, 0xB0)
@@ -100,7 +101,7 @@ def hostess(w=300, h=420):
         pen.circle(cx + sx * 28, 272, 11, SKIN)
     pen.rrect((cx - 30, 232, cx + 30, 314), 7, gfx.JADE_EDGE)
     pen.rrect((cx - 29, 232, cx + 29, 308), 6, gfx.IVORY)
-    pen.text((cx, 271), "發", 40, (0x1F, 0x8A, 0x4C), gfx.FONT_SERIF_BOLD)
+    tiles.paste_face(pen, 18, (cx - 24, 237, cx + 24, 304))  # 一筒: the set has no honours
     for sx in (-1, 1):
         pen.circle(cx + sx * 30, 282, 10, SKIN)
     # neck and head

@@ -7,6 +7,7 @@ from PIL import Image
 
 import figures
 import gfx
+import tiles
 import ui
 from gfx import GOLD, GOLD_EDGE, GOLD_HI, WOOD, WOOD_DARK, Pen
 from common_art import pair
@@ -18,12 +19,13 @@ def caption_pair(f, normal, pressed_name, text, size=30, **kw):
     f[pressed_name] = gfx.pressed(img)
 
 
-def _tile_shape(pen, x, y, w, h, angle, text, color):
+def _tile_shape(pen, x, y, w, h, angle, code):
+    """A standing tile of the set (suit tiles only: Sichuan mahjong has no honours)."""
     sub = Pen(w + 6, h + 6)
     sub.rrect((3, 3, w + 3, h + 3), w * 0.14, gfx.JADE_EDGE)
     sub.rrect((3, 3, w + 3, h - h * 0.08 + 3), w * 0.14, gfx.IVORY_SHADE)
     sub.rrect((4.5, 4.5, w + 1.5, h - h * 0.1 + 1.5), w * 0.12, gfx.IVORY)
-    sub.text((w / 2 + 3, h * 0.46 + 3), text, w * 0.62, color, gfx.FONT_SERIF_BOLD)
+    tiles.paste_face(sub, code, (3 + w * 0.1, 3 + h * 0.07, w + 3 - w * 0.1, h * 0.82 + 3))
     img = sub.img.rotate(angle, resample=Image.BICUBIC, expand=True)
     lay = pen.layer()
     lay.paste(img, (int(x * pen.s - img.size[0] / 2), int(y * pen.s - img.size[1] / 2)))
@@ -37,8 +39,8 @@ def _tile_shape(pen, x, y, w, h, angle, text, color):
 def logo():
     w, h = 420, 200
     pen = Pen(w, h)
-    _tile_shape(pen, 150, 78, 70, 96, 12, "中", gfx.RED)
-    _tile_shape(pen, 270, 78, 70, 96, -10, "發", (0x1F, 0x8A, 0x4C))
+    _tile_shape(pen, 150, 78, 70, 96, 12, 9)  # 一条, the bird
+    _tile_shape(pen, 270, 78, 70, 96, -10, 18)  # 一筒, the big circle
     pen.glow(pen.text_mask((w / 2, 130), "四川麻将", 78, gfx.FONT_SERIF_BOLD, "mm", 6), 8, (255, 200, 80), 160)
     pen.text((w / 2, 130), "四川麻将", 78, GOLD, gfx.FONT_SERIF_BOLD, stroke=5, stroke_fill=(0x6A, 0x1A, 0x0A), shadow=3)
     m = pen.text_mask((w / 2, 130), "四川麻将", 78, gfx.FONT_SERIF_BOLD)

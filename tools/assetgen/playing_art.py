@@ -144,7 +144,8 @@ def dice():
 
 
 def banner_dark():
-    w, h = 260, 44
+    # Narrow enough to stand left of the void-suit buttons, clear of the mode title.
+    w, h = 150, 44
     pen = Pen(w, h)
     pen.fill_mask(pen.mask_rrect((0, 0, w, h), h / 2), lambda: _band(pen))
     return pen.done()

@@ -216,7 +216,8 @@ def face_art(code):
 # Tile bodies
 
 
-def _paste_art(pen, code, box, rotate=0):
+def paste_face(pen, code, box, rotate=0):
+    """Draws the face of tile `code` fitted into `box` of the pen (also used outside tiles)."""
     art = face_art(code)
     if rotate:
         art = art.rotate(rotate, resample=Image.BICUBIC, expand=True)
@@ -249,7 +250,7 @@ def upright(code):
     pen.rrect((0, 5, 63, 93), 7, gfx.shade(IVORY_SHADE, 0.78))
     pen.fill_mask(pen.mask_rrect((0.8, 5.6, 62.2, 92.2), 6.4), pen.vgrad((250, 246, 232), IVORY_SHADE, 5, 93))
     _face_surface(pen, (2.2, 8.5, 60.8, 90.5), 5.2)
-    _paste_art(pen, code, (6.5, 12.5, 56.5, 86.5))
+    paste_face(pen, code, (6.5, 12.5, 56.5, 86.5))
     return pen.done()
 
 
@@ -278,7 +279,7 @@ def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False):
     else:
         _face_surface(pen, (0, 0, w, top_h), 5)
         pad = 3.2
-        _paste_art(pen, code, (pad, pad * 0.9, w - pad, top_h - pad * 0.9), rotate)
+        paste_face(pen, code, (pad, pad * 0.9, w - pad, top_h - pad * 0.9), rotate)
     return pen.done()
 
 
