@@ -329,6 +329,7 @@ void GameDesk::DealAllCardAction() {
 // ---- the rules engine's listener ---------------------------------------------------------------
 
 void GameDesk::OnLogicOver(int) {
+    m_humanWinFan.note(m_logic);
     SetDeskState(DS_LOGIC_OVER);
 }
 

@@ -16,6 +16,7 @@
 #include "rules/Robot.h"
 #include "table/DeskActions.h"
 #include "table/GameDeskCoinAccount.h"
+#include "table/GameDeskRoundRecord.h"
 #include "table/GameDeskTingTable.h"
 
 namespace engine {
@@ -182,6 +183,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     uint16_t m_secondsLeft = 0;
     uint8_t m_activeChair = 0;
     uint8_t m_huShown[4] = {};
+    HumanWinFan m_humanWinFan;
     uint8_t m_humanClaimFlag = 1;
     uint8_t m_robGangPending = 0;
     int32_t m_tickDelay = 0;

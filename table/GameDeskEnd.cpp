@@ -26,7 +26,8 @@ void GameDesk::GameOver() {
 
     std::vector<HU_INFO*> lines;
     m_logic.GethuFunList(lines);
-    const RoundOutcome round = ReadRoundOutcome(m_logic, lines, m_huShown[0] != 0);
+    const RoundOutcome round =
+        ReadRoundOutcome(m_logic, lines, m_huShown[0] != 0, m_humanWinFan.total());
     SaveData& saved = record();
     BookRoundInRecord(saved, round);
 

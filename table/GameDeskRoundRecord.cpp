@@ -28,22 +28,31 @@ constexpr int kRunLength = 3;  // a fourth win in a row completes a run
 
 }  // namespace
 
+void HumanWinFan::note(const CGameLogical& logic) {
+    const uint8_t wins = logic.m_PlayerData[0].huCount;
+    if (wins > m_winsNoted) {
+        m_total = SaturatingAdd(m_total, int64_t{wins - m_winsNoted} * logic.GetNumFan()[0]);
+        m_winsNoted = wins;
+    }
+}
+
 RoundOutcome ReadRoundOutcome(const CGameLogical& logic, const std::vector<HU_INFO*>& lines,
-                              bool humanWon) {
+                              bool humanWon, int32_t humanWinFan) {
     RoundOutcome round;
     round.mode = logic.m_Config.m_nGameMode;
     round.humanWon = humanWon;
+    round.humanFan = humanWinFan;
     for (const HU_INFO* line : lines) {
         if (!line || line->chair >= GAME_PLAYER) {
             continue;
         }
         round.result[line->chair] += line->GetMoney();
-        if (line->chair == 0) {
-            round.humanFan += line->fan;
-        }
     }
     for (int chair = 0; chair < GAME_PLAYER; ++chair) {
-        round.numFan[chair] = logic.GetNumFan()[chair];
+        // The engine also keeps the fan of a ready hand at the end of the wall there; only a
+        // win counts as a hand of that many fan.
+        const bool won = logic.m_PlayerData[chair].huCount > 0;
+        round.numFan[chair] = won ? logic.GetNumFan()[chair] : 0;
         round.huCurt[chair] = logic.GetHuCurt()[chair];
     }
     return round;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/CGameLogical.h"
 #include "shell/SaveData.h"
 #include "table/GameDeskRoundRecord.h"
 
@@ -109,6 +110,51 @@ TEST(RoundRecord, CountersStopAtTheirLimit) {
     EXPECT_EQ(record.m_winCount, INT32_MAX);
     EXPECT_EQ(record.m_growth[7], 0);  // past the run length: a run is booked and begun again
     EXPECT_EQ(record.m_growth[8], 1);
+}
+
+// A win's settlement lines carry fan 0; the fan of the human's wins is added up as they are
+// scored, one entry per win, so the 3- and 4-fan daily missions can be earned.
+TEST(RoundRecord, TheHumansWinsAddTheirFanAsTheyAreScored) {
+    CGameLogical logic;
+    HumanWinFan fan;
+    fan.note(logic);
+    EXPECT_EQ(fan.total(), 0);
+    logic.m_PlayerData[0].huCount = 1;
+    logic.m_nNumFan[0] = 3;
+    fan.note(logic);
+    fan.note(logic);  // a later step without a new win adds nothing
+    EXPECT_EQ(fan.total(), 3);
+    logic.m_PlayerData[0].huCount = 2;  // blood flowing into a river: a second win
+    logic.m_nNumFan[0] = 2;
+    fan.note(logic);
+    EXPECT_EQ(fan.total(), 5);
+
+    HU_INFO winLine{};
+    winLine.chair = 0;
+    winLine.SetMoney(800);  // fan 0, as the engine writes a win's line
+    const RoundOutcome round = ReadRoundOutcome(logic, {&winLine}, true, fan.total());
+    EXPECT_EQ(round.humanFan, 5);
+    EXPECT_EQ(round.result[0], 800);
+    SaveData record = FreshRecord();
+    BookRoundInRecord(record, round);
+    EXPECT_EQ(record.m_dayToDay[6], 1);
+    EXPECT_EQ(record.m_dayToDay[7], 1);
+}
+
+// The engine keeps a ready hand's fan at the end of the wall in the same place as a win's;
+// only a chair that won counts a hand of more than 3 fan.
+TEST(RoundRecord, OnlyWinsCountAsBigHands) {
+    CGameLogical logic;
+    logic.m_PlayerData[1].huCount = 0;
+    logic.m_nNumFan[1] = 4;  // ready, never won
+    logic.m_PlayerData[2].huCount = 1;
+    logic.m_nNumFan[2] = 4;
+    const RoundOutcome round = ReadRoundOutcome(logic, {}, false, 0);
+    EXPECT_EQ(round.numFan[1], 0);
+    EXPECT_EQ(round.numFan[2], 4);
+    SaveData record = FreshRecord();
+    BookRoundInRecord(record, round);
+    EXPECT_EQ(record.m_growth[6], 1);
 }
 
 }  // namespace
