@@ -170,8 +170,10 @@ bool Scene_Mall::addCard(int index) {
 }
 
 bool Scene_Mall::addFooter() {
+    const std::string& phone = GameSettings::get().servicePhone;
     engine::Label* footer = engine::Label::createWithSystemFont(
-        kServiceLine + GameSettings::get().servicePhone, "", kFooterFontSize);
+        phone.empty() ? std::string(kServiceLineWithoutPhone) : kServiceLine + phone, "",
+        kFooterFontSize);
     if (!footer) {
         return false;
     }

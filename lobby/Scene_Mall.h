@@ -16,6 +16,8 @@ class Scene_Mall : public engine::Scene {
     // Prices in yuan, card by card; card i sells product i + 1.
     static constexpr int kPrices[kCardCount] = {6, 10, 20, 30};
     static constexpr const char* kServiceLine = "如果支付有问题，请联系客服：";
+    // Without a service number configured the footer points to the settings' service page.
+    static constexpr const char* kServiceLineWithoutPhone = "如果支付有问题，请在设置中联系客服";
 
     ENGINE_CREATE_FUNC(Scene_Mall)
     bool init() override;

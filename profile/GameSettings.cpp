@@ -103,13 +103,13 @@ void GameSettings::apply(std::string_view text, std::string_view source) {
                                : key == kChannelPrivacyKey   ? &channelPrivacyUrl
                                                              : nullptr;
         if (address) {
-            if (engine::ui::isOpenableAddress(value)) {
+            if (value.empty() || engine::ui::isOpenableAddress(value)) {
                 *address = value;
             } else {
                 logRefused(source, lineNumber, "not an http or https address");
             }
         } else if (key == kServicePhoneKey) {
-            if (isPhoneNumber(value)) {
+            if (value.empty() || isPhoneNumber(value)) {
                 servicePhone = value;
             } else {
                 logRefused(source, lineNumber, "not a phone number");

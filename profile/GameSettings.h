@@ -17,14 +17,16 @@ struct GameSettings {
     // Longer phone numbers are refused; the dialog has room for about this many characters.
     static constexpr size_t kPhoneLimit = 32;
 
-    std::string userAgreementUrl = "https://www.example.com/mahjong/user-agreement.html";
-    std::string privacyPolicyUrl = "https://www.example.com/mahjong/privacy-policy.html";
-    std::string channelAgreementUrl = "https://www.example.com/mahjong/channel-agreement.html";
-    std::string channelPrivacyUrl = "https://www.example.com/mahjong/channel-privacy.html";
-    std::string servicePhone = "400-800-8888";
+    // An empty address opens the game's own page; an empty number leaves the phone line out.
+    std::string userAgreementUrl;
+    std::string privacyPolicyUrl;
+    std::string channelAgreementUrl;
+    std::string channelPrivacyUrl;
+    std::string servicePhone;
 
     // Applies "key=value" lines over the present values. Blanks around key and value are
-    // ignored, "#" lines and lines without "=" are skipped. An address that is not http(s),
+    // ignored, "#" lines and lines without "=" are skipped; an empty value clears the setting.
+    // An address that is not http(s),
     // a phone number with anything but digits, blanks, "+", "-" and parentheses, and unknown
     // keys are logged (naming `source` and the line) and leave the value as it was.
     void apply(std::string_view text, std::string_view source);

@@ -10,17 +10,20 @@
 #include "profile/ButtonEx.h"
 #include "profile/DialogInput.h"
 #include "profile/GameSettings.h"
-#include "profile/webDialog.h"
+#include "profile/textDialog.h"
 
 namespace {
 
 using engine::ui::Widget;
 
-engine::ui::Button* linkButton(const char* picture, float x, float y, std::string address) {
+// Without a store-channel address the game's own page stands in.
+engine::ui::Button* linkButton(const char* picture, float x, float y, std::string address,
+                               const char* title, const char* file) {
     auto* button = engine::ui::Button::create(picture, picture, "", Widget::TextureResType::PLIST);
     button->setPosition(x, y);
-    button->addClickEventListener(
-        [address = std::move(address)](engine::Ref*) { webDialog::Show(address); });
+    button->addClickEventListener([address = std::move(address), title, file](engine::Ref*) {
+        textDialog::ShowPage(address, title, file);
+    });
     return button;
 }
 
@@ -65,11 +68,12 @@ bool privacyDialog::init(std::function<void()> onAccept) {
 
     const GameSettings& settings = GameSettings::get();
     engine::ui::Button* agreement =
-        linkButton("btn_wenzi3.png", 181, 132, settings.channelAgreementUrl);
+        linkButton("btn_wenzi3.png", 181, 132, settings.channelAgreementUrl, "用户协议",
+                   textDialog::kUserAgreementFile);
     agreement->setName("agreement");
     board->addChild(agreement);
-    engine::ui::Button* privacy =
-        linkButton("btn_wenzi4.png", 360, 132, settings.channelPrivacyUrl);
+    engine::ui::Button* privacy = linkButton("btn_wenzi4.png", 360, 132, settings.channelPrivacyUrl,
+                                             "隐私协议", textDialog::kPrivacyPolicyFile);
     privacy->setName("privacy");
     board->addChild(privacy);
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "profile/DialogInput.h"
 #include "profile/GameSettings.h"
-#include "profile/webDialog.h"
+#include "profile/textDialog.h"
 
 namespace {
 
@@ -89,10 +89,14 @@ bool serviceDialog::init() {
     welcome->setPosition(w / 2, y1);
     addChild(welcome);
     const float y2 = y1 - kTextSize - 10;
-    engine::Label* phone = blackText("咨询电话：" + GameSettings::get().servicePhone, kTextSize);
-    phone->setName("phone");
-    phone->setPosition(w / 2, y2);
-    addChild(phone);
+    // Without a number configured there is no line to call.
+    const std::string& number = GameSettings::get().servicePhone;
+    if (!number.empty()) {
+        engine::Label* phone = blackText("咨询电话：" + number, kTextSize);
+        phone->setName("phone");
+        phone->setPosition(w / 2, y2);
+        addChild(phone);
+    }
 
     engine::Scale9Sprite* panel = whiteBox(w, kPanelHeight);
     panel->setName("panel");
@@ -106,18 +110,26 @@ bool serviceDialog::init() {
     }
 
     const auto& settings = GameSettings::get();
-    const std::pair<const char*, std::string> pages[] = {
-        {"用户协议", settings.userAgreementUrl},
-        {"隐私协议", settings.privacyPolicyUrl},
+    struct Page {
+        const char* caption;
+        std::string address;
+        const char* file;
+    };
+    const Page pages[] = {
+        {"用户协议", settings.userAgreementUrl, textDialog::kUserAgreementFile},
+        {"隐私协议", settings.privacyPolicyUrl, textDialog::kPrivacyPolicyFile},
     };
     float rowY = 150;
-    for (const auto& [caption, address] : pages) {
+    for (const auto& [caption, address, file] : pages) {
         engine::ui::Button* row = makeRow(panel, rowY, caption);
         auto* arrow = engine::Sprite::createWithSpriteFrameName("arow_small.png");
         arrow->setAnchorPoint(engine::Vec2(1, 0.5f));
         arrow->setPosition(w - kMargin, kRowHeight / 2);
         row->addChild(arrow);
-        row->addClickEventListener([address = address](engine::Ref*) { webDialog::Show(address); });
+        row->addClickEventListener(
+            [caption = caption, address = address, file = file](engine::Ref*) {
+                textDialog::ShowPage(address, caption, file);
+            });
         rowY -= 60;
     }
     engine::ui::Button* versionRow = makeRow(panel, rowY, "当前版本");

@@ -98,8 +98,10 @@ TEST_F(MallTest, CardsShowTheirCoinsAndPricesAndBuyTheirPack) {
     EXPECT_FALSE(mall->m_moneyBar->m_addButton->isEnabled());
     auto* footer = dynamic_cast<engine::Label*>(engine::findNodeByPath(mall, "panel/serviceLine"));
     ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(footer->getString(),
-              std::string("如果支付有问题，请联系客服：") + GameSettings::get().servicePhone);
+    const std::string& phone = GameSettings::get().servicePhone;
+    EXPECT_EQ(footer->getString(), phone.empty()
+                                       ? std::string("如果支付有问题，请在设置中联系客服")
+                                       : std::string("如果支付有问题，请联系客服：") + phone);
 
     // The one page tab is the current one, the arrow under its middle.
     EXPECT_EQ(mall->m_pageTab->getLocalZOrder(), 1);

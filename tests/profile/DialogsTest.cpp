@@ -8,10 +8,12 @@
 #include "engine/render/Label.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/ui/BrowserLauncher.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/WebView.h"
 #include "profile/GameSettings.h"
 #include "profile/privacyDialog.h"
 #include "profile/serviceDialog.h"
+#include "profile/textDialog.h"
 #include "profile/webDialog.h"
 #include "tests/support/HeadlessScreen.h"
 
@@ -37,6 +39,16 @@ class DialogsTest : public ::testing::Test {
     engine::Node* find(const char* name) {
         return engine::findNodeByName(screen.scene.get(), name);
     }
+    // A deployment that set its own pages and service line.
+    void deploy() {
+        screen.dir.write(GameSettings::kFileName,
+                         "user_agreement_url=https://deploy.example/u\n"
+                         "privacy_policy_url=https://deploy.example/p\n"
+                         "channel_user_agreement_url=https://channel.example/u\n"
+                         "channel_privacy_url=https://channel.example/p\n"
+                         "service_phone=400-000-0000\n");
+        GameSettings::reload();
+    }
     std::string text(const char* name) {
         auto* label = dynamic_cast<engine::Label*>(find(name));
         return label ? label->getString() : "<no label " + std::string(name) + ">";
@@ -54,6 +66,7 @@ const DialogCase kDialogs[] = {
     {"serviceDialog", [] { serviceDialog::Show(); }},
     {"webDialog", [] { webDialog::Show("https://example.com/terms"); }},
     {"privacyDialog", [] { privacyDialog::Show({}); }},
+    {"textDialog", [] { textDialog::Show("用户协议", textDialog::kUserAgreementFile); }},
 };
 
 TEST_F(DialogsTest, TapsAndKeysStopAtEveryDialog) {
@@ -80,6 +93,7 @@ TEST_F(DialogsTest, TapsAndKeysStopAtEveryDialog) {
 }
 
 TEST_F(DialogsTest, ServiceDialogShowsTheDefaultVersionWithoutAHostAnswer) {
+    deploy();
     SetHostActivity(nullptr);
     serviceDialog::Show();
     EXPECT_EQ(text("version"), "1.0.0");
@@ -87,6 +101,7 @@ TEST_F(DialogsTest, ServiceDialogShowsTheDefaultVersionWithoutAHostAnswer) {
 }
 
 TEST_F(DialogsTest, ServiceRowsOpenTheirPagesAndTheBackArrowCloses) {
+    deploy();
     serviceDialog::Show();
     const std::pair<const char*, std::string> rows[] = {
         {"用户协议", GameSettings::get().userAgreementUrl},
@@ -121,6 +136,7 @@ TEST_F(DialogsTest, WebDialogLoadsOnlyWebAddresses) {
 }
 
 TEST_F(DialogsTest, PrivacyLinksOpenTheChannelPages) {
+    deploy();
     privacyDialog::Show({});
     ASSERT_TRUE(screen.tap(find("agreement")));
     auto* web = dynamic_cast<webDialog*>(find("webDialog"));
@@ -149,6 +165,44 @@ TEST_F(DialogsTest, DecliningAsksTheHostToQuitAndTheDialogStays) {
     EXPECT_EQ(host.exitDialogs, 1);
 }
 
+// As shipped no address is set: every link opens the game's own page, whose text scrolls, and
+// the service page has no phone line.
+TEST_F(DialogsTest, WithoutAddressesTheGamesOwnPagesOpenAndScroll) {
+    struct Link {
+        std::function<void()> show;
+        const char* button;
+        const char* heading;
+    };
+    const Link links[] = {
+        {[] { serviceDialog::Show(); }, "用户协议", "四川麻将 用户协议"},
+        {[] { serviceDialog::Show(); }, "隐私协议", "四川麻将 隐私协议"},
+        {[] { privacyDialog::Show({}); }, "agreement", "四川麻将 用户协议"},
+        {[] { privacyDialog::Show({}); }, "privacy", "四川麻将 隐私协议"},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.button);
+        link.show();
+        EXPECT_EQ(find("phone"), nullptr);
+        ASSERT_TRUE(screen.tap(find(link.button)));
+        EXPECT_EQ(find("webDialog"), nullptr);
+        auto* page = dynamic_cast<textDialog*>(find("textDialog"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->text()->getString().rfind(link.heading, 0), 0u);
+        EXPECT_GT(page->list()->getMaxScroll(), 0) << "the page is longer than the screen";
+        ASSERT_TRUE(screen.tap(find("close")));
+        EXPECT_EQ(find("textDialog"), nullptr);
+        for (const char* below : {"serviceDialog", "privacyDialog"}) {
+            if (engine::Node* dialog = find(below)) {
+                dialog->removeFromParent();
+            }
+        }
+    }
+    EXPECT_EQ(screen.touchesBeneath, 0);
+    textDialog::Show("用户协议", "pages/absent.txt");
+    EXPECT_EQ(dynamic_cast<textDialog*>(find("textDialog"))->text()->getString(),
+              "页面暂时无法显示。");
+}
+
 TEST_F(DialogsTest, AcceptingWithoutACallbackJustCloses) {
     privacyDialog::Show({});
     ASSERT_TRUE(screen.tap(find("accept")));
@@ -163,9 +217,13 @@ TEST_F(DialogsTest, ScreenshotsShowEveryPicture) {
     privacyDialog::Show({});
     screen.bot.advanceFrames(1);
     EXPECT_TRUE(screen.screenshot("privacy-dialog.png"));
-    webDialog::Show(GameSettings::get().userAgreementUrl);
+    webDialog::Show("https://example.com/terms");
     screen.bot.advanceFrames(1);
     EXPECT_TRUE(screen.screenshot("web-dialog.png"));
+    find("webDialog")->removeFromParent();
+    textDialog::Show("隐私协议", textDialog::kPrivacyPolicyFile);
+    screen.bot.advanceFrames(1);
+    EXPECT_TRUE(screen.screenshot("text-dialog.png"));
     EXPECT_TRUE(screen.missing().empty()) << *screen.missing().begin();
 }
 
