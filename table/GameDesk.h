@@ -116,6 +116,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     MyCardsBatch* myCards() const { return m_myCards; }
     MarkBatch* marks() const { return m_marks; }
     DeskCardsBatch* deskCards() const { return m_deskCards; }
+    TimerSp* timer() const { return m_timer; }
 
     // The player record every desk books into (the application's one record).
     static SaveData& record();

@@ -119,6 +119,9 @@ void GameDesk::SetTimer(uint16_t seconds) {
     m_secondsLeft = seconds;
     if (m_deskState != DS_LOGIC_OVER) {
         m_timer->SetTime(seconds, m_logic.m_nCurrentChair);
+        // A computer player discards on the next tick: its turn shows the pointer without a
+        // countdown that would stand still at its full time.
+        m_timer->showSeconds(!(m_deskState == DS_DISCARD && m_logic.m_nCurrentChair != 0));
     }
 }
 

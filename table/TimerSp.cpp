@@ -57,3 +57,7 @@ void TimerSp::SetTime(uint16_t seconds, uint8_t chair) {
     SetTime(seconds);
     SetChair(chair);
 }
+
+void TimerSp::showSeconds(bool shown) {
+    m_label->setVisible(shown);
+}

@@ -19,6 +19,8 @@ class TimerSp : public engine::Node {
     // Shows the pointer of the chair's seat, hides the other three.
     void SetChair(uint8_t chair);
     void SetTime(uint16_t seconds, uint8_t chair);
+    // The countdown, hidden while nobody waits on it (a computer player acts at once).
+    void showSeconds(bool shown);
     uint16_t getSeconds() const { return m_seconds; }
 
     engine::Sprite* dial() const { return m_dial; }

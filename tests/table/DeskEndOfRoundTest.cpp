@@ -1,5 +1,6 @@
-// What the table shows when coins move and when the round ends: the panels hold balances, each
-// coin change is drawn once, and every hand lies open.
+// What the table shows a player: the panels hold balances, each coin change is drawn once,
+// every hand lies open at the end, a raised tile's face is lit, the countdown runs only for the
+// human.
 #include <array>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
 #include "table/Node_GetLoseScore.h"
+#include "table/TimerSp.h"
 #include "tests/table/DeskFixture.h"
 
 namespace {
@@ -141,6 +143,23 @@ TEST_F(EndOfRound, RaisingATileLightsItsFaceOnTheTable) {
     m_bot.tap(at.x, at.y);
     ASSERT_EQ(card->getCardState(), 0);
     EXPECT_EQ(shown->getColor(), engine::Color3B::WHITE);
+}
+
+TEST_F(EndOfRound, TheCountdownShowsOnlyWhileTheHumanHasToDecide) {
+    GameDesk* desk = openTable(MODE_BLOOD_FIGHT, 3);
+    ASSERT_NE(desk, nullptr);
+    int robotTurns = 0, humanTurns = 0;
+    for (int step = 0; step < 4000 && !resultScreen(); ++step) {
+        m_bot.advance(0.25);
+        if (desk->deskState() != DS_DISCARD) {
+            continue;
+        }
+        const bool human = desk->logic().m_nCurrentChair == 0;
+        (human ? humanTurns : robotTurns) += 1;
+        EXPECT_EQ(desk->timer()->secondsLabel()->isVisible(), human);
+    }
+    EXPECT_GT(robotTurns, 0);
+    EXPECT_GT(humanTurns, 0);
 }
 
 }  // namespace
