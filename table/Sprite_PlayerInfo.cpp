@@ -25,6 +25,10 @@ bool Sprite_PlayerInfo::init() {
     m_voidSuit = engine::Sprite::createWithSpriteFrameName(kVoidSuitPictures[0]);
     m_hu = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_hu.png");
     m_huCount = engine::Label::createWithCharMap("img_ddz_jb_nub.png", 36, 49, '0');
+    if (!m_huCount) {
+        // Without its digit pictures the win count still shows, in plain type.
+        m_huCount = engine::Label::createWithSystemFont("", "", 36);
+    }
     m_times = engine::Sprite::createWithSpriteFrameName("img_ddz_jb_jia.png");
     m_dealer = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_zhuang.png");
     if (!m_head || !m_name || !m_coins || !m_voidSuit || !m_hu || !m_huCount || !m_times ||

@@ -20,6 +20,10 @@ bool TimerSp::init() {
     loadTableAtlases();
     m_dial = engine::Sprite::createWithSpriteFrameName("img_yxz_bg01.png");
     m_label = engine::Label::createWithCharMap("img_yxz_shuzi.png", 25, 40, '0');
+    if (!m_label) {
+        // Without its digit pictures the dial still counts, in plain type.
+        m_label = engine::Label::createWithSystemFont("", "", 28);
+    }
     if (!m_dial || !m_label) {
         return false;
     }

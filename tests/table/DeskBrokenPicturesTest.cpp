@@ -9,7 +9,7 @@ namespace {
 
 using DeskBrokenPicturesTest = DeskFixture;
 
-TEST_F(DeskBrokenPicturesTest, ADigitAtlasThatCannotBeDecodedLeavesTheRoundUndealt) {
+TEST_F(DeskBrokenPicturesTest, ADigitAtlasThatCannotBeDecodedLeavesPlainDigitsAndTheRoundPlays) {
     for (const char* picture : {"img_yxz_shuzi.png", "img_ddz_jb_nub.png"}) {
         SCOPED_TRACE(picture);
         testutil::TempDir broken;
@@ -21,11 +21,9 @@ TEST_F(DeskBrokenPicturesTest, ADigitAtlasThatCannotBeDecodedLeavesTheRoundUndea
         GameDesk* desk = openTable(1, 5);
         ASSERT_NE(desk, nullptr);
         m_bot.advance(3);
-        EXPECT_EQ(desk->deskState(), DS_GAME_OVER);
-        EXPECT_EQ(desk->myCards(), nullptr);
-        const int32_t coins = record().m_coins;
-        EXPECT_EQ(desk->SettleFlight(), 0) << "leaving a table that never dealt costs nothing";
-        EXPECT_EQ(record().m_coins, coins);
+        EXPECT_NE(desk->myCards(), nullptr);
+        EXPECT_EQ(desk->logic().m_sysPhase, PhaseExChange) << "the round was dealt";
+        ASSERT_TRUE(playToTheEnd());
 
         files.setSearchPaths({"Image/Number", "Image"});
         engine::TextureCache::getInstance().removeAllTextures();
