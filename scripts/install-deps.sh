@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those still missing.
 # Idempotent: a machine that has everything runs no package command at all.
-# Pass --assetgen to also install what the asset generator needs.
+# Pass --assetgen to also install what the asset generator needs, --fuzz for the libFuzzer
+# build (clang; scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
 )
 if [[ "${1:-}" == "--assetgen" ]]; then
     packages+=(python3-pil espeak-ng sox vorbis-tools fonts-noto-cjk fonts-dejavu-core)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+    packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 fi
 
 missing=()
