@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bridge/log/WriteLog.h"
+#include "base/WriteLog.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
