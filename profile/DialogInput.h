@@ -13,5 +13,9 @@ inline constexpr int kDialogZOrder = 5000;
 // (drawn above, heard first) still work; every key event stops there too.
 void BlockInputBelow(engine::Node* dialog);
 
+// The close button ("close") of a white full-screen page, near its top-right corner: a click
+// removes the page.
+void AddPageCloseButton(engine::Node* page);
+
 // Adds the dialog to the running scene; false (the dialog not shown) without one.
 bool ShowOverRunningScene(engine::Node* dialog);

@@ -4,9 +4,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "profile/DialogInput.h"
 #include "profile/webDialog.h"
@@ -56,14 +54,8 @@ bool textDialog::init(const std::string& title, const std::string& file) {
         return false;
     }
     setName("textDialog");
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+    AddPageCloseButton(this);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* close = engine::ui::Button::create("btn_normal_x.png", "btn_normal_x.png", "",
-                                             engine::ui::Widget::TextureResType::PLIST);
-    close->setName("close");
-    close->setPosition(visible.width - 50, visible.height - 50);
-    close->addClickEventListener([this](engine::Ref*) { removeFromParent(); });
-    addChild(close, 1);
 
     auto* heading = engine::Label::createWithSystemFont(title, "Arial", kTitleSize);
     heading->setName("title");

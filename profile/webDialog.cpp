@@ -1,10 +1,8 @@
 #include "profile/webDialog.h"
 
 #include "base/WriteLog.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BrowserLauncher.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
 #include "profile/DialogInput.h"
 
@@ -23,15 +21,8 @@ bool webDialog::init(const std::string& address) {
         return false;
     }
     setName("webDialog");
-    // The close button's picture is one of the shared ones.
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+    AddPageCloseButton(this);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* close = engine::ui::Button::create("btn_normal_x.png", "btn_normal_x.png", "",
-                                             engine::ui::Widget::TextureResType::PLIST);
-    close->setName("close");
-    close->setPosition(visible.width - 50, visible.height - 50);
-    close->addClickEventListener([this](engine::Ref*) { removeFromParent(); });
-    addChild(close, 1);
 
     m_webView =
         engine::ui::WebView::create(engine::Size(0.7f * visible.width, 0.7f * visible.height));
