@@ -170,7 +170,7 @@ class CGameLogical {
     EXCHANGE_CARD m_ExChange[GAME_PLAYER];
     uint8_t m_bFirstTurn;
     uint8_t m_nDrawCount[GAME_PLAYER];
-    uint8_t m_nEndReason;
+    uint8_t m_nEndReason;  // END_REASON
     uint8_t m_bQiangGang;
     uint8_t m_nQiangGangCard;
     uint8_t m_nQiangGangChair;
@@ -252,7 +252,7 @@ class CGameLogical {
     bool JudgeHuWith(uint8_t chair, uint8_t tile);
     // Opens the chair's hu option on a tile another chair let go (discard or robbed gang).
     void TestHuOnTile(uint8_t chair, uint8_t tile, uint8_t extraCode);
-    void EndRound(uint8_t reason);
+    void EndRound(END_REASON reason);
 
     // Scoring helpers.
     int32_t WinValue(int fan) const;

@@ -78,7 +78,7 @@ void CGameLogical::InitData() {
         m_bFlee[c] = 0;
     }
     m_bFirstTurn = 1;
-    m_nEndReason = 0;
+    m_nEndReason = END_NONE;
     ClearQiangGang();
     ClearLastGang();
     m_bGangKai = 0;

@@ -56,7 +56,7 @@ bool CGameLogical::DealCard(uint8_t chair) {
     }
     if (m_nCountAllot >= ALL_CARD_COUNT) {
         WriteLog("Not Cards, m_nCountAllot: %d", m_nCountAllot);
-        EndRound(2);
+        EndRound(END_NO_CARD);
         return true;
     }
     const uint8_t tile = m_nCardBuf[m_nCountAllot++];
@@ -190,7 +190,7 @@ void CGameLogical::HandleOutCard(uint8_t chair, uint8_t position) {
     if (!DealCard(next)) {
         WriteLog("DealCard return false in HandleOutCard()");
     }
-    if (m_nEndReason == 2) {
+    if (m_nEndReason == END_NO_CARD) {
         WriteLog("end reason no card");
     }
 }
@@ -280,7 +280,7 @@ void CGameLogical::HandleChooseResult() {
         }
         if (m_Config.m_nGameMode == MODE_SINGLE_WIN ||
             (m_Config.m_nGameMode == MODE_BLOOD_FIGHT && m_nWinnerCount > 2)) {
-            EndRound(1);
+            EndRound(END_WINS);
             return;
         }
         const bool bloodFlow = m_Config.m_nGameMode == MODE_BLOOD_FLOW;
@@ -322,7 +322,7 @@ void CGameLogical::HandleChooseResult() {
             }
         }
     }
-    if (m_nEndReason == 2) {
+    if (m_nEndReason == END_NO_CARD) {
         WriteLog("end reason no card");
     }
 }
@@ -524,7 +524,7 @@ void CGameLogical::HandleHuZiMo(uint8_t chair) {
             return;
         }
     }
-    EndRound(1);
+    EndRound(END_WINS);
 }
 
 void CGameLogical::HandleZhaHu(uint8_t chair) {
@@ -532,7 +532,7 @@ void CGameLogical::HandleZhaHu(uint8_t chair) {
     m_nChooseBuf[chair][OPT_HU] = 0;
 }
 
-void CGameLogical::EndRound(uint8_t reason) {
+void CGameLogical::EndRound(END_REASON reason) {
     m_nEndReason = reason;
     HandleSetOver();
 }
@@ -547,9 +547,9 @@ void CGameLogical::HandleSetOver() {
     for (const PLAYER_DATA& hand : m_PlayerData) {
         winners += hand.huCount > 0;
     }
-    if (m_nEndReason == 1 || winners > 1) {
+    if (m_nEndReason == END_WINS || winners > 1) {
         CalcHuScore();
-    } else if (m_nEndReason == 2) {
+    } else if (m_nEndReason == END_NO_CARD) {
         CalcNoCardScore();
     } else {
         CalcFleeScore();

@@ -228,6 +228,9 @@ enum GAME_PHASE : int32_t {
     PhaseExChange = 6,
 };
 
+// Why the round ended (m_nEndReason). A flight leaves END_NONE: the desk settles it directly.
+enum END_REASON : uint8_t { END_NONE = 0, END_WINS = 1, END_NO_CARD = 2 };
+
 enum UserGender : uint8_t { GENDER_WOMAN = 0, GENDER_MAN = 1 };
 
 // ---- Names used in log lines -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/CommonFunction.h"
+#include "rules/ForcedChoices.h"
 #include "rules/HandPosition.h"
 
 namespace {
@@ -35,38 +36,11 @@ void Robot::Init(CGameLogical* logic, uint8_t chair) {
 }
 
 void Robot::SelExChangeCard(uint8_t out[3]) const {
-    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    int left[3];
-    int taken[3] = {0, 0, 0};
-    for (int suit = 0; suit < 3; ++suit) {
-        left[suit] = me.suitList[suit][0];
-    }
-    for (int slot = 2; slot >= 0; --slot) {
-        int suit = -1;
-        for (int s = 0; s < 3; ++s) {
-            if (left[s] > 0 && (suit < 0 || left[s] < left[suit])) {
-                suit = s;
-            }
-        }
-        if (suit < 0) {
-            out[slot] = kNone;  // fewer than three tiles in hand: nothing left to give
-            continue;
-        }
-        out[slot] = me.suitList[suit][1 + taken[suit]];
-        ++taken[suit];
-        --left[suit];
-    }
+    ExchangeTilesOfSmallestSuit(m_pLogic->GetPlayerData()[m_nChair], out);
 }
 
 uint8_t Robot::DingQue() const {
-    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    uint8_t best = 0;
-    for (uint8_t suit = 1; suit < 3; ++suit) {
-        if (me.suitList[suit][0] < me.suitList[best][0]) {
-            best = suit;
-        }
-    }
-    return best;
+    return SuitWithFewestTiles(m_pLogic->GetPlayerData()[m_nChair]);
 }
 
 uint8_t Robot::ChoosingCommon(bool peng, bool gang, bool hu) const {
@@ -176,21 +150,19 @@ bool Robot::DingQueAI() {
         if (voidSuit > 2) {
             return false;
         }
-        if (SuitOf(me.drawnCard) == voidSuit) {
-            SelectTile(me.drawnCard);
-            return true;
+        const uint8_t tile = VoidSuitTileToThrow(me, voidSuit);
+        if (tile == kNone) {
+            WriteLog("手牌中找不到定缺牌");
+            return false;
         }
-        if (SelectLowestOfSuit(voidSuit)) {
-            return true;
-        }
-        WriteLog("手牌中找不到定缺牌");
-        return false;
+        SelectTile(tile);
+        return true;
     }
 
     // Blood flow: keep at most two suits, counting the suits already shown in melds.
     const STAND_CARD& melds = m_pLogic->GetStandCard()[m_nChair];
     bool meldSuit[3] = {false, false, false};
-    for (int m = 0; m < melds.meldCount && m < 5; ++m) {
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
         const uint8_t suit = SuitOf(melds.meldCard[m]);
         if (suit != kNone) {
             meldSuit[suit] = true;
@@ -518,7 +490,7 @@ int Robot::CountInPiles(uint8_t tile) const {
 int Robot::CountInOwnMelds(uint8_t tile) const {
     const STAND_CARD& melds = m_pLogic->GetStandCard()[m_nChair];
     int copies = 0;
-    for (int m = 0; m < melds.meldCount && m < 5; ++m) {
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
         const uint8_t card = melds.meldCard[m];
         switch (melds.meldKind[m]) {
             case MELD_SHUN:
@@ -538,7 +510,7 @@ int Robot::CountInOwnMelds(uint8_t tile) const {
 int Robot::FindCountOfOutCardFromLeft(uint8_t tile) const {
     const uint8_t* wall = m_pLogic->GetCardBuf();
     int copies = 0;
-    for (int i = m_pLogic->m_nCountAllot; i < 108; ++i) {
+    for (int i = m_pLogic->m_nCountAllot; i < ALL_CARD_COUNT; ++i) {
         copies += wall[i] == tile;
     }
     return copies;

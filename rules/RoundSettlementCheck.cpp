@@ -150,7 +150,7 @@ bool CheckRoundSettlement(const CGameLogical& g, const CoinLedger& ledger, const
     for (const PLAYER_DATA& hand : g.m_PlayerData) {
         winners += hand.huCount > 0;
     }
-    const bool fled = g.m_nEndReason == 0 && winners < 2;
+    const bool fled = g.m_nEndReason == END_NONE && winners < 2;
     const bool blood = g.m_Config.m_nGameMode != MODE_SINGLE_WIN;
     const int64_t base = g.m_nBaseScore;
     const LineSums lines = SumLines(g);
@@ -190,6 +190,6 @@ bool CheckRoundSettlement(const CGameLogical& g, const CoinLedger& ledger, const
         return Fail(why, "not zero-sum: coins " + std::to_string(coins) + " lines " +
                              std::to_string(lines.total) + " gang " + std::to_string(gangNet));
     }
-    const bool accountsOnly = fled || (!blood && g.m_nEndReason == 2);
+    const bool accountsOnly = fled || (!blood && g.m_nEndReason == END_NO_CARD);
     return accountsOnly || CheckCoinsFollowAccounts(g, ledger, falseHu, why);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "rules/CommonFunction.h"
+#include "rules/ForcedChoices.h"
 #include "table/DeskActions.h"
 #include "table/TileAtlases.h"
 
@@ -37,12 +38,6 @@ void forEachTile(const PLAYER_DATA& player, int suit, F&& f) {
             f(list[i]);
         }
     }
-}
-
-int tilesInSuit(const PLAYER_DATA& player, int suit) {
-    int n = 0;
-    forEachTile(player, suit, [&](uint8_t) { ++n; });
-    return n;
 }
 
 engine::Node* jiaoMark(MyCard* card) {
@@ -130,6 +125,7 @@ bool MyCardsBatch::init() {
 // ---- drawing ------------------------------------------------------------------------------
 
 void MyCardsBatch::SetMyCard(const PLAYER_DATA& player) {
+    m_shownHand = player;
     m_selectMode = SEL_NORMAL;
     m_selected = nullptr;
     m_exchangePicks.clear();
@@ -238,30 +234,7 @@ void MyCardsBatch::clearJiao() {
 // ---- exchange -----------------------------------------------------------------------------
 
 void MyCardsBatch::ForceSelExChangeCard(const PLAYER_DATA& player, uint8_t out[3]) {
-    int counts[3];
-    for (int suit = 0; suit < 3; ++suit) {
-        counts[suit] = tilesInSuit(player, suit);
-    }
-    std::fill(out, out + 3, INVALID_BYTE);
-    int chosen = 0;
-    while (chosen < 3) {
-        int suit = -1;
-        for (int s = 0; s < 3; ++s) {
-            if (counts[s] > 0 && (suit < 0 || counts[s] < counts[suit])) {
-                suit = s;
-            }
-        }
-        if (suit < 0) {
-            return;  // fewer than three tiles in the whole hand
-        }
-        forEachTile(player, suit, [&](uint8_t tile) {
-            if (chosen < 3) {
-                out[2 - chosen] = tile;
-                ++chosen;
-            }
-        });
-        counts[suit] = 0;
-    }
+    ExchangeTilesOfSmallestSuit(player, out);
 }
 
 void MyCardsBatch::autoSelExchangeCard(const PLAYER_DATA& player) {
@@ -325,41 +298,20 @@ void MyCardsBatch::FocusChangeCard(const uint8_t tiles[3]) {
 // ---- forced choices -----------------------------------------------------------------------
 
 MyCard* MyCardsBatch::GetForceOutCard() {
-    // The choices are taken from the tiles shown now: the enabled list of the last draw may
-    // be out of date once the hand was redrawn (after a peng, with no drawn tile).
-    std::vector<MyCard*> walk;
-    if (m_voidSuit != INVALID_BYTE) {
-        walk = voidSuitChoices();
-    } else {
-        for (auto& card : m_cards) {
-            if (card->isVisible()) {
-                walk.push_back(card.get());
-            }
+    // The hand as it is shown now: after a peng it was redrawn without a drawn tile.
+    PLAYER_DATA shown = m_shownHand;
+    shown.drawnCard = m_drawnCard->isVisible() ? m_drawnCard->m_tile : INVALID_BYTE;
+    const uint8_t position = ForcedDiscardPosition(shown, m_voidSuit);
+    for (auto& card : m_cards) {
+        if (card->isVisible() && card->m_handIndex == position) {
+            return card.get();
         }
     }
-    if (walk.empty()) {
-        return m_drawnCard.get();
-    }
-    for (MyCard* card : walk) {
-        if (card->m_handIndex == DRAWN_CARD_POS) {
-            return card;
-        }
-    }
-    return walk.back();
+    return m_drawnCard.get();
 }
 
 uint8_t MyCardsBatch::ForceQingQue(const PLAYER_DATA& player) {
-    int counts[3];
-    for (int suit = 0; suit < 3; ++suit) {
-        counts[suit] = tilesInSuit(player, suit);
-    }
-    uint8_t best = PAI_WAN;
-    for (uint8_t suit = PAI_TIAO; suit <= PAI_TONG; ++suit) {
-        if (counts[suit] < counts[best]) {
-            best = suit;
-        }
-    }
-    return best;
+    return SuitWithFewestTiles(player);
 }
 
 // ---- touch --------------------------------------------------------------------------------

@@ -68,8 +68,8 @@ class MyCardsBatch : public engine::Node {
     // ---- exchange of three ----
     // Raises the three tiles of the suggestion rule and waits for the human's picks.
     void autoSelExchangeCard(const PLAYER_DATA& player);
-    // The suggestion rule: the smallest suit first, lowest tiles first. out[2] is the first
-    // tile chosen, out[0] the third.
+    // The suggestion rule (ExchangeTilesOfSmallestSuit): the smallest suit first, lowest tiles
+    // first. out[2] is the first tile chosen, out[0] the third.
     static void ForceSelExChangeCard(const PLAYER_DATA& player, uint8_t out[3]);
     void reSelExchangeCard();
     // The tiles of the raised sprites; true (and the exchange marked as sent) with exactly 3.
@@ -80,8 +80,9 @@ class MyCardsBatch : public engine::Node {
     void setHaveSelExCard(bool sent) { m_haveSelExCard = sent; }
 
     // ---- forced choices ----
-    // The tile to throw when time runs out: the drawn tile, or under the void-suit rule the
-    // drawn tile if it may be picked, else the leftmost tile that may. Never nullptr.
+    // The tile to throw when time runs out (ForcedDiscardPosition of the hand shown): the drawn
+    // tile, or under the void-suit rule the drawn tile if it may be picked, else the leftmost
+    // tile that may; without a drawn tile the leftmost. Never nullptr.
     MyCard* GetForceOutCard();
     // The suit with the fewest tiles in the suit lists (lower suit number on equal counts); the
     // dealer's drawn tile is held apart and not counted, as for the computer players.
@@ -133,5 +134,7 @@ class MyCardsBatch : public engine::Node {
     bool m_won = false;
     bool m_haveSelExCard = false;
     uint8_t m_voidSuit = INVALID_BYTE;
+    // The record of the last SetMyCard: the tiles the hand sprites show.
+    PLAYER_DATA m_shownHand{};
     DeskActions* m_desk = nullptr;
 };

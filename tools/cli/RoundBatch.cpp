@@ -22,9 +22,9 @@ bool IsHandType(uint8_t code) {
 
 void Fold(uint64_t roundIndex, const RoundOutcome& outcome, BatchTotals& totals, Fnv1a& signature) {
     ++totals.rounds;
-    if (outcome.endReason == 1) {
+    if (outcome.endReason == END_WINS) {
         ++totals.endedByWins;
-    } else if (outcome.endReason == 2) {
+    } else if (outcome.endReason == END_NO_CARD) {
         ++totals.endedByWall;
     } else {
         ++totals.otherEnds;

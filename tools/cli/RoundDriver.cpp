@@ -6,7 +6,7 @@
 
 #include "rules/CGameLogical.h"
 #include "rules/CommonFunction.h"
-#include "rules/HandPosition.h"
+#include "rules/ForcedChoices.h"
 #include "rules/Robot.h"
 #include "rules/RoundInvariants.h"
 #include "rules/RoundSettlementCheck.h"
@@ -141,7 +141,12 @@ class Table {
                 for (uint8_t chair : kAnswerOrder) {
                     if (!m_logic.m_ExChange[chair].sent) {
                         SentCommand command{chair, CMD_EXCHANGE, {}};
-                        m_robots[chair].SelExChangeCard(command.payload);
+                        if (IsRobot(chair)) {
+                            m_robots[chair].SelExChangeCard(command.payload);
+                        } else {
+                            ExchangeTilesOfSmallestSuit(m_logic.m_PlayerData[chair],
+                                                        command.payload);
+                        }
                         return command;
                     }
                 }
@@ -149,7 +154,10 @@ class Table {
             case PhaseDingQue:
                 for (uint8_t chair : kAnswerOrder) {
                     if (!m_logic.m_DingQue[chair].chosen) {
-                        return SentCommand{chair, CMD_DING_QUE, {m_robots[chair].DingQue()}};
+                        const uint8_t suit = IsRobot(chair)
+                                                 ? m_robots[chair].DingQue()
+                                                 : SuitWithFewestTiles(m_logic.m_PlayerData[chair]);
+                        return SentCommand{chair, CMD_DING_QUE, {suit}};
                     }
                 }
                 return std::nullopt;
@@ -178,7 +186,7 @@ class Table {
             if (me.state == PS_CHOOSING && me.huCount > 0 && options[OPT_HU]) {
                 return {chair, CMD_HU, {}};
             }
-            return {chair, CMD_OUT_CARD, {ForcedDiscardPosition()}};
+            return {chair, CMD_OUT_CARD, {ForcedDiscardPosition(me, HumanVoidSuit())}};
         }
         Robot decision = m_robots[chair];
         if (me.state == PS_CHOOSING) {
@@ -201,16 +209,9 @@ class Table {
         return {chair, CMD_OUT_CARD, {decision.GetSelectedIndex()}};
     }
 
-    // The hand view's forced pick: the drawn tile, unless the void-suit rule makes a void
-    // tile of the hand the only tiles it may throw (then the leftmost of them).
-    uint8_t ForcedDiscardPosition() const {
-        const PLAYER_DATA& me = m_logic.m_PlayerData[0];
-        const uint8_t voidSuit = m_logic.m_bDingQueRule ? m_logic.m_DingQue[0].suit : INVALID_BYTE;
-        if (voidSuit > PAI_TONG || CommonFunction::GetCardTypeByContent(me.drawnCard) == voidSuit ||
-            me.suitList[voidSuit][0] == 0) {
-            return DRAWN_CARD_POS;
-        }
-        return HandPositionOf(me, me.suitList[voidSuit][1]);
+    // The void suit the hand view knows: the human's choice under the void-suit rule.
+    uint8_t HumanVoidSuit() const {
+        return m_logic.m_bDingQueRule ? m_logic.m_DingQue[0].suit : INVALID_BYTE;
     }
 
     SentCommand ClaimAnswer(uint8_t chair) const {

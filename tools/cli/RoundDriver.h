@@ -35,7 +35,7 @@ struct RoundSetup {
 struct RoundOutcome {
     std::vector<SettlementLine> lines;
     std::vector<SentCommand> commands;  // kept only when asked for
-    int endReason = 0;
+    int endReason = 0;                  // END_REASON
     int refusedCommands = 0;
     int invariantFailures = 0;
     std::string firstProblem;  // what went wrong first, for diagnosis

@@ -285,6 +285,24 @@ TEST(CliTest, MalformedLogsAreRefused) {
     }
 }
 
+// The idle human makes the table's own time-out choices (exchange, void suit, discard); its
+// rounds change only with a deliberate change of those rules or of the computer players.
+TEST(CliTest, IdleHumanSignaturesArePinned) {
+    const struct {
+        const char* mode;
+        const char* signature;
+    } cases[] = {{"1", "1535e0a06f115daf"}, {"2", "f02a6d615b445828"}};
+    for (const auto& c : cases) {
+        const JsonValue report = Report(Cli(
+            {"simulate", "--rounds", "300", "--mode", c.mode, "--seed", "7", "--human", "idle"}));
+        EXPECT_EQ(IntOf(report, "refused_commands"), 0) << c.mode;
+        EXPECT_EQ(IntOf(report, "invariant_failures"), 0) << c.mode;
+        const JsonValue* signature = report.Find("signature");
+        ASSERT_NE(signature, nullptr) << c.mode;
+        EXPECT_EQ(signature->text, c.signature) << "mode " << c.mode;
+    }
+}
+
 // The fixed workload's signature changes only with a deliberate rule change; such a change
 // updates this value in the same commit, saying why.
 TEST(CliTest, BenchSignatureIsPinned) {
