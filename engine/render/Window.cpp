@@ -91,7 +91,22 @@ bool Window::pumpEvents() {
             input_.handle(event);
         }
     }
+    followMinimised();
     return !closed_;
+}
+
+void Window::followMinimised() {
+    // A minimised window is the desktop's "in the background".
+    const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised == minimised_) {
+        return;
+    }
+    minimised_ = minimised;
+    if (minimised) {
+        Director::getInstance()->applicationDidEnterBackground();
+    } else {
+        Director::getInstance()->applicationWillEnterForeground();
+    }
 }
 
 void Window::run(const std::function<void()>& beforeFrame) {

@@ -24,7 +24,8 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // Hands every waiting event over: input to the dispatcher, typed text to the attached
-    // field, size changes to the director. False once the user closed the window.
+    // field, size changes to the director; minimising and restoring the window are the
+    // application going to the background and coming back. False once the user closed it.
     bool pumpEvents();
     // Frames until the director ends or the window is closed; `beforeFrame` runs before each
     // (the script player's hook).
@@ -39,11 +40,13 @@ class Window {
   private:
     Window() = default;
     void updateFrameSize();
+    void followMinimised();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     SdlInputTranslator input_;
     bool closed_ = false;
+    bool minimised_ = false;
 };
 
 }  // namespace engine

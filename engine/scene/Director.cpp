@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -7,6 +8,13 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+namespace {
+
+// The most game time one wall-clock frame may count, in seconds.
+constexpr double kLongestWallFrame = 0.25;
+
+}  // namespace
 
 Director* Director::getInstance() {
     // Never destroyed: nodes freed during static destruction would find no director.
@@ -163,16 +171,24 @@ void Director::setClockMode(ClockMode mode) {
     nextDeltaIsZero_ = true;
 }
 
+void Director::setTimeScale(double scale) {
+    if (!(scale > 0)) {
+        logMessage("time scale %g refused", scale);
+        return;
+    }
+    timeScale_ = scale;
+}
+
 void Director::mainLoop() {
     if (clockMode_ == ClockMode::Virtual) {
-        frame(animationInterval_);
+        frame(animationInterval_ * timeScale_);
         return;
     }
     auto now = std::chrono::steady_clock::now();
     double dt = nextDeltaIsZero_ ? 0 : std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
     nextDeltaIsZero_ = false;
-    frame(dt);
+    frame(std::min(dt, kLongestWallFrame) * timeScale_);
 }
 
 void Director::mainLoop(float dt) {
@@ -287,6 +303,7 @@ void Director::reset() {
     updateVisibleSize();
     animationInterval_ = 1.0 / 60;
     clockMode_ = ClockMode::Virtual;
+    timeScale_ = 1;
     totalTime_ = 0;
     totalFrames_ = 0;
     deltaTime_ = 0;

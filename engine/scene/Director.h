@@ -75,13 +75,19 @@ class Director {
     double getAnimationInterval() const { return animationInterval_; }
     void setClockMode(ClockMode mode);
     ClockMode getClockMode() const { return clockMode_; }
+    // Game time runs `scale` times as fast as the clock in both modes (a debug speed-up for
+    // long scripted runs); 1 by default.
+    void setTimeScale(double scale);
+    double getTimeScale() const { return timeScale_; }
     // Seconds of game time since the director started (or was reset).
     double getTotalTime() const { return totalTime_; }
     uint64_t getTotalFrames() const { return totalFrames_; }
     // Length of the last frame in seconds.
     float getDeltaTime() const { return deltaTime_; }
 
-    // One frame, its length taken from the clock.
+    // One frame, its length taken from the clock and the time scale. A wall-clock frame counts
+    // at most a quarter of a second: a stall (a dragged window, a debugger) must not replay
+    // seconds of game time at once.
     void mainLoop();
     // One frame of the given length.
     void mainLoop(float dt);
@@ -146,6 +152,7 @@ class Director {
 
     double animationInterval_ = 1.0 / 60;
     ClockMode clockMode_ = ClockMode::Virtual;
+    double timeScale_ = 1;
     double totalTime_ = 0;
     uint64_t totalFrames_ = 0;
     float deltaTime_ = 0;

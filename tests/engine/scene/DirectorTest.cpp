@@ -143,6 +143,25 @@ TEST_F(DirectorTest, VirtualClockAdvancesOneIntervalPerFrameAndStopsWhenHidden) 
     EXPECT_NEAR(director().getTotalTime(), 11.0, 1e-6);
 }
 
+// The desktop game's --speed: timers, actions and the clock all run faster; a reset ends it.
+TEST_F(DirectorTest, TheTimeScaleSpeedsTimersActionsAndTheClock) {
+    runScene();
+    const double start = director().getTotalTime();
+    Node* node = Node::create();
+    director().getRunningScene()->addChild(node);
+    double timerSeconds = 0;
+    node->schedule([&](float dt) { timerSeconds += dt; }, 0, "tick");
+    node->runAction(engine::MoveBy::create(60, {60, 0}));
+    director().setTimeScale(60);
+    director().setTimeScale(0);  // refused: time neither stops nor runs back this way
+    frames(60);
+    EXPECT_NEAR(director().getTotalTime() - start, 60.0, 1e-6);
+    EXPECT_NEAR(timerSeconds, 60.0, 1e-3);
+    EXPECT_NEAR(node->getPositionX(), 60, 1e-3);
+    director().reset();
+    EXPECT_EQ(director().getTimeScale(), 1);
+}
+
 TEST_F(DirectorTest, WorkPostedFromOtherThreadsRunsOnTheNextFrameInOrder) {
     std::vector<int> order;
     std::thread worker([&] {
