@@ -9,11 +9,11 @@
 #include "app/GameOptions.h"
 #include "app/desktop/TableEntry.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/NodeQuery.h"
+#include "engine/testing/ScreenshotCommand.h"
 #include "engine/testing/ScriptPlayer.h"
 #include "shell/AppDelegate.h"
 
