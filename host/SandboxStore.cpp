@@ -14,10 +14,16 @@ class SandboxStore::Workers {
     ~Workers() { join(); }
 
     // Runs the report on a new thread. The previous worker is joined first: it is done in an
-    // instant, and waiting keeps the reports in the order the player gave the answers.
+    // instant, and waiting keeps the reports in the order the player gave the answers. A
+    // browser page has only its main thread; the report is made there, and still takes
+    // effect at the next frame.
     void start(std::function<void()> report) {
+#ifdef __EMSCRIPTEN__
+        report();
+#else
         join();
         m_thread = std::thread(std::move(report));
+#endif
     }
 
     void join() {

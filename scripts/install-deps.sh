@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, only those still missing.
 # Idempotent: a machine that has everything runs no package command at all.
 # Pass --assetgen to also install what the asset generator needs, --fuzz for the libFuzzer
-# build (clang; scripts/fuzz.sh).
+# build (clang; scripts/fuzz.sh), --web for the web page's build and its browser test.
 set -euo pipefail
 
 packages=(
@@ -17,6 +17,9 @@ if [[ "${1:-}" == "--assetgen" ]]; then
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
+fi
+if [[ "${1:-}" == "--web" ]]; then
+    packages+=(emscripten dpkg-dev python3-fonttools chromium python3-websocket)
 fi
 
 missing=()

@@ -1,10 +1,10 @@
 #include "engine/base/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "base/Utf8Text.h"
+#include "engine/base/RealNumberText.h"
 
 namespace engine {
 void appendJsonString(std::string& out, std::string_view text) {
@@ -106,9 +106,7 @@ void JsonWriter::writeReal(Number number) {
         out_ += "null";  // JSON has no NaN or infinity
         return;
     }
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, number);
-    out_.append(text, result.ptr);
+    out_ += shortestRealText(number);
 }
 
 void JsonWriter::value(double number) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -58,6 +59,11 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::function<void(const std::string&)>& fileReplacedHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -97,6 +103,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         return false;
     }
     syncFolder(folderOf(path));
+    if (fileReplacedHook()) {
+        fileReplacedHook()(path);
+    }
     return true;
 }
 
@@ -122,6 +131,10 @@ int removeStaleTemporaries(const std::string& path) {
     }
     ::closedir(dir);
     return removed;
+}
+
+void setFileReplacedHook(std::function<void(const std::string& path)> hook) {
+    fileReplacedHook() = std::move(hook);
 }
 
 }  // namespace engine

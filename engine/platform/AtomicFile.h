@@ -3,6 +3,7 @@
 // only then take the old file's place in one rename.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // between creating and renaming them (regular files named like path plus ".XXXXXX"). Only
 // call it while no write to path can be under way. Returns how many were deleted.
 int removeStaleTemporaries(const std::string& path);
+
+// Runs after every file replaced by writeFileAtomically (null: nothing). A browser page
+// keeps its files in memory and copies them to the browser's storage from here.
+void setFileReplacedHook(std::function<void(const std::string& path)> hook);
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/base/RealNumberText.h"
+
 namespace engine {
 namespace {
 
@@ -43,9 +45,7 @@ double parseReal(std::string_view text) {
         text.remove_prefix(1);
     }
     double result = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-    (void)end;
-    return error == std::errc() ? result : 0.0;
+    return parseRealPrefix(text, result) > 0 ? result : 0.0;
 }
 
 int64_t realToInteger(double value) {
@@ -191,12 +191,8 @@ std::string Value::asString() const {
             return std::get<bool>(m_storage) ? "true" : "false";
         case Type::Integer:
             return std::to_string(std::get<int64_t>(m_storage));
-        case Type::Real: {
-            char buffer[64];
-            const auto [end, error] =
-                std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(m_storage));
-            return error == std::errc() ? std::string(buffer, end) : std::string();
-        }
+        case Type::Real:
+            return shortestRealText(std::get<double>(m_storage));
         case Type::String:
             return std::get<std::string>(m_storage);
         default:

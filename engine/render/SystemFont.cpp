@@ -1,7 +1,9 @@
 #include "engine/render/SystemFont.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,8 +38,12 @@ FontState& state() {
     return s;
 }
 
-// The best Chinese sans-serif font fontconfig knows, checked to hold Chinese characters.
+// The best Chinese sans-serif font fontconfig knows, checked to hold Chinese characters. A
+// browser page has no fonts of the machine to look through; it names the one it ships.
 std::string discoverCjkFont() {
+#ifdef __EMSCRIPTEN__
+    return std::string();
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
         return std::string();
@@ -63,6 +69,7 @@ std::string discoverCjkFont() {
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
     return path;
+#endif
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/testing/Automation.h"
 
-#include <charconv>
-
+#include "engine/base/RealNumberText.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeDump.h"
 
@@ -10,9 +9,7 @@ namespace {
 
 // Shortest text that reads back as the same double.
 std::string number(double value) {
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return shortestRealText(value);
 }
 
 }  // namespace

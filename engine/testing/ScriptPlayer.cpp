@@ -1,12 +1,12 @@
 #include "engine/testing/ScriptPlayer.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/base/RealNumberText.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeDump.h"
@@ -35,9 +35,8 @@ std::vector<std::string> splitWords(const std::string& line) {
 }
 
 bool parseNumber(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end && std::isfinite(value);
+    return !text.empty() && engine::parseRealPrefix(text, value) == text.size() &&
+           std::isfinite(value);
 }
 
 struct Arity {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "tests/support/FileSizeLimit.h"
@@ -58,6 +59,25 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFileAndReportsFalse) {
         EXPECT_FALSE(std::filesystem::exists(unreachable));
     }
     EXPECT_EQ(filesIn(m_dir.path()), 2u);
+}
+
+// The browser build copies its files to the browser's storage from the hook: it must hear of
+// every replaced file, once it is in place, and of no failed write.
+TEST_F(AtomicFileTest, HookHearsOfEveryReplacedFileOnly) {
+    std::vector<std::string> heard;
+    engine::setFileReplacedHook([&](const std::string& path) {
+        heard.push_back(path + "=" + testutil::readFile(path));
+    });
+    const std::string path = m_dir.path() + "record.bin";
+    ASSERT_TRUE(engine::writeFileAtomically(path, "one"));
+    ASSERT_TRUE(engine::writeFileAtomically(path, "two"));
+    EXPECT_FALSE(engine::writeFileAtomically(m_dir.path() + "missing/record.bin", "lost"));
+    {
+        testutil::FileSizeLimit limit(2);
+        EXPECT_FALSE(engine::writeFileAtomically(path, "three"));
+    }
+    engine::setFileReplacedHook(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{path + "=one", path + "=two"}));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// What the game asks of the web page around it: the browser's storage under the writable
+// folder, the size of the page's window, and the notice shown once the game has ended. The
+// page's own script (shell.html) holds the other half of each call.
+#pragma once
+
+#include <string>
+
+// Mounts the browser's storage (IndexedDB) at `folder` and starts copying what an earlier
+// visit stored into it; storageReady() turns true when the copy is done.
+void MountBrowserStorage(const std::string& folder);
+bool StorageReady();
+// Copies the folder back to the browser's storage. Copies never overlap: one asked for while
+// another runs follows it, so the last save always reaches the storage.
+void PersistBrowserStorage();
+
+// The page's visible size in CSS pixels.
+int PageWidth();
+int PageHeight();
+
+// The player confirmed the exit question: the page says the tab can be closed.
+void ShowGameEndedNotice();

@@ -1,0 +1,11 @@
+// How long the game's frames take in the page: the work of each animation callback, without
+// the browser's wait for the next one. The page's probe reports them (PageProbe.cpp).
+#pragma once
+
+#include <string>
+
+void RecordFrameTime(double milliseconds);
+// Resets the figures; the next frames are counted afresh.
+void ResetFrameTimes();
+// "frames mean-ms max-ms" of the frames since the last reset.
+std::string FrameTimesSummary();

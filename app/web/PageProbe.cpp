@@ -1,0 +1,53 @@
+// What the browser test may ask the running page (through Module.ccall): the running scene's
+// node tree, to find what to touch and what is shown, the pictures that were missing, the
+// record's coins and start-up count, and the frame times.
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/web/FrameStats.h"
+#include "engine/render/MissingPictures.h"
+#include "engine/testing/NodeDump.h"
+#include "shell/AppDelegate.h"
+#include "shell/SaveData.h"
+
+extern "C" {
+
+// The returned text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* mahjong_scene_json() {
+    static std::string json;
+    json = engine::dumpRunningScene();
+    return json.c_str();
+}
+
+// One name a line.
+EMSCRIPTEN_KEEPALIVE const char* mahjong_missing_pictures() {
+    static std::string names;
+    names.clear();
+    for (const std::string& name : engine::missingPictures()) {
+        names += name + "\n";
+    }
+    return names.c_str();
+}
+
+// "coins start-ups", or "" before the record is loaded.
+EMSCRIPTEN_KEEPALIVE const char* mahjong_record() {
+    static std::string text;
+    AppDelegate* app = AppDelegate::getInstance();
+    text = app ? std::to_string(app->getSaveData().m_coins) + " " +
+                     std::to_string(app->getSaveData().m_startupCount)
+               : std::string();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mahjong_frame_times() {
+    static std::string summary;
+    summary = FrameTimesSummary();
+    return summary.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void mahjong_reset_frame_times() {
+    ResetFrameTimes();
+}
+
+}  // extern "C"

@@ -1,0 +1,169 @@
+// The game in a web page: the same start-up as on the desktop, with the desktop host in place
+// of the phone's, its files in the browser's storage, and a frame drawn at every animation
+// callback of the browser instead of a loop of our own.
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "app/desktop/TableEntry.h"
+#include "app/web/BrowserPage.h"
+#include "app/web/FrameStats.h"
+#include "bridge/HostActivity.h"
+#include "bridge/PlayerRecord.h"
+#include "bridge/log/WriteLog.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/RunSeed.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SystemFont.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "host/DesktopHost.h"
+#include "host/EnginePresenter.h"
+#include "profile/GameSettings.h"
+#include "shell/AppDelegate.h"
+
+namespace {
+
+// Where the page's packed data file puts the assets, and where the browser's storage is.
+constexpr const char* kAssetsFolder = "/assets";
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kFontFile = "/assets/fonts/game-font.ttf";
+
+// Everything that lives for the page's lifetime. main() returns once the frame callback is
+// installed, so nothing of it may sit on main's stack.
+struct WebGame {
+    GameOptions options;
+    std::unique_ptr<AppDelegate> app;
+    EnginePresenter presenter;
+    std::unique_ptr<DesktopHost> host;
+    std::unique_ptr<engine::Window> window;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    bool hidden = false;
+    double lastFrame = 0;
+};
+
+WebGame* g_game = nullptr;
+
+// The record, the host's settings and the preferences are read only once the browser's
+// storage has been copied in.
+bool Start(WebGame& game) {
+    GameSettings::reload();
+    game.app = std::make_unique<AppDelegate>();
+    SetPlayerRecord(&game.app->getSaveData());
+    game.host = std::make_unique<DesktopHost>(&game.presenter);
+    SetHostActivity(game.host.get());
+    game.host->deliverRemoteSwitches();
+
+    game.app->setViewFactory([&game](const std::string& title, float width, float height) {
+        game.window =
+            engine::Window::open(title, static_cast<int>(width), static_cast<int>(height));
+    });
+    // The browser keeps the sound still until the first touch; the page resumes it then.
+    engine::AudioEngine::getInstance().useMixer();
+    game.app->applicationDidFinishLaunching();
+    if (!game.window) {
+        std::fprintf(stderr, "mahjong: cannot draw in the page: %s\n", SDL_GetError());
+        return false;
+    }
+    return OpenFirstTable(game.options);
+}
+
+// The canvas follows the page's window; the director keeps the fixed-width design.
+void FollowPageSize(WebGame& game) {
+    const int width = PageWidth();
+    const int height = PageHeight();
+    if (width > 0 && height > 0 && (width != game.pageWidth || height != game.pageHeight)) {
+        game.pageWidth = width;
+        game.pageHeight = height;
+        SDL_SetWindowSize(game.window->sdl(), width, height);
+    }
+}
+
+// A hidden tab is the phone's "in the background".
+void FollowVisibility(WebGame& game) {
+    const bool hidden = (SDL_GetWindowFlags(game.window->sdl()) & SDL_WINDOW_HIDDEN) != 0;
+    if (hidden == game.hidden) {
+        return;
+    }
+    game.hidden = hidden;
+    auto* director = engine::Director::getInstance();
+    if (hidden) {
+        director->applicationDidEnterBackground();
+    } else {
+        director->applicationWillEnterForeground();
+    }
+}
+
+void Stop(WebGame& game) {
+    emscripten_cancel_main_loop();
+    engine::Director::getInstance()->reset();
+    SetHostActivity(nullptr);
+    SetPlayerRecord(nullptr);
+    game.window.reset();
+    ShowGameEndedNotice();
+}
+
+void Frame(void*) {
+    WebGame& game = *g_game;
+    if (!game.app) {
+        if (!StorageReady()) {
+            return;
+        }
+        if (!Start(game)) {
+            Stop(game);
+            return;
+        }
+        game.lastFrame = emscripten_get_now();
+    }
+    auto* director = engine::Director::getInstance();
+    FollowPageSize(game);
+    if (!game.window->pumpEvents() || director->hasEnded()) {
+        Stop(game);
+        return;
+    }
+    FollowVisibility(game);
+    const double now = emscripten_get_now();
+    // A tab left in the background must not replay minutes of the round at once.
+    const double elapsed = std::min((now - game.lastFrame) / 1000.0, 0.25);
+    game.lastFrame = now;
+    director->mainLoop(static_cast<float>(elapsed * game.options.speed));
+    RecordFrameTime(emscripten_get_now() - now);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedOptions parsed = ParseGameOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "mahjong: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    g_game = new WebGame();
+    g_game->options = parsed.options;
+
+    auto& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(kAssetsFolder);
+    files.setWritablePath(kDataFolder);
+    engine::setSystemFontPath(kFontFile);
+    MountBrowserStorage(kDataFolder);
+    // Every save reaches the browser's storage at once: a tab closed mid-round keeps it.
+    engine::setFileReplacedHook([](const std::string&) { PersistBrowserStorage(); });
+    mjlog::SetLogDirectory(files.getWritablePath() + "log");
+    if (g_game->options.seed) {
+        engine::fixRunSeed(*g_game->options.seed);
+    } else {
+        engine::seedRunFromClock();
+    }
+
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
+    return 0;
+}

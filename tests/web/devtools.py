@@ -1,0 +1,181 @@
+"""Debian's Chromium, headless, driven through its DevTools protocol, and the page's server.
+
+Chromium runs with a profile folder of the caller's, so a second start with the same folder is
+a second visit of the same browser. Every console message and uncaught exception of a page is
+kept for the test to judge.
+"""
+import functools
+import http.server
+import json
+import os
+import re
+import subprocess
+import threading
+import time
+import urllib.request
+
+import websocket
+
+
+class PageServer:
+    """Serves a folder on 127.0.0.1 at a free port, in a thread."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def url(self, path):
+        return "http://127.0.0.1:%d/%s" % (self.port, path)
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".data": "application/octet-stream"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Browser:
+    """One headless Chromium process with its own profile folder."""
+
+    def __init__(self, profile):
+        self.process = subprocess.Popen(
+            ["chromium", "--headless=new", "--no-sandbox", "--no-first-run",
+             "--no-default-browser-check", "--disable-background-networking",
+             "--disable-component-update", "--use-angle=swiftshader",
+             "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
+             "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+             "--user-data-dir=" + profile, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.port = self._devtools_port()
+
+    def _devtools_port(self):
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            line = self.process.stderr.readline()
+            if not line and self.process.poll() is not None:
+                break
+            found = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
+            if found:
+                # Chromium keeps writing; the pipe must not fill up.
+                threading.Thread(target=self.process.stderr.read, daemon=True).start()
+                return int(found.group(1))
+        raise RuntimeError("Chromium did not start its DevTools server")
+
+    def open(self, url):
+        request = urllib.request.Request(
+            "http://127.0.0.1:%d/json/new?about:blank" % self.port, method="PUT")
+        with urllib.request.urlopen(request, timeout=30) as answer:
+            target = json.load(answer)
+        page = Page(target["webSocketDebuggerUrl"])
+        page.navigate(url)
+        return page
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class Page:
+    """A tab: commands, the console, and input as a player gives it."""
+
+    def __init__(self, socket_url):
+        self.socket = websocket.create_connection(socket_url, timeout=60,
+                                                  suppress_origin=True)
+        self.next_id = 0
+        self.console = []     # (level, text)
+        self.exceptions = []  # text
+        for domain in ("Runtime", "Page", "Log"):
+            self.call(domain + ".enable")
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self._event(message)
+
+    def _event(self, message):
+        method, params = message.get("method"), message.get("params", {})
+        if method == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.console.append((params["type"], text))
+        elif method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.exceptions.append(details.get("exception", {}).get("description",
+                                                                    details.get("text", "")))
+        elif method == "Log.entryAdded":
+            entry = params["entry"]
+            self.console.append((entry["level"], entry.get("text", "")))
+
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def probe(self, name):
+        """A text the game's page probe answers; None while the game is not running."""
+        return self.evaluate(
+            "typeof Module !== 'undefined' && Module.calledRun ? "
+            "Module.ccall('%s', 'string', [], []) : null" % name)
+
+    def wait_until(self, what, condition, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.25)
+        raise AssertionError("timed out after %ds waiting for %s" % (timeout, what))
+
+    def set_size(self, width, height, mobile=False, scale=1):
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=mobile)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=mobile)
+
+    def screenshot(self, path):
+        import base64
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(data))
+
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
+
+    def touch(self, x, y):
+        self.call("Input.dispatchTouchEvent", type="touchStart",
+                  touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def press_escape(self):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                      windowsVirtualKeyCode=27, nativeVirtualKeyCode=27)
+
+    def close(self):
+        try:
+            self.call("Page.close")
+        except (RuntimeError, websocket.WebSocketException, OSError):
+            pass
+        self.socket.close()
