@@ -14,9 +14,9 @@
 #include "app/desktop/TableEntry.h"
 #include "app/web/BrowserPage.h"
 #include "app/web/FrameStats.h"
+#include "base/WriteLog.h"
 #include "bridge/HostActivity.h"
-#include "bridge/PlayerRecord.h"
-#include "bridge/log/WriteLog.h"
+#include "bridge/HostReports.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/RunSeed.h"
 #include "engine/platform/AtomicFile.h"
@@ -28,6 +28,7 @@
 #include "host/EnginePresenter.h"
 #include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
+#include "shell/GameHostReports.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr const char* kFontFile = "/assets/fonts/game-font.ttf";
 struct WebGame {
     GameOptions options;
     std::unique_ptr<AppDelegate> app;
+    std::unique_ptr<GameHostReports> reports;
     EnginePresenter presenter;
     std::unique_ptr<DesktopHost> host;
     std::unique_ptr<engine::Window> window;
@@ -57,7 +59,8 @@ WebGame* g_game = nullptr;
 bool Start(WebGame& game) {
     GameSettings::reload();
     game.app = std::make_unique<AppDelegate>();
-    SetPlayerRecord(&game.app->getSaveData());
+    game.reports = std::make_unique<GameHostReports>(game.app->getSaveData());
+    SetHostReports(game.reports.get());
     game.host = std::make_unique<DesktopHost>(&game.presenter);
     SetHostActivity(game.host.get());
     game.host->deliverRemoteSwitches();
@@ -106,7 +109,7 @@ void Stop(WebGame& game) {
     emscripten_cancel_main_loop();
     engine::Director::getInstance()->reset();
     SetHostActivity(nullptr);
-    SetPlayerRecord(nullptr);
+    SetHostReports(nullptr);
     game.window.reset();
     ShowGameEndedNotice();
 }

@@ -65,9 +65,8 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFileAndReportsFalse) {
 // every replaced file, once it is in place, and of no failed write.
 TEST_F(AtomicFileTest, HookHearsOfEveryReplacedFileOnly) {
     std::vector<std::string> heard;
-    engine::setFileReplacedHook([&](const std::string& path) {
-        heard.push_back(path + "=" + testutil::readFile(path));
-    });
+    engine::setFileReplacedHook(
+        [&](const std::string& path) { heard.push_back(path + "=" + testutil::readFile(path)); });
     const std::string path = m_dir.path() + "record.bin";
     ASSERT_TRUE(engine::writeFileAtomically(path, "one"));
     ASSERT_TRUE(engine::writeFileAtomically(path, "two"));
