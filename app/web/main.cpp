@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -49,7 +48,6 @@ struct WebGame {
     int pageWidth = 0;
     int pageHeight = 0;
     bool hidden = false;
-    double lastFrame = 0;
 };
 
 WebGame* g_game = nullptr;
@@ -124,7 +122,7 @@ void Frame(void*) {
             Stop(game);
             return;
         }
-        game.lastFrame = emscripten_get_now();
+        engine::Director::getInstance()->setTimeScale(game.options.speed);
     }
     auto* director = engine::Director::getInstance();
     FollowPageSize(game);
@@ -133,12 +131,11 @@ void Frame(void*) {
         return;
     }
     FollowVisibility(game);
-    const double now = emscripten_get_now();
-    // A tab left in the background must not replay minutes of the round at once.
-    const double elapsed = std::min((now - game.lastFrame) / 1000.0, 0.25);
-    game.lastFrame = now;
-    director->mainLoop(static_cast<float>(elapsed * game.options.speed));
-    RecordFrameTime(emscripten_get_now() - now);
+    // The director takes the frame's length from the wall clock, at most a quarter of a
+    // second: a tab left in the background does not replay minutes of the round at once.
+    const double started = emscripten_get_now();
+    director->mainLoop();
+    RecordFrameTime(emscripten_get_now() - started);
 }
 
 }  // namespace
