@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 
+#include "base/Json.h"
 #include "engine/armature/SkeletonPose.h"
-#include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/MissingPictures.h"
@@ -157,9 +157,9 @@ void Armature::draw(Renderer* renderer, const AffineTransform& worldTransform,
     }
 }
 
-void Armature::dumpProperties(JsonWriter& writer) const {
-    writer.field("armature", armatureName_);
-    writer.field("animation", animationName_);
+void Armature::dumpProperties(mjjson::Json& node) const {
+    node["armature"] = armatureName_;
+    node["animation"] = animationName_;
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ class Armature : public Node {
     void update(float dt) override;
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Armature() = default;

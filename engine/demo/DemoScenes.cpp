@@ -1,6 +1,6 @@
 #include "engine/demo/DemoScenes.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -28,8 +28,8 @@ DemoCounter* DemoCounter::create(const std::string& name) {
     });
 }
 
-void DemoCounter::dumpProperties(JsonWriter& writer) const {
-    writer.field("count", count_);
+void DemoCounter::dumpProperties(mjjson::Json& node) const {
+    node["count"] = count_;
 }
 
 DemoButton* DemoButton::create(const std::string& name, const Rect& frame,

@@ -16,7 +16,7 @@ class DemoCounter : public Node {
   public:
     static DemoCounter* create(const std::string& name);
     const char* typeName() const override { return "DemoCounter"; }
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
     void increment() { ++count_; }
     int count() const { return count_; }
 

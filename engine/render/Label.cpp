@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SystemFont.h"
@@ -206,10 +206,10 @@ void Label::drawCharMap(Renderer* renderer, const AffineTransform& world, const 
     }
 }
 
-void Label::dumpProperties(JsonWriter& writer) const {
-    writer.field("text", text_);
+void Label::dumpProperties(mjjson::Json& node) const {
+    node["text"] = text_;
     if (charMap_) {
-        writer.field("charMap", charMapFile_);
+        node["charMap"] = charMapFile_;
     }
 }
 

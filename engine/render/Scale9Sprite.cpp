@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -116,8 +116,8 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& worldTransfor
     }
 }
 
-void Scale9Sprite::dumpProperties(JsonWriter& writer) const {
-    writer.field("frame", frame_ ? frame_->getName() : std::string());
+void Scale9Sprite::dumpProperties(mjjson::Json& node) const {
+    node["frame"] = frame_ ? frame_->getName() : std::string();
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class Scale9Sprite : public Node {
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Scale9Sprite() = default;

@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/render/MissingPictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -80,8 +80,8 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& worldTransform,
                           Color4B(state.color, state.opacity));
 }
 
-void Sprite::dumpProperties(JsonWriter& writer) const {
-    writer.field("frame", frame_ ? frame_->getName() : std::string());
+void Sprite::dumpProperties(mjjson::Json& node) const {
+    node["frame"] = frame_ ? frame_->getName() : std::string();
 }
 
 }  // namespace engine

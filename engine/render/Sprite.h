@@ -37,7 +37,7 @@ class Sprite : public Node {
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Sprite() = default;

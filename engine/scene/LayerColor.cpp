@@ -1,6 +1,6 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawHooks.h"
 
@@ -40,14 +40,9 @@ void LayerColor::draw(Renderer* renderer, const AffineTransform& worldTransform,
     }
 }
 
-void LayerColor::dumpProperties(JsonWriter& writer) const {
+void LayerColor::dumpProperties(mjjson::Json& node) const {
     const Color3B& c = getColor();
-    writer.key("color");
-    writer.beginArray();
-    writer.value(static_cast<int>(c.r));
-    writer.value(static_cast<int>(c.g));
-    writer.value(static_cast<int>(c.b));
-    writer.endArray();
+    node["color"] = {c.r, c.g, c.b};
 }
 
 }  // namespace engine

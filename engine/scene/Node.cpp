@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Action.h"
@@ -326,7 +326,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform,
 
 void Node::draw(Renderer*, const AffineTransform&, const DrawState&) {}
 
-void Node::dumpProperties(JsonWriter&) const {}
+void Node::dumpProperties(mjjson::Json&) const {}
 
 // --- timers ---
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/JsonFwd.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -18,7 +19,6 @@ namespace engine {
 
 class Renderer;  // defined by the drawing module; the scene only passes it through
 class Action;
-class JsonWriter;
 class Scene;
 
 // Displayed (cascaded) colour and opacity handed down while visiting the tree.
@@ -158,7 +158,7 @@ class Node : public Ref {
                       const DrawState& state);
 
     // Adds class-specific fields to this node's entry in a dump (sprite frame, label text...).
-    virtual void dumpProperties(JsonWriter& writer) const;
+    virtual void dumpProperties(mjjson::Json& node) const;
 
     // --- timers; they run only while the node is running and not paused ---
     virtual void update(float dt);

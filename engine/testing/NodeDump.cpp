@@ -1,6 +1,6 @@
 #include "engine/testing/NodeDump.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -8,58 +8,44 @@
 namespace engine {
 namespace {
 
-void pair(JsonWriter& w, const char* key, float a, float b) {
-    w.key(key);
-    w.beginArray();
-    w.value(a);
-    w.value(b);
-    w.endArray();
+mjjson::Json pair(float a, float b) {
+    return {mjjson::Number(a), mjjson::Number(b)};
+}
+
+mjjson::Json nodeTree(const Node* node) {
+    if (!node) {
+        return nullptr;
+    }
+    mjjson::Json out = mjjson::Json::object();
+    out["type"] = node->typeName();
+    out["name"] = node->getName();
+    if (node->getTag() != Node::kInvalidTag) {
+        out["tag"] = node->getTag();
+    }
+    out["visible"] = node->isVisible();
+    out["position"] = pair(node->getPosition().x, node->getPosition().y);
+    out["size"] = pair(node->getContentSize().width, node->getContentSize().height);
+    out["anchor"] = pair(node->getAnchorPoint().x, node->getAnchorPoint().y);
+    out["scale"] = pair(node->getScaleX(), node->getScaleY());
+    out["rotation"] = mjjson::Number(node->getRotation());
+    out["zOrder"] = node->getLocalZOrder();
+    out["opacity"] = static_cast<int>(node->getOpacity());
+    // Where the node's content lies on screen, to find what a tap at (x, y) would hit.
+    const Rect box = node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize()));
+    out["worldBox"] = {mjjson::Number(box.getMinX()), mjjson::Number(box.getMinY()),
+                       mjjson::Number(box.size.width), mjjson::Number(box.size.height)};
+    node->dumpProperties(out);
+    mjjson::Json& children = out["children"] = mjjson::Json::array();
+    for (const Node* child : node->getChildren()) {
+        children.push_back(nodeTree(child));
+    }
+    return out;
 }
 
 }  // namespace
 
-void writeNodeTree(JsonWriter& w, const Node* node) {
-    if (!node) {
-        w.null();
-        return;
-    }
-    w.beginObject();
-    w.field("type", node->typeName());
-    w.field("name", node->getName());
-    if (node->getTag() != Node::kInvalidTag) {
-        w.field("tag", node->getTag());
-    }
-    w.field("visible", node->isVisible());
-    pair(w, "position", node->getPosition().x, node->getPosition().y);
-    pair(w, "size", node->getContentSize().width, node->getContentSize().height);
-    pair(w, "anchor", node->getAnchorPoint().x, node->getAnchorPoint().y);
-    pair(w, "scale", node->getScaleX(), node->getScaleY());
-    w.field("rotation", node->getRotation());
-    w.field("zOrder", node->getLocalZOrder());
-    w.field("opacity", static_cast<int>(node->getOpacity()));
-    // Where the node's content lies on screen, to find what a tap at (x, y) would hit.
-    Rect box = node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize()));
-    w.key("worldBox");
-    w.beginArray();
-    w.value(box.getMinX());
-    w.value(box.getMinY());
-    w.value(box.size.width);
-    w.value(box.size.height);
-    w.endArray();
-    node->dumpProperties(w);
-    w.key("children");
-    w.beginArray();
-    for (const Node* child : node->getChildren()) {
-        writeNodeTree(w, child);
-    }
-    w.endArray();
-    w.endObject();
-}
-
 std::string dumpNodeTree(const Node* root) {
-    JsonWriter w;
-    writeNodeTree(w, root);
-    return w.str() + "\n";
+    return mjjson::DumpIndented(nodeTree(root)) + "\n";
 }
 
 std::string dumpRunningScene() {

@@ -7,11 +7,9 @@
 
 namespace engine {
 
-class JsonWriter;
 class Node;
 
-void writeNodeTree(JsonWriter& writer, const Node* node);
-// The whole tree under `root` ("null" for no root).
+// The whole tree under `root` ("null" for no root), two spaces deeper per level.
 std::string dumpNodeTree(const Node* root);
 // The running scene's tree.
 std::string dumpRunningScene();

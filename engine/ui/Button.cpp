@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/render/Scale9Sprite.h"
 
 namespace engine::ui {
@@ -172,12 +172,12 @@ void Button::setTitleImage(const std::string& name, TextureResType type) {
     titleImage_->setSpriteFrame(loadWidgetPicture(name, type));
 }
 
-void Button::dumpProperties(JsonWriter& writer) const {
-    Widget::dumpProperties(writer);
-    writer.field("title", title_->getString());
-    writer.field("shown", shownState());
+void Button::dumpProperties(mjjson::Json& node) const {
+    Widget::dumpProperties(node);
+    node["title"] = title_->getString();
+    node["shown"] = shownState();
     if (frames_[kNormal]) {
-        writer.field("frame", frames_[kNormal]->getName());
+        node["frame"] = frames_[kNormal]->getName();
     }
 }
 

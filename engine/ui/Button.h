@@ -48,7 +48,7 @@ class Button : public Widget {
     // The picture showing now (for tests and dumps): "normal", "pressed" or "disabled".
     const char* shownState() const;
 
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Button() = default;

@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::ui {
@@ -75,10 +75,10 @@ void Layout::draw(Renderer* renderer, const AffineTransform& worldTransform,
     }
 }
 
-void Layout::dumpProperties(JsonWriter& writer) const {
-    Widget::dumpProperties(writer);
+void Layout::dumpProperties(mjjson::Json& node) const {
+    Widget::dumpProperties(node);
     if (!backgroundName_.empty()) {
-        writer.field("background", backgroundName_);
+        node["background"] = backgroundName_;
     }
 }
 

@@ -31,7 +31,7 @@ class Layout : public Widget, public ClippingParent {
                const DrawState& parentState) override;
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Layout() = default;

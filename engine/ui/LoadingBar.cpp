@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::ui {
@@ -51,9 +51,9 @@ void LoadingBar::draw(Renderer* renderer, const AffineTransform& worldTransform,
                           Color4B(state.color, state.opacity));
 }
 
-void LoadingBar::dumpProperties(JsonWriter& writer) const {
-    Widget::dumpProperties(writer);
-    writer.field("percent", static_cast<double>(percent_));
+void LoadingBar::dumpProperties(mjjson::Json& node) const {
+    Widget::dumpProperties(node);
+    node["percent"] = mjjson::Number(percent_);
 }
 
 }  // namespace engine::ui

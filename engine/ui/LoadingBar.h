@@ -26,7 +26,7 @@ class LoadingBar : public Widget {
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     LoadingBar() = default;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/input/Touch.h"
 
 namespace engine::ui {
@@ -104,9 +104,9 @@ void Slider::onTouchMoved(Touch* touch) {
     setPercentFromTouch(touch->getLocation());
 }
 
-void Slider::dumpProperties(JsonWriter& writer) const {
-    Widget::dumpProperties(writer);
-    writer.field("percent", percent_);
+void Slider::dumpProperties(mjjson::Json& node) const {
+    Widget::dumpProperties(node);
+    node["percent"] = percent_;
 }
 
 }  // namespace engine::ui

@@ -35,7 +35,7 @@ class Slider : public Widget {
     bool hitTest(const Vec2& worldPoint) const override;
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Slider() = default;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Json.h"
 #include "base/Utf8Text.h"
-#include "engine/base/JsonWriter.h"
 #include "engine/input/Touch.h"
 
 namespace engine::ui {
@@ -188,10 +188,10 @@ bool TextField::onTouchBegan(Touch* touch) {
     return false;  // the tap is all it needs; whatever is behind may hear it too
 }
 
-void TextField::dumpProperties(JsonWriter& writer) const {
-    Widget::dumpProperties(writer);
-    writer.field("text", text_);
-    writer.field("placeholder", placeholder_);
+void TextField::dumpProperties(mjjson::Json& node) const {
+    Widget::dumpProperties(node);
+    node["text"] = text_;
+    node["placeholder"] = placeholder_;
 }
 
 }  // namespace engine::ui

@@ -76,7 +76,7 @@ class TextField : public Widget, public TextInputReceiver {
     Label* getLabel() const { return label_; }
     void setContentSize(const Size& size) override;
     bool onTouchBegan(Touch* touch) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     TextField() = default;

@@ -1,6 +1,6 @@
 #include "engine/ui/WebView.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/ui/BrowserLauncher.h"
 
 namespace engine::ui {
@@ -64,9 +64,9 @@ void WebView::layoutChildren() {
     open_->setPosition(size.width / 2, std::min(size.height * 0.25f, size.height - kButtonHeight));
 }
 
-void WebView::dumpProperties(JsonWriter& writer) const {
-    Layout::dumpProperties(writer);
-    writer.field("url", address_);
+void WebView::dumpProperties(mjjson::Json& node) const {
+    Layout::dumpProperties(node);
+    node["url"] = address_;
 }
 
 }  // namespace engine::ui

@@ -22,7 +22,7 @@ class WebView : public Layout {
     Button* getOpenButton() const { return open_; }
 
     void setContentSize(const Size& size) override;
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     WebView() = default;

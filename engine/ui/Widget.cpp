@@ -1,6 +1,6 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
@@ -158,9 +158,9 @@ void Widget::onTouchCancelled(Touch* touch) {
     fireTouchEvent(TouchEventType::CANCELED);
 }
 
-void Widget::dumpProperties(JsonWriter& writer) const {
-    writer.field("enabled", enabled_);
-    writer.field("bright", bright_);
+void Widget::dumpProperties(mjjson::Json& node) const {
+    node["enabled"] = enabled_;
+    node["bright"] = bright_;
 }
 
 }  // namespace engine::ui

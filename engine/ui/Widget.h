@@ -63,7 +63,7 @@ class Widget : public Node {
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
 
-    void dumpProperties(JsonWriter& writer) const override;
+    void dumpProperties(mjjson::Json& node) const override;
 
   protected:
     Widget() = default;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "rules/CGameLogical.h"
 #include "rules/CommonFunction.h"
 #include "rules/TileNotation.h"
 #include "tools/cli/CommandLine.h"
-#include "tools/cli/JsonWriter.h"
 #include "tools/cli/Subcommands.h"
 
 namespace mjcli {
@@ -162,16 +162,17 @@ std::array<int, MAX_CARD_CODE> CopiesHeld(CGameLogical& logic) {
 // The ting list InitHuList last built, as {tile, fan, left_in_wall_max} objects. The list
 // names every tile that completes the hand, also one of which the hand already holds all four;
 // left_in_wall_max (four less the copies held) shows such a wait as one that cannot come.
-void WriteTing(CGameLogical& logic, JsonWriter& json) {
+mjjson::Json TingList(CGameLogical& logic) {
     const uint8_t* tiles = logic.GetHuList(kChair);
     const uint8_t* fans = logic.GetHuListFan(kChair);
     const std::array<int, MAX_CARD_CODE> copies = CopiesHeld(logic);
-    json.BeginArray();
+    mjjson::Json ting = mjjson::Json::array();
     for (int i = 1; i <= tiles[0]; ++i) {
-        json.BeginObject().Key("tile").Int(tiles[i]).Key("fan").Int(fans[i]);
-        json.Key("left_in_wall_max").Int(4 - copies[tiles[i] % MAX_CARD_CODE]).EndObject();
+        ting.push_back({{"tile", tiles[i]},
+                        {"fan", fans[i]},
+                        {"left_in_wall_max", 4 - copies[tiles[i] % MAX_CARD_CODE]}});
     }
-    json.EndArray();
+    return ting;
 }
 
 std::string Report(const Request& request) {
@@ -185,17 +186,12 @@ std::string Report(const Request& request) {
         ++me.handCount;
     }
 
-    JsonWriter json;
-    json.BeginObject().Key("hand").BeginArray();
-    for (uint8_t tile : request.hand) {
-        json.Int(tile);
-    }
-    json.EndArray().Key("melds").BeginArray();
+    mjjson::Json report = mjjson::Json::object();
+    report["hand"] = request.hand;
+    mjjson::Json& melds = report["melds"] = mjjson::Json::array();
     for (const MeldSpec& meld : request.melds) {
-        json.BeginObject().Key("kind").String(MeldKindName(meld.kind)).Key("tile").Int(meld.tile);
-        json.EndObject();
+        melds.push_back({{"kind", MeldKindName(meld.kind)}, {"tile", meld.tile}});
     }
-    json.EndArray();
 
     const bool flowerPig = logic.JudgeHuaZhu(kChair);
     const bool standard = logic.Judge32(kChair);
@@ -203,19 +199,20 @@ std::string Report(const Request& request) {
     const bool complete = logic.JudgeHu(kChair);
     const HU_CURT& win = logic.m_HuCurt[kChair];
     const int type = complete ? win.nMethod[0] : 0;
-    json.Key("complete").Bool(complete).Key("type").Int(type);
-    json.Key("type_name").String(CommonFunction::HuTypeToString(type));
-    json.Key("additions").BeginArray();
+    report["complete"] = complete;
+    report["type"] = type;
+    report["type_name"] = CommonFunction::HuTypeToString(type);
+    mjjson::Json& additions = report["additions"] = mjjson::Json::array();
     for (int i = 1; complete && i < win.methodCount; ++i) {
-        json.Int(win.nMethod[i]);
+        additions.push_back(win.nMethod[i]);
     }
-    json.EndArray();
-    json.Key("fan").Int(complete ? logic.JudgeFan(kChair) : 0);
+    report["fan"] = complete ? logic.JudgeFan(kChair) : 0;
     logic.m_HuCurt[kChair].clear();
-    json.Key("flower_pig").Bool(flowerPig).Key("jiang").Int(jiang);
+    report["flower_pig"] = flowerPig;
+    report["jiang"] = jiang;
 
     if (withDrawn) {
-        json.Key("discards").BeginArray();
+        mjjson::Json& discards = report["discards"] = mjjson::Json::array();
         uint8_t previous = INVALID_BYTE;
         for (int suit = 0; suit < 3; ++suit) {
             // The list changes while each tile is tried; walk a copy.
@@ -231,23 +228,18 @@ std::string Report(const Request& request) {
                 --me.handCount;
                 logic.InitHuList(kChair);
                 if (logic.GetHuList(kChair)[0] > 0) {
-                    json.BeginObject().Key("tile").Int(tile).Key("ting");
-                    WriteTing(logic, json);
-                    json.EndObject();
+                    discards.push_back({{"tile", tile}, {"ting", TingList(logic)}});
                 }
                 logic.InsertToHand(kChair, tile);
                 ++me.handCount;
             }
         }
-        json.EndArray();
     } else {
         logic.InitHuList(kChair);
-        json.Key("ting");
-        WriteTing(logic, json);
-        json.Key("dajiao").Int(logic.JudgeDajiao(kChair));
+        report["ting"] = TingList(logic);
+        report["dajiao"] = logic.JudgeDajiao(kChair);
     }
-    json.EndObject();
-    return json.Text();
+    return mjjson::DumpCompact(report);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "base/Json.h"
 #include "rules/GameRecords.h"
 #include "tools/cli/RoundSeeds.h"
 
@@ -15,6 +17,17 @@ namespace {
 
 // Rounds kept in memory at once; bounds memory whatever the round count.
 constexpr uint64_t kBlockSize = 1024;
+
+// The reports' real numbers keep six significant digits: a float holds those exactly enough to
+// print them back as they are.
+mjjson::Json SixDigits(double value) {
+    char digits[32];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+    float rounded = 0;
+    std::from_chars(digits, written.ptr, rounded);
+    return mjjson::Number(rounded);
+}
 
 bool IsHandType(uint8_t code) {
     return code >= HU_PING && code <= HU_QINGLONGQIDUI;
@@ -99,66 +112,48 @@ RoundSetup BenchRoundSetup(uint64_t roundIndex) {
     return setup;
 }
 
-void WriteTotals(const BatchTotals& totals, JsonWriter& json) {
-    json.Key("end_reasons").BeginObject();
-    json.Key("wins").Int(static_cast<int64_t>(totals.endedByWins));
-    json.Key("wall").Int(static_cast<int64_t>(totals.endedByWall));
-    json.Key("cut_short").Int(static_cast<int64_t>(totals.otherEnds));
-    json.EndObject();
-    json.Key("hu_types").BeginObject();
+void AddTotals(const BatchTotals& totals, mjjson::Json& report) {
+    report["end_reasons"] = {{"wins", totals.endedByWins},
+                             {"wall", totals.endedByWall},
+                             {"cut_short", totals.otherEnds}};
+    mjjson::Json& huTypes = report["hu_types"] = mjjson::Json::object();
     for (const auto& [code, wins] : totals.huTypes) {
-        json.Key(std::to_string(code)).Int(static_cast<int64_t>(wins));
+        huTypes[std::to_string(code)] = wins;
     }
-    json.EndObject();
-    json.Key("wins").Int(static_cast<int64_t>(totals.wins));
-    json.Key("wins_per_round")
-        .Number(totals.rounds == 0 ? 0.0 : double(totals.wins) / double(totals.rounds));
-    json.Key("chair_totals").BeginArray();
-    for (int64_t total : totals.chairTotals) {
-        json.Int(total);
-    }
-    json.EndArray();
-    json.Key("refused_commands").Int(static_cast<int64_t>(totals.refusedCommands));
-    json.Key("invariant_failures").Int(static_cast<int64_t>(totals.invariantFailures));
+    report["wins"] = totals.wins;
+    report["wins_per_round"] =
+        SixDigits(totals.rounds == 0 ? 0.0 : double(totals.wins) / double(totals.rounds));
+    report["chair_totals"] = totals.chairTotals;
+    report["refused_commands"] = totals.refusedCommands;
+    report["invariant_failures"] = totals.invariantFailures;
     if (!totals.firstProblem.empty()) {
-        json.Key("first_problem").String(totals.firstProblem);
+        report["first_problem"] = totals.firstProblem;
     }
-    json.Key("signature").String(Hex64(totals.signature));
-    json.Key("seconds").Number(totals.seconds);
-    json.Key("rounds_per_second")
-        .Number(totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0);
+    report["signature"] = Hex64(totals.signature);
+    report["seconds"] = SixDigits(totals.seconds);
+    report["rounds_per_second"] =
+        SixDigits(totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0);
 }
 
 std::string RoundLogLine(uint64_t roundIndex, const RoundSetup& setup,
                          const RoundOutcome& outcome) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("round").Int(static_cast<int64_t>(roundIndex));
-    json.Key("seed").String(Hex64(setup.seed));
-    json.Key("mode").Int(setup.mode);
-    json.Key("base").Int(setup.base);
-    json.Key("dealer").Int(setup.dealer);
-    json.Key("commands").BeginArray();
+    mjjson::Json commands = mjjson::Json::array();
     for (const SentCommand& command : outcome.commands) {
-        json.BeginArray().Int(command.chair).Int(command.id);
+        mjjson::Json sent = {command.chair, command.id};
         for (uint8_t byte : command.payload) {
-            json.Int(byte);
+            sent.push_back(byte);
         }
-        json.EndArray();
+        commands.push_back(std::move(sent));
     }
-    json.EndArray();
-    json.Key("lines").BeginArray();
+    mjjson::Json lines = mjjson::Json::array();
     for (const SettlementLine& line : outcome.lines) {
-        json.BeginArray().Int(line.chair).Int(line.otherChair).Int(line.money).Int(line.fan);
-        json.BeginArray();
-        for (uint8_t type : line.types) {
-            json.Int(type);
-        }
-        json.EndArray().EndArray();
+        lines.push_back({line.chair, line.otherChair, line.money, line.fan, line.types});
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    const mjjson::Json round = {{"round", roundIndex},      {"seed", Hex64(setup.seed)},
+                                {"mode", setup.mode},       {"base", setup.base},
+                                {"dealer", setup.dealer},   {"commands", std::move(commands)},
+                                {"lines", std::move(lines)}};
+    return mjjson::DumpCompact(round);
 }
 
 }  // namespace mjcli

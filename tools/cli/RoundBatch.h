@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "tools/cli/JsonWriter.h"
+#include "base/JsonFwd.h"
 #include "tools/cli/RoundDriver.h"
 
 namespace mjcli {
@@ -40,8 +40,8 @@ inline constexpr uint64_t kBenchRoundsPerMode = 1000;
 // robots on every chair.
 RoundSetup BenchRoundSetup(uint64_t roundIndex);
 
-// The members shared by the simulate and bench reports.
-void WriteTotals(const BatchTotals& totals, JsonWriter& json);
+// Adds the members shared by the simulate and bench reports to `report`.
+void AddTotals(const BatchTotals& totals, mjjson::Json& report);
 
 // One log line: the round's setup, its commands and its settlement lines.
 std::string RoundLogLine(uint64_t roundIndex, const RoundSetup& setup, const RoundOutcome& outcome);

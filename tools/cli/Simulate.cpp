@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "base/WriteLog.h"
 #include "tools/cli/CommandLine.h"
-#include "tools/cli/JsonReader.h"
-#include "tools/cli/JsonWriter.h"
 #include "tools/cli/RoundBatch.h"
 #include "tools/cli/RoundSeeds.h"
 #include "tools/cli/Subcommands.h"
@@ -26,67 +26,89 @@ struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
 };
 
-bool ReadByte(const JsonValue* value, int maximum, uint8_t* out) {
-    if (value == nullptr || value->kind != JsonValue::Kind::Integer || value->integer < 0 ||
-        value->integer > maximum) {
+// A log line nests three deep; anything much deeper is no round of ours.
+constexpr int kMaxLogDepth = 32;
+
+const mjjson::Json* Member(const mjjson::Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// The value when it is an integer from minimum to maximum (maximum not negative).
+std::optional<int64_t> IntegerIn(const mjjson::Json* value, int64_t minimum, int64_t maximum) {
+    if (value == nullptr || !value->is_number_integer()) {
+        return std::nullopt;
+    }
+    if (value->is_number_unsigned()) {
+        const uint64_t number = value->get<uint64_t>();
+        return number <= static_cast<uint64_t>(maximum)
+                   ? std::optional<int64_t>(static_cast<int64_t>(number))
+                   : std::nullopt;
+    }
+    const int64_t number = value->get<int64_t>();
+    return number >= minimum && number <= maximum ? std::optional<int64_t>(number) : std::nullopt;
+}
+
+bool ReadByte(const mjjson::Json* value, int maximum, uint8_t* out) {
+    const std::optional<int64_t> number = IntegerIn(value, 0, maximum);
+    if (!number) {
         return false;
     }
-    *out = static_cast<uint8_t>(value->integer);
+    *out = static_cast<uint8_t>(*number);
     return true;
+}
+
+bool IsArrayOf(const mjjson::Json& item, size_t size) {
+    return item.is_array() && item.size() == size;
 }
 
 // Reads one log line back: the round's setup, its commands and its settlement lines.
 bool ReadLogLine(const std::string& text, RoundSetup* setup, std::vector<SentCommand>* commands,
                  std::vector<SettlementLine>* lines, std::string* error) {
-    JsonValue root;
-    if (!ParseJson(text, &root, error)) {
+    mjjson::Json root;
+    if (!mjjson::Parse(text, kMaxLogDepth, &root, error)) {
         return false;
     }
-    const JsonValue* seed = root.Find("seed");
-    const JsonValue* mode = root.Find("mode");
-    const JsonValue* base = root.Find("base");
-    const JsonValue* sent = root.Find("commands");
-    const JsonValue* settled = root.Find("lines");
+    const mjjson::Json* seed = Member(root, "seed");
+    const std::optional<int64_t> mode = IntegerIn(Member(root, "mode"), 1, 2);
+    const std::optional<int64_t> base = IntegerIn(Member(root, "base"), 1, 65535);
+    const mjjson::Json* sent = Member(root, "commands");
+    const mjjson::Json* settled = Member(root, "lines");
     uint8_t dealer = 0;
-    if (seed == nullptr || seed->kind != JsonValue::Kind::String ||
-        !ParseHex64(seed->text, &setup->seed) || mode == nullptr ||
-        mode->kind != JsonValue::Kind::Integer || (mode->integer != 1 && mode->integer != 2) ||
-        base == nullptr || base->kind != JsonValue::Kind::Integer || base->integer < 1 ||
-        base->integer > 65535 || !ReadByte(root.Find("dealer"), 3, &dealer) || sent == nullptr ||
-        sent->kind != JsonValue::Kind::Array || settled == nullptr ||
-        settled->kind != JsonValue::Kind::Array) {
+    if (seed == nullptr || !seed->is_string() ||
+        !ParseHex64(seed->get_ref<const std::string&>(), &setup->seed) || !mode || !base ||
+        !ReadByte(Member(root, "dealer"), 3, &dealer) || sent == nullptr || !sent->is_array() ||
+        settled == nullptr || !settled->is_array()) {
         *error = "a round needs seed, mode, base, dealer, commands and lines";
         return false;
     }
-    setup->mode = static_cast<int>(mode->integer);
-    setup->base = static_cast<uint16_t>(base->integer);
+    setup->mode = static_cast<int>(*mode);
+    setup->base = static_cast<uint16_t>(*base);
     setup->dealer = dealer;
-    for (const JsonValue& item : sent->items) {
+    for (const mjjson::Json& item : *sent) {
         SentCommand command{};
-        if (item.kind != JsonValue::Kind::Array || item.items.size() != 5 ||
-            !ReadByte(&item.items[0], 255, &command.chair) ||
-            !ReadByte(&item.items[1], 255, &command.id) ||
-            !ReadByte(&item.items[2], 255, &command.payload[0]) ||
-            !ReadByte(&item.items[3], 255, &command.payload[1]) ||
-            !ReadByte(&item.items[4], 255, &command.payload[2])) {
+        if (!IsArrayOf(item, 5) || !ReadByte(&item[0], 255, &command.chair) ||
+            !ReadByte(&item[1], 255, &command.id) ||
+            !ReadByte(&item[2], 255, &command.payload[0]) ||
+            !ReadByte(&item[3], 255, &command.payload[1]) ||
+            !ReadByte(&item[4], 255, &command.payload[2])) {
             *error = "a command is [chair, id, byte, byte, byte]";
             return false;
         }
         commands->push_back(command);
     }
-    for (const JsonValue& item : settled->items) {
+    for (const mjjson::Json& item : *settled) {
         SettlementLine line{};
-        if (item.kind != JsonValue::Kind::Array || item.items.size() != 5 ||
-            !ReadByte(&item.items[0], 255, &line.chair) ||
-            !ReadByte(&item.items[1], 255, &line.otherChair) ||
-            item.items[2].kind != JsonValue::Kind::Integer || item.items[2].integer < INT32_MIN ||
-            item.items[2].integer > INT32_MAX || !ReadByte(&item.items[3], 255, &line.fan) ||
-            item.items[4].kind != JsonValue::Kind::Array) {
+        const std::optional<int64_t> money =
+            IsArrayOf(item, 5) ? IntegerIn(&item[2], INT32_MIN, INT32_MAX) : std::nullopt;
+        if (!money || !ReadByte(&item[0], 255, &line.chair) ||
+            !ReadByte(&item[1], 255, &line.otherChair) || !ReadByte(&item[3], 255, &line.fan) ||
+            !item[4].is_array()) {
             *error = "a settlement line is [chair, other, money, fan, [types]], money an int32";
             return false;
         }
-        line.money = static_cast<int32_t>(item.items[2].integer);
-        for (const JsonValue& type : item.items[4].items) {
+        line.money = static_cast<int32_t>(*money);
+        for (const mjjson::Json& type : item[4]) {
             uint8_t code = 0;
             if (!ReadByte(&type, 255, &code)) {
                 *error = "a hu code is a byte";
@@ -191,17 +213,11 @@ int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
         }
     }
 
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("rounds").Int(static_cast<int64_t>(totals.rounds));
-    json.Key("mode").Int(mode);
-    json.Key("seed").Int(seed);
-    json.Key("base").Int(base);
-    json.Key("human").String(human);
-    json.Key("jobs").Int(jobs);
-    WriteTotals(totals, json);
-    json.EndObject();
-    std::fprintf(out, "%s\n", json.Text().c_str());
+    mjjson::Json report = {
+        {"rounds", totals.rounds}, {"mode", mode}, {"seed", seed}, {"base", base},
+        {"human", human},          {"jobs", jobs}};
+    AddTotals(totals, report);
+    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
     return kExitOk;
 }
 
@@ -258,14 +274,11 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
         std::fprintf(err, "mahjong-cli: cannot read '%s'\n", path.c_str());
         return kExitFailure;
     }
-    JsonWriter json;
-    json.BeginObject().Key("rounds").Int(static_cast<int64_t>(rounds));
-    json.Key("identical").Bool(identical);
+    mjjson::Json report = {{"rounds", rounds}, {"identical", identical}};
     if (!identical) {
-        json.Key("first_different_round").Int(firstDifferent);
+        report["first_different_round"] = firstDifferent;
     }
-    json.EndObject();
-    std::fprintf(out, "%s\n", json.Text().c_str());
+    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
     return kExitOk;
 }
 
@@ -280,13 +293,9 @@ int RunBench(const std::vector<std::string>& args, FILE* out, FILE* err) {
     }
     mjlog::SetEnabled(false);
     const BatchTotals totals = PlayBatch(2 * kBenchRoundsPerMode, BenchRoundSetup, 1, nullptr);
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("rounds").Int(static_cast<int64_t>(totals.rounds));
-    json.Key("modes").BeginArray().Int(1).Int(2).EndArray();
-    WriteTotals(totals, json);
-    json.EndObject();
-    std::fprintf(out, "%s\n", json.Text().c_str());
+    mjjson::Json report = {{"rounds", totals.rounds}, {"modes", {1, 2}}};
+    AddTotals(totals, report);
+    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
     std::fprintf(out, "signature=%s rounds=%llu seconds=%.3f rounds_per_second=%.0f\n",
                  Hex64(totals.signature).c_str(), static_cast<unsigned long long>(totals.rounds),
                  totals.seconds, totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0);

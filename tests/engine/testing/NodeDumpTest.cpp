@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/JsonWriter.h"
+#include "base/Json.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/testing/NodeDump.h"
 #include "engine/testing/NodeQuery.h"
@@ -16,7 +16,7 @@ class Layer_Win : public Node {
   public:
     ENGINE_CREATE_FUNC(Layer_Win)
     const char* typeName() const override { return "Layer_Win"; }
-    void dumpProperties(JsonWriter& w) const override { w.field("text", "\xE8\x83\xA1\xFF"); }
+    void dumpProperties(mjjson::Json& node) const override { node["text"] = "\xE8\x83\xA1\xFF"; }
 };
 
 TEST_F(NodeDumpTest, DumpGivesClassNamesGeometryHooksAndChildrenInDrawOrder) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/JsonReader.h"
+#include "base/Json.h"
 #include "tools/cli/Subcommands.h"
 
 namespace {
 
-using mjcli::JsonValue;
+using mjjson::Json;
 
 struct CliRun {
     int status;
@@ -37,23 +37,29 @@ CliRun Cli(const std::vector<std::string>& args) {
     return {status, ReadAll(out), ReadAll(err)};
 }
 
-JsonValue Report(const CliRun& run) {
-    JsonValue value;
+Json Report(const CliRun& run) {
+    Json value;
     std::string error;
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(mjcli::ParseJson(run.out, &value, &error)) << error << "\n" << run.out;
+    EXPECT_TRUE(mjjson::Parse(run.out, 32, &value, &error)) << error << "\n" << run.out;
     return value;
 }
 
-int64_t IntOf(const JsonValue& report, const char* key) {
-    const JsonValue* value = report.Find(key);
-    return value != nullptr && value->kind == JsonValue::Kind::Integer ? value->integer : -999;
+// The member, or nullptr when the report lacks it.
+const Json* Find(const Json& report, const char* key) {
+    const auto found = report.find(key);
+    return found == report.end() ? nullptr : &*found;
+}
+
+int64_t IntOf(const Json& report, const char* key) {
+    const Json* value = Find(report, key);
+    return value != nullptr && value->is_number_integer() ? value->get<int64_t>() : -999;
 }
 
 // The "tile" members of a list of {tile, ...} objects.
-std::vector<int64_t> TilesOf(const JsonValue* list) {
+std::vector<int64_t> TilesOf(const Json* list) {
     std::vector<int64_t> tiles;
-    for (const JsonValue& item : list != nullptr ? list->items : std::vector<JsonValue>{}) {
+    for (const Json& item : list != nullptr ? *list : Json::array()) {
         tiles.push_back(IntOf(item, "tile"));
     }
     return tiles;
@@ -88,36 +94,36 @@ TEST(CliTest, AnalyzeReportsTheEnginesJudgement) {
     for (const auto& c : cases) {
         std::vector<std::string> args = {"analyze"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const JsonValue report = Report(Cli(args));
-        const JsonValue* complete = report.Find("complete");
+        const Json report = Report(Cli(args));
+        const Json* complete = Find(report, "complete");
         ASSERT_NE(complete, nullptr) << args[2];
-        EXPECT_EQ(complete->boolean, c.complete) << args[2];
+        EXPECT_EQ(complete->get<bool>(), c.complete) << args[2];
         EXPECT_EQ(IntOf(report, "type"), c.type) << args[2];
-        EXPECT_EQ(report.Find("type_name")->text, c.typeName) << args[2];
+        EXPECT_EQ(Find(report, "type_name")->get<std::string>(), c.typeName) << args[2];
         EXPECT_EQ(IntOf(report, "fan"), c.fan) << args[2];
-        EXPECT_EQ(report.Find("flower_pig")->boolean, c.flowerPig) << args[2];
+        EXPECT_EQ(Find(report, "flower_pig")->get<bool>(), c.flowerPig) << args[2];
         EXPECT_EQ(IntOf(report, "jiang"), c.jiang) << args[2];
     }
 }
 
 TEST(CliTest, AnalyzeListsWaitsAndReadyDiscards) {
-    const JsonValue ready = Report(Cli({"analyze", "--hand", "123w456w789w22t55t"}));
-    EXPECT_EQ(TilesOf(ready.Find("ting")), (std::vector<int64_t>{10, 13}));
+    const Json ready = Report(Cli({"analyze", "--hand", "123w456w789w22t55t"}));
+    EXPECT_EQ(TilesOf(Find(ready, "ting")), (std::vector<int64_t>{10, 13}));
     EXPECT_EQ(IntOf(ready, "dajiao"), 1);
-    EXPECT_EQ(ready.Find("discards"), nullptr);
+    EXPECT_EQ(Find(ready, "discards"), nullptr);
 
     // Drawing 9t: throwing it keeps the 2t/5t wait; nothing else leaves the hand ready.
-    const JsonValue drawn = Report(Cli({"analyze", "--hand", "123w456w789w22t55t9t"}));
-    const JsonValue* discards = drawn.Find("discards");
+    const Json drawn = Report(Cli({"analyze", "--hand", "123w456w789w22t55t9t"}));
+    const Json* discards = Find(drawn, "discards");
     ASSERT_NE(discards, nullptr);
     EXPECT_EQ(TilesOf(discards), (std::vector<int64_t>{17}));
-    EXPECT_EQ(TilesOf(discards->items[0].Find("ting")), (std::vector<int64_t>{10, 13}));
-    EXPECT_EQ(drawn.Find("ting"), nullptr);
+    EXPECT_EQ(TilesOf(Find((*discards)[0], "ting")), (std::vector<int64_t>{10, 13}));
+    EXPECT_EQ(Find(drawn, "ting"), nullptr);
 
-    const JsonValue gang = Report(
+    const Json gang = Report(
         Cli({"analyze", "--hand", "123w456w789w5b5b", "--melds", "angang:9b", "--mode", "2"}));
-    ASSERT_EQ(gang.Find("additions")->items.size(), 1u);
-    EXPECT_EQ(gang.Find("additions")->items[0].integer, 49);
+    ASSERT_EQ(Find(gang, "additions")->size(), 1u);
+    EXPECT_EQ((*Find(gang, "additions"))[0].get<int64_t>(), 49);
 }
 
 TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
@@ -182,14 +188,14 @@ TEST(CliTest, HelpNamesEverySubcommand) {
 // The rules engine lists every tile that completes a hand, also one of which the hand holds
 // all four; the report says how many can still come.
 TEST(CliTest, AWaitOnATileHeldFourTimesIsMarkedAsOneThatCannotCome) {
-    const JsonValue report = Report(Cli({"analyze", "--hand", "1111w456w789w234t"}));
-    const JsonValue* ting = report.Find("ting");
+    const Json report = Report(Cli({"analyze", "--hand", "1111w456w789w234t"}));
+    const Json* ting = Find(report, "ting");
     ASSERT_NE(ting, nullptr);
     ASSERT_EQ(TilesOf(ting), (std::vector<int64_t>{0}));
-    EXPECT_EQ(IntOf(ting->items[0], "left_in_wall_max"), 0);
+    EXPECT_EQ(IntOf((*ting)[0], "left_in_wall_max"), 0);
 
-    const JsonValue open = Report(Cli({"analyze", "--hand", "123w456w789w22t55t"}));
-    for (const JsonValue& wait : open.Find("ting")->items) {
+    const Json open = Report(Cli({"analyze", "--hand", "123w456w789w22t55t"}));
+    for (const Json& wait : *Find(open, "ting")) {
         EXPECT_EQ(IntOf(wait, "left_in_wall_max"), 2) << IntOf(wait, "tile");
     }
 }
@@ -206,15 +212,17 @@ TEST(CliTest, SimulatedRoundsAreCleanAndIndependentOfThreads) {
         for (const char* human : {"robot", "idle"}) {
             const std::vector<std::string> args = {
                 "simulate", "--rounds", "60", "--mode", mode, "--seed", "11", "--human", human};
-            const JsonValue one = Report(Cli(args));
+            const Json one = Report(Cli(args));
             std::vector<std::string> threaded = args;
             threaded.insert(threaded.end(), {"--jobs", "3"});
-            const JsonValue three = Report(Cli(threaded));
+            const Json three = Report(Cli(threaded));
             EXPECT_EQ(IntOf(one, "rounds"), 60);
             EXPECT_EQ(IntOf(one, "refused_commands"), 0) << mode << human;
             EXPECT_EQ(IntOf(one, "invariant_failures"), 0) << mode << human;
-            EXPECT_EQ(one.Find("signature")->text.size(), 16u);
-            EXPECT_EQ(one.Find("signature")->text, three.Find("signature")->text) << mode << human;
+            EXPECT_EQ(Find(one, "signature")->get<std::string>().size(), 16u);
+            EXPECT_EQ(Find(one, "signature")->get<std::string>(),
+                      Find(three, "signature")->get<std::string>())
+                << mode << human;
         }
     }
 }
@@ -222,9 +230,9 @@ TEST(CliTest, SimulatedRoundsAreCleanAndIndependentOfThreads) {
 TEST(CliTest, ALoggedRunReplaysIdentically) {
     const std::string path = ::testing::TempDir() + "cli_rounds.log";
     Report(Cli({"simulate", "--rounds", "12", "--mode", "2", "--seed", "5", "--log", path}));
-    const JsonValue replayed = Report(Cli({"replay", path}));
+    const Json replayed = Report(Cli({"replay", path}));
     EXPECT_EQ(IntOf(replayed, "rounds"), 12);
-    EXPECT_TRUE(replayed.Find("identical")->boolean);
+    EXPECT_TRUE(Find(replayed, "identical")->get<bool>());
 
     // The same log with one settlement amount changed no longer matches.
     std::stringstream text;
@@ -235,8 +243,8 @@ TEST(CliTest, ALoggedRunReplaysIdentically) {
     const size_t money = log.find(',', log.find(',', lines) + 1) + 1;
     log.replace(money, log.find(',', money) - money, "12345");
     std::ofstream(path) << log;
-    const JsonValue changed = Report(Cli({"replay", path}));
-    EXPECT_FALSE(changed.Find("identical")->boolean);
+    const Json changed = Report(Cli({"replay", path}));
+    EXPECT_FALSE(Find(changed, "identical")->get<bool>());
     EXPECT_EQ(IntOf(changed, "first_different_round"), 0);
 }
 
@@ -311,7 +319,7 @@ TEST(CliTest, BenchSignatureIsPinned) {
     const size_t lastLine = run.out.rfind('\n', run.out.size() - 2) + 1;
     const std::string last = run.out.substr(lastLine);
     EXPECT_EQ(last.rfind("signature=2edf7e727a05ba73 rounds=2000 seconds=", 0), 0u) << last;
-    const JsonValue report = Report({0, run.out.substr(0, lastLine), ""});
+    const Json report = Report({0, run.out.substr(0, lastLine), ""});
     EXPECT_EQ(IntOf(report, "refused_commands"), 0);
     EXPECT_EQ(IntOf(report, "invariant_failures"), 0);
 }
