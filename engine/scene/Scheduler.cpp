@@ -46,7 +46,13 @@ void Scheduler::add(const std::shared_ptr<Timer>& timer) {
     ++timer->state->timers;
     if (updating_) {
         added_.push_back(timer);
-    } else if (timer->isUpdate) {
+    } else {
+        insert(timer);
+    }
+}
+
+void Scheduler::insert(const std::shared_ptr<Timer>& timer) {
+    if (timer->isUpdate) {
         auto position = std::upper_bound(
             updates_.begin(), updates_.end(), timer,
             [](const auto& a, const auto& b) { return a->priority < b->priority; });
@@ -220,16 +226,8 @@ void Scheduler::mergeAdded() {
     std::vector<std::shared_ptr<Timer>> added;
     added.swap(added_);
     for (auto& timer : added) {
-        if (timer->dead) {
-            continue;
-        }
-        if (timer->isUpdate) {
-            auto position = std::upper_bound(
-                updates_.begin(), updates_.end(), timer,
-                [](const auto& a, const auto& b) { return a->priority < b->priority; });
-            updates_.insert(position, timer);
-        } else {
-            timers_.push_back(timer);
+        if (!timer->dead) {
+            insert(timer);
         }
     }
 }

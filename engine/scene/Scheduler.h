@@ -65,6 +65,8 @@ class Scheduler {
 
     TargetState& stateFor(Ref* target, bool paused);
     void add(const std::shared_ptr<Timer>& timer);
+    // Into the update list by priority, or among the timers.
+    void insert(const std::shared_ptr<Timer>& timer);
     void kill(Timer& timer);
     void fire(const std::shared_ptr<Timer>& timer, float dt, bool lastCall);
     void runTimer(const std::shared_ptr<Timer>& timer, float dt);

@@ -301,13 +301,13 @@ TEST(CliTest, IdleHumanSignaturesArePinned) {
         const char* signature;
     } cases[] = {{"1", "1535e0a06f115daf"}, {"2", "f02a6d615b445828"}};
     for (const auto& c : cases) {
-        const JsonValue report = Report(Cli(
+        const Json report = Report(Cli(
             {"simulate", "--rounds", "300", "--mode", c.mode, "--seed", "7", "--human", "idle"}));
         EXPECT_EQ(IntOf(report, "refused_commands"), 0) << c.mode;
         EXPECT_EQ(IntOf(report, "invariant_failures"), 0) << c.mode;
-        const JsonValue* signature = report.Find("signature");
+        const Json* signature = Find(report, "signature");
         ASSERT_NE(signature, nullptr) << c.mode;
-        EXPECT_EQ(signature->text, c.signature) << "mode " << c.mode;
+        EXPECT_EQ(signature->get<std::string>(), c.signature) << "mode " << c.mode;
     }
 }
 
