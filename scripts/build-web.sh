@@ -15,6 +15,10 @@ say() { echo "build-web: $*" >&2; }
 
 scripts/install-deps.sh --web
 prefix="$(scripts/build-web-deps.sh)"
+# nlohmann-json is header-only: Debian's headers and package files serve the browser as they are.
+mkdir -p "$prefix/include" "$prefix/share/cmake"
+cp -r /usr/include/nlohmann "$prefix/include/"
+cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
 # The font holds what the game can draw and nothing more, so the page stays small.
 font=build-web/font/game-font.ttf
