@@ -6,19 +6,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/ui/BrowserLauncher.h"
+#include "profile/KeyValueLines.h"
 
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool isPhoneNumber(std::string_view text) {
     if (text.empty() || text.size() > GameSettings::kPhoneLimit) {
@@ -84,19 +74,9 @@ void load(GameSettings& settings) {
 }  // namespace
 
 void GameSettings::apply(std::string_view text, std::string_view source) {
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++lineNumber;
-        line = trim(line);
-        const size_t equals = line.find('=');
-        if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view key = trim(line.substr(0, equals));
-        const std::string value(trim(line.substr(equals + 1)));
+    forEachKeyValueLine(text, [&](int lineNumber, std::string_view key, std::string_view trimmed,
+                                  std::string_view) {
+        const std::string value(trimmed);
         std::string* address = key == kUserAgreementKey      ? &userAgreementUrl
                                : key == kPrivacyPolicyKey    ? &privacyPolicyUrl
                                : key == kChannelAgreementKey ? &channelAgreementUrl
@@ -117,7 +97,7 @@ void GameSettings::apply(std::string_view text, std::string_view source) {
         } else {
             logRefused(source, lineNumber, "unknown key");
         }
-    }
+    });
 }
 
 const GameSettings& GameSettings::get() {

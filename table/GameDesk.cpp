@@ -24,6 +24,7 @@
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
 #include "table/Node_NumberLabel.h"
+#include "table/Node_TingPanel.h"
 #include "table/TimerSp.h"
 
 namespace {
@@ -259,7 +260,24 @@ bool GameDesk::buildViews() {
     m_actionMenu->setDesk(this);
     m_actionMenu->hide();
     addChild(m_actionMenu, 9);
+    addTingPanel();
     return true;
+}
+
+void GameDesk::addTingPanel() {
+    m_tingPanel = Node_TingPanel::create([this] {
+        const MyCard* raised = m_myCards->getSelected();
+        const bool up = raised && raised->getCardState() == MyCard::CS_RAISED;
+        return humanWinningTiles(m_logic, m_humanWaits, m_tingTable, m_tingCount,
+                                 up ? raised->m_tile : INVALID_BYTE);
+    });
+    if (!m_tingPanel) {
+        WriteLog("%s", "听牌表不能建立");
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    m_tingPanel->setPosition(kTingPanelX * visible.width, kTingPanelBottom);
+    addChild(m_tingPanel, 7);
 }
 
 void GameDesk::initGame(float) {

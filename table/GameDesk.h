@@ -18,6 +18,7 @@
 #include "table/GameDeskCoinAccount.h"
 #include "table/GameDeskRoundRecord.h"
 #include "table/GameDeskTingTable.h"
+#include "table/WinningTiles.h"
 
 namespace engine {
 class Label;
@@ -32,6 +33,7 @@ class DeskCardsBatch;
 class GameMenu;
 class MarkBatch;
 class MyCardsBatch;
+class Node_TingPanel;
 class SaveData;
 class TimerSp;
 
@@ -51,6 +53,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
   public:
     static constexpr int kAiNameSize = 120;
     static constexpr const char* kName = "GameDesk";
+    // Where the winning-tile panel's bottom middle stands: just above a raised tile of the
+    // hand, left of the middle, clear of the action menu's buttons on the right.
+    static constexpr float kTingPanelX = 0.32f;  // of the visible width
+    static constexpr float kTingPanelBottom = 124;
 
     // A desk for one round at a field: mode 1 or 2, the base stake and the field's coin
     // limits. Null when the desk cannot be built.
@@ -117,6 +123,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     MarkBatch* marks() const { return m_marks; }
     DeskCardsBatch* deskCards() const { return m_deskCards; }
     TimerSp* timer() const { return m_timer; }
+    Node_TingPanel* tingPanel() const { return m_tingPanel; }
 
     // The player record every desk books into (the application's one record).
     static SaveData& record();
@@ -133,6 +140,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void initGame(float dt);
     // Builds the six views; false (with the unbuilt ones logged) when one cannot be built.
     bool buildViews();
+    // The winning-tile panel; the table plays on without it when it cannot be built.
+    void addTingPanel();
     void DealAllCardAction();
 
     // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----
@@ -177,6 +186,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     MyCardsBatch* m_myCards = nullptr;
     DeskCardsBatch* m_deskCards = nullptr;
     TimerSp* m_timer = nullptr;
+    Node_TingPanel* m_tingPanel = nullptr;
     ActionBatch* m_actionMenu = nullptr;
     MarkBatch* m_marks = nullptr;
     engine::Label* m_remainLabel = nullptr;
@@ -191,6 +201,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     uint8_t m_exchangeShown = 0;
     int32_t m_tingCount = 0;
     TingTable m_tingTable = {};
+    // What the human's hand of 13 waits for, read again whenever the hand may have changed.
+    HumanWaits m_humanWaits;
     CGameLogical m_logic;
     int32_t m_minCoins = 0;
     int32_t m_maxCoins = 0;

@@ -18,6 +18,9 @@ void GameDesk::sendCommand(uint8_t chair, uint8_t command, uint8_t byte0) {
     uint8_t payload[8] = {};
     payload[0] = byte0;
     m_logic.OnGameMessage(chair, command, payload, sizeof payload);
+    if (chair == 0) {
+        m_humanWaits = readHumanWaits(m_logic);
+    }
 }
 
 void GameDesk::playEffect(const std::string& file) {

@@ -126,6 +126,7 @@ void GameDesk::SetTimer(uint16_t seconds) {
 }
 
 void GameDesk::Process_LogicOver() {
+    m_humanWaits = readHumanWaits(m_logic);  // the exchange changes the hand too
     DrawLastAction();
     m_activeChair = m_logic.m_nCurrentChair;
     m_deskCards->SetCardStand(m_logic.m_StandCard);

@@ -1,0 +1,111 @@
+#include "table/Node_TingPanel.h"
+
+#include <string>
+
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/LayerColor.h"
+#include "rules/CommonFunction.h"
+#include "table/TileAtlases.h"
+
+namespace {
+
+// The face-up picture of the bottom seat's discards: small enough for a row of nine.
+constexpr CARDTYPE kTilePicture = 12;
+constexpr float kTileScale = 0.75f;
+constexpr float kTextSize = 16;
+constexpr float kMargin = 8;
+const engine::Color4B kBackColour(20, 30, 25, 190);
+const engine::Color3B kGone(110, 110, 110);
+constexpr uint8_t kGoneOpacity = 150;
+const engine::Color4B kFanColour(255, 214, 90, 255);
+const engine::Color4B kLeftColour(255, 255, 255, 255);
+const engine::Color4B kGoneText(150, 150, 150, 255);
+
+engine::Label* makeText(const std::string& text, const engine::Color4B& colour, float x, float y) {
+    auto* label = engine::Label::createWithSystemFont(text, "Arial", kTextSize);
+    label->setTextColor(colour);
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setPosition(x, y);
+    return label;
+}
+
+}  // namespace
+
+Node_TingPanel* Node_TingPanel::create(std::function<WinningTiles()> source) {
+    return engine::createWith(new Node_TingPanel(), [&](Node_TingPanel* panel) {
+        return panel->initWithSource(std::move(source));
+    });
+}
+
+bool Node_TingPanel::initWithSource(std::function<WinningTiles()> source) {
+    if (!engine::Node::init()) {
+        return false;
+    }
+    loadTableAtlases();
+    setName(kName);
+    m_source = std::move(source);
+    m_back = engine::LayerColor::create(kBackColour);
+    addChild(m_back);
+    m_columns = engine::Node::create();
+    addChild(m_columns, 1);
+    m_allGone = makeText(kAllGoneText, kLeftColour, 0, 0);
+    m_allGone->setName("allGone");
+    addChild(m_allGone, 1);
+    setVisible(false);
+    scheduleUpdate();
+    return true;
+}
+
+void Node_TingPanel::update(float) {
+    if (!m_source) {
+        return;
+    }
+    const WinningTiles now = m_source();
+    if (!(now == m_shown)) {
+        show(now);
+    }
+}
+
+void Node_TingPanel::show(const WinningTiles& tiles) {
+    m_shown = tiles;
+    m_columns->removeAllChildren();
+    setVisible(tiles.count > 0);
+    if (tiles.count == 0) {
+        return;
+    }
+    const bool allGone = tiles.allGone();
+    const float tilesWidth = kColumnWidth * tiles.count;
+    const float width = 2 * kMargin + tilesWidth + (allGone ? 100 : 0);
+    m_back->setContentSize(engine::Size(width, kHeight));
+    // The panel's position is its bottom middle.
+    m_back->setPosition(-width / 2, 0);
+    const float left = -width / 2 + kMargin;
+    for (int i = 0; i < tiles.count; ++i) {
+        const WinningTile& entry = tiles.tiles[i];
+        const float x = left + kColumnWidth * (i + 0.5f);
+        auto* face = engine::Sprite::createWithSpriteFrameName(
+            CommonFunction::GetImageByByte(kTilePicture, entry.tile));
+        face->setScale(kTileScale);
+        face->setPosition(x, kHeight - 30);
+        const bool gone = entry.unseen == 0;
+        if (gone) {
+            face->setColor(kGone);
+            face->setOpacity(kGoneOpacity);
+        }
+        m_columns->addChild(face);
+        m_columns->addChild(
+            makeText(std::to_string(entry.fan) + "番", gone ? kGoneText : kFanColour, x, 28));
+        auto* left =
+            makeText(std::to_string(entry.unseen) + " 张", gone ? kGoneText : kLeftColour, x, 11);
+        left->setName("unseen" + std::to_string(i));
+        m_columns->addChild(left);
+    }
+    m_allGone->setVisible(allGone);
+    m_allGone->setPosition(width / 2 - kMargin - 50, kHeight / 2);
+}
+
+engine::Label* Node_TingPanel::unseenLabel(int index) const {
+    return dynamic_cast<engine::Label*>(
+        m_columns->getChildByName("unseen" + std::to_string(index)));
+}
