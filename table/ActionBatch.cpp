@@ -1,9 +1,11 @@
 #include "table/ActionBatch.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "shell/SaveData.h"
 #include "table/DeskActions.h"
+#include "table/HintMark.h"
 #include "table/MissionCounters.h"
 #include "table/TileAtlases.h"
 
@@ -56,12 +58,28 @@ bool ActionBatch::init() {
         addChild(button);
         m_buttons[id] = button;
     }
+    m_hintMark = makeHintMark();
+    if (!m_hintMark) {
+        return false;
+    }
+    addChild(m_hintMark, 1);
     setVisible(false);
     return true;
 }
 
+void ActionBatch::showHint(ButtonId id) {
+    engine::ui::Button* button = m_buttons[id];
+    const engine::Size size = button->getContentSize();
+    m_hintMark->setPosition(button->getPositionX(),
+                            button->getPositionY() + size.height * button->getScaleY() / 2);
+    m_hintMark->setVisible(true);
+    m_hinted = id;
+}
+
 void ActionBatch::show(bool peng, bool concealedGang, bool gang, bool hu, bool afterDraw) {
     m_afterDraw = afterDraw;
+    m_hintMark->setVisible(false);
+    m_hinted = -1;
     showType(AMT_ACTION);
     setOffered(m_buttons[BTN_PASS], true);
     setOffered(m_buttons[BTN_PENG], peng);

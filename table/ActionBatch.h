@@ -32,6 +32,11 @@ class ActionBatch : public engine::Node {
     // A void-suit button: hides the menu and tells the desk.
     void ActionDingQue(uint8_t suit);
     void hide() { setVisible(false); }
+    // The discard hint: an arrow over the button of the answer the computer player would give
+    // (shown until the menu is shown again).
+    void showHint(ButtonId id);
+    // The button the hint arrow points at; -1 without one.
+    int hintedButton() const { return m_hinted; }
 
     engine::ui::Button* button(ButtonId id) const { return m_buttons[id]; }
 
@@ -44,5 +49,7 @@ class ActionBatch : public engine::Node {
 
     std::array<engine::ui::Button*, kButtons> m_buttons{};
     bool m_afterDraw = false;
+    engine::Node* m_hintMark = nullptr;
+    int m_hinted = -1;
     DeskActions* m_desk = nullptr;
 };

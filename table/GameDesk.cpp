@@ -266,6 +266,9 @@ bool GameDesk::buildViews() {
 
 void GameDesk::addTingPanel() {
     m_tingPanel = Node_TingPanel::create([this] {
+        if (m_actionMenu->isVisible()) {
+            return WinningTiles();  // its buttons stand where the panel would
+        }
         const MyCard* raised = m_myCards->getSelected();
         const bool up = raised && raised->getCardState() == MyCard::CS_RAISED;
         return humanWinningTiles(m_logic, m_humanWaits, m_tingTable, m_tingCount,

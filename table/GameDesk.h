@@ -156,6 +156,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void Process_AfterMoPlayerChoose(uint8_t chair);
     void answerClaimsOfRobots();
     void showWallCount();
+    // The discard hint, when the preferences ask for it: the tile the computer player would
+    // throw, and its answer to the offer on the action menu.
+    void showDiscardHint();
+    void showAnswerHint(bool afterDraw);
 
     // ---- moves (GameDeskMoves.cpp) ----
     void Action_ChooseOutCard(uint8_t chair, uint8_t tile, uint8_t index);

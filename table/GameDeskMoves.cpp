@@ -49,6 +49,7 @@ void GameDesk::ActionX() {
     m_actionMenu->hide();
     if (m_deskState == DS_SELF_CHOICE) {
         SetDeskState(DS_DISCARD);
+        showDiscardHint();
         if (humanHasWon()) {
             // Touches on the hand are refused now; the winner's draw goes by itself.
             scheduleOnce(&GameDesk::autoDiscard, 1.0f);

@@ -2,8 +2,10 @@
 // step of the rules engine.
 #include "base/WriteLog.h"
 #include "engine/render/Label.h"
+#include "profile/Preferences.h"
 #include "table/ActionBatch.h"
 #include "table/DeskCardsBatch.h"
+#include "table/DiscardHint.h"
 #include "table/GameDesk.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
@@ -157,6 +159,7 @@ void GameDesk::Process_LogicOver() {
                 } else {
                     m_actionMenu->show(options[OPT_PENG] != 0, false, options[OPT_GANG] != 0,
                                        options[OPT_HU] != 0, false);
+                    showAnswerHint(false);
                 }
                 SetDeskState(DS_CLAIM);
             }
@@ -237,6 +240,35 @@ void GameDesk::Action_Mo() {
     SetDeskState(DS_DISCARD);
     if (m_activeChair == 0 && !humanHasWon()) {
         m_myCards->refreshJiao(m_tingCount, m_tingTable.candidates);
+        showDiscardHint();
+    }
+}
+
+void GameDesk::showDiscardHint() {
+    if (Preferences::current().discardHint && !humanHasWon()) {
+        m_myCards->showHint(DiscardHint::discardPosition(m_logic));
+    }
+}
+
+void GameDesk::showAnswerHint(bool afterDraw) {
+    if (!Preferences::current().discardHint || !m_actionMenu->isVisible()) {
+        return;
+    }
+    switch (DiscardHint::answer(m_logic, afterDraw)) {
+        case CMD_HU:
+            m_actionMenu->showHint(ActionBatch::BTN_HU);
+            break;
+        case CMD_PENG:
+            m_actionMenu->showHint(ActionBatch::BTN_PENG);
+            break;
+        case CMD_ZHI_GANG:
+        case CMD_AN_GANG:
+        case CMD_WAN_GANG:
+            m_actionMenu->showHint(ActionBatch::BTN_GANG);
+            break;
+        default:  // pass, or go on to discard after a draw
+            m_actionMenu->showHint(ActionBatch::BTN_PASS);
+            break;
     }
 }
 
@@ -292,6 +324,7 @@ void GameDesk::Process_AfterMoPlayerChoose(uint8_t chair) {
     } else {
         m_actionMenu->show(false, options[OPT_PENG] != 0, options[OPT_GANG] != 0,
                            options[OPT_HU] != 0, true);
+        showAnswerHint(true);
     }
     SetDeskState(DS_SELF_CHOICE);
 }

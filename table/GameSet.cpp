@@ -13,6 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "profile/Preferences.h"
 #include "profile/serviceDialog.h"
 #include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
@@ -25,6 +26,8 @@ constexpr float kPanelCap = 100;
 constexpr float kRowTextSize = 20;
 const engine::Color4B kRowTextColour(180, 60, 0, 255);
 const engine::Color4B kNameColour(90, 45, 15, 255);
+// The play-aid rows stand closer than the name row: their boxes are drawn smaller.
+constexpr float kChoiceBoxScale = 0.8f;
 
 // A stored volume is a whole percent; the engine holds it as a fraction. Rounded so that a
 // percent read back from the engine is the one the slider set.
@@ -104,10 +107,15 @@ bool GameSet::init() {
     m_effectSlider->setName("effect");
     m_effectSlider->setPercent(m_record->m_effectVolume);
 
+    addChoiceRow(
+        panel, 0, "出牌提示", "discardHint", {"关", "开"},
+        [] { return Preferences::current().discardHint ? 1 : 0; },
+        [](int choice) { Preferences::current().discardHint = choice == 1; });
+
     auto* service = engine::ui::Button::create("btn_normal_huangse.png", "btn_normal_huangse.png",
                                                "", Widget::TextureResType::PLIST);
     service->setName("service");
-    service->setPosition(kPanelWidth / 2, kPanelHeight - kRowDepth[2] - 80);
+    service->setPosition(kPanelWidth / 2, kPanelHeight - kServiceDepth);
     service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
     panel->addChild(service);
     auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
@@ -139,6 +147,35 @@ void GameSet::addRowLabel(engine::Node* panel, float depth, const char* title) {
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
     label->setPosition(0.075f * kPanelWidth, kPanelHeight - depth);
     panel->addChild(label);
+}
+
+void GameSet::addChoiceRow(engine::Node* panel, int row, const char* title, const char* name,
+                           std::vector<std::string> choices, std::function<int()> read,
+                           std::function<void(int)> write) {
+    const float depth = kFirstChoiceDepth + row * kChoiceRowStep;
+    addRowLabel(panel, depth, title);
+    auto* box = engine::ui::Button::create("img_sz_bg04.png", "img_sz_bg04.png", "",
+                                           Widget::TextureResType::PLIST);
+    box->setName(name);
+    box->setScale(kChoiceBoxScale);
+    box->setPosition(0.575f * kPanelWidth, kPanelHeight - depth);
+    panel->addChild(box);
+    auto* value = engine::Label::createWithSystemFont("", "Arial", kRowTextSize / kChoiceBoxScale);
+    value->setName(std::string(name) + "Value");
+    value->setTextColor(kNameColour);
+    value->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size boxSize = box->getContentSize();
+    value->setPosition(boxSize.width / 2, boxSize.height / 2);
+    box->addChild(value, 1);
+    const int count = static_cast<int>(choices.size());
+    const auto shown = [read, count] { return std::clamp(read(), 0, count - 1); };
+    value->setString(choices[shown()]);
+    box->addClickEventListener([=](engine::Ref*) {
+        const int next = (shown() + 1) % count;
+        write(next);
+        value->setString(choices[next]);
+        Preferences::save();
+    });
 }
 
 engine::ui::Slider* GameSet::makeVolumeRow(engine::Node* panel, float depth, const char* title) {

@@ -1,10 +1,13 @@
-// The settings panel: the player's name, the music and sound-effect volumes and the way to the
-// customer-service dialog. The volumes change as the sliders move and are stored in the player
-// record when the panel closes. The table opens it from its menu; the lobby and the field
-// screens open it over themselves.
+// The settings panel: the player's name, the music and sound-effect volumes, the play aids of
+// the preferences file and the way to the customer-service dialog. The volumes change as the
+// sliders move and are stored in the player record when the panel closes; a play aid is stored
+// in the preferences file as soon as it is tapped. The table opens it from its menu; the lobby and
+// the field screens open it over themselves.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Slider.h"
@@ -14,9 +17,17 @@ class SaveData;
 class GameSet : public engine::LayerColor {
   public:
     static constexpr float kPanelWidth = 496;
-    static constexpr float kPanelHeight = 380;
     // Distances of the three rows' labels below the panel's top.
     static constexpr float kRowDepth[3] = {105, 175, 245};
+    // The play-aid rows below them, closer together: they hold one line of text each.
+    static constexpr int kChoiceRows = 1;
+    static constexpr float kFirstChoiceDepth = 315;
+    static constexpr float kChoiceRowStep = 42;
+    // The service button below the last row, and the panel's edge below it.
+    static constexpr float kServiceDepth =
+        kFirstChoiceDepth + (kChoiceRows - 1) * kChoiceRowStep + 72;
+    static constexpr float kPanelHeight =
+        kServiceDepth + 53;  // even: the stretched frame shows a seam at odd heights
 
     ENGINE_CREATE_FUNC(GameSet)
     bool init() override;
@@ -40,6 +51,10 @@ class GameSet : public engine::LayerColor {
   private:
     engine::ui::Slider* makeVolumeRow(engine::Node* panel, float depth, const char* title);
     void addRowLabel(engine::Node* panel, float depth, const char* title);
+    // A row whose box shows one of `choices`; a tap shows and stores the next one.
+    void addChoiceRow(engine::Node* panel, int row, const char* title, const char* name,
+                      std::vector<std::string> choices, std::function<int()> read,
+                      std::function<void(int)> write);
 
     SaveData* m_record = nullptr;
     std::function<void()> m_onClosed;

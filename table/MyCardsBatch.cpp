@@ -8,6 +8,7 @@
 #include "rules/CommonFunction.h"
 #include "rules/ForcedChoices.h"
 #include "table/DeskActions.h"
+#include "table/HintMark.h"
 #include "table/TileAtlases.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr CARDTYPE kLaidDown = 24;
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kGrey(80, 80, 80);
 constexpr uint8_t kGhostOpacity = 150;
+
 constexpr int kGhostZ = 100;
 
 float visibleWidth() {
@@ -44,14 +46,25 @@ engine::Node* jiaoMark(MyCard* card) {
     return card->getChildByTag(MyCardsBatch::kJiaoTag);
 }
 
+engine::Node* hintMark(MyCard* card) {
+    return card->getChildByTag(MyCardsBatch::kHintTag);
+}
+
+// The hint arrow stands above the place of the jiao mark, so both can show at once.
+void placeMarks(MyCard* card) {
+    const engine::Size size = card->getContentSize();
+    engine::Node* jiao = jiaoMark(card);
+    jiao->setPosition(size.width / 2, size.height);
+    hintMark(card)->setPosition(size.width / 2, size.height + jiao->getContentSize().height + 2);
+}
+
 // Gives the tile its picture and keeps its jiao mark on the middle of its top edge.
 void showTile(MyCard* card, uint8_t tile, CARDTYPE type, float scale) {
     card->m_tile = tile;
     card->setDisplayFrameName(CommonFunction::GetImageByByte(type, tile));
     card->setScale(scale);
-    if (engine::Node* mark = jiaoMark(card)) {
-        const engine::Size size = card->getContentSize();
-        mark->setPosition(size.width / 2, size.height);
+    if (jiaoMark(card) && hintMark(card)) {
+        placeMarks(card);
     }
 }
 
@@ -74,10 +87,14 @@ MyCard* MyCardsBatch::makeTile() {
         return nullptr;
     }
     mark->setAnchorPoint(engine::Vec2(0.5f, 0));
-    const engine::Size size = card->getContentSize();
-    mark->setPosition(size.width / 2, size.height);
     mark->setVisible(false);
     card->addChild(mark, 1, kJiaoTag);
+    engine::Sprite* hint = makeHintMark();
+    if (!hint) {
+        return nullptr;
+    }
+    card->addChild(hint, 1, kHintTag);
+    placeMarks(card);
     addChild(card);
     return card;
 }
@@ -133,6 +150,7 @@ void MyCardsBatch::SetMyCard(const PLAYER_DATA& player) {
     // The marks were set for the tiles of the last draw; relaid tiles move between sprites
     // (a discard at the time-out comes here without a touch), so each draw sets them anew.
     clearJiao();
+    clearHint();
     int k = 0;
     for (int suit = PAI_TONG; suit >= PAI_WAN; --suit) {
         std::vector<uint8_t> tiles;
@@ -229,6 +247,31 @@ void MyCardsBatch::clearJiao() {
     for (auto& card : m_cards) {
         jiaoMark(card.get())->setVisible(false);
     }
+}
+
+void MyCardsBatch::showHint(uint8_t handIndex) {
+    clearHint();
+    for (auto& card : m_cards) {
+        if (card->isVisible() && card->m_handIndex == handIndex) {
+            hintMark(card.get())->setVisible(true);
+            return;
+        }
+    }
+}
+
+void MyCardsBatch::clearHint() {
+    for (auto& card : m_cards) {
+        hintMark(card.get())->setVisible(false);
+    }
+}
+
+MyCard* MyCardsBatch::hintedCard() const {
+    for (const auto& card : m_cards) {
+        if (hintMark(card.get())->isVisible()) {
+            return card.get();
+        }
+    }
+    return nullptr;
 }
 
 // ---- exchange -----------------------------------------------------------------------------

@@ -30,6 +30,7 @@ class MyCardsBatch : public engine::Node {
     };
     static constexpr int kHandSprites = 15;
     static constexpr int kJiaoTag = 0;
+    static constexpr int kHintTag = 1;
     // Tile pictures are 63 x 93, drawn at 1.25 while playing and the laid-down ones (47 x 68)
     // at 1.6667 after a win, so both keep the same pitch along the row.
     static constexpr float kTileWidth = 63 * 1.25f;
@@ -64,6 +65,12 @@ class MyCardsBatch : public engine::Node {
     // Shows the jiao mark on the first shown tile holding each of the first `count` candidates.
     void refreshJiao(int count, const uint8_t* candidates);
     void clearJiao();
+    // The discard hint: an arrow over the shown tile at hand position `handIndex` (13 the
+    // drawn tile); the arrow of any earlier hint goes.
+    void showHint(uint8_t handIndex);
+    void clearHint();
+    // The tile the hint arrow stands over; null without one.
+    MyCard* hintedCard() const;
 
     // ---- exchange of three ----
     // Raises the three tiles of the suggestion rule and waits for the human's picks.

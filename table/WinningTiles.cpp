@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "table/KeptHuLists.h"
+
 namespace {
 
 // A list in the engine's shape: byte 0 the count, then the entries.
@@ -43,16 +45,10 @@ HumanWaits readHumanWaits(CGameLogical& logic) {
     if (human.huCount != 0 || human.drawnCard < MAX_CARD_CODE || concealedCount(human) % 3 != 1) {
         return waits;
     }
-    uint8_t* tiles = logic.GetHuList(0);
-    uint8_t* fans = logic.GetHuListFan(0);
-    HumanWaits kept;
-    std::copy(tiles, tiles + HU_LIST_SIZE, kept.tiles);
-    std::copy(fans, fans + HU_LIST_SIZE, kept.fans);
+    const KeptHuLists kept(logic, 0);
     logic.InitHuList(0);
-    std::copy(tiles, tiles + HU_LIST_SIZE, waits.tiles);
-    std::copy(fans, fans + HU_LIST_SIZE, waits.fans);
-    std::copy(kept.tiles, kept.tiles + HU_LIST_SIZE, tiles);
-    std::copy(kept.fans, kept.fans + HU_LIST_SIZE, fans);
+    std::copy_n(logic.GetHuList(0), HU_LIST_SIZE, waits.tiles);
+    std::copy_n(logic.GetHuListFan(0), HU_LIST_SIZE, waits.fans);
     return waits;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Label.h"
 #include "engine/testing/NodeQuery.h"
+#include "profile/Preferences.h"
 #include "shell/AppDelegate.h"
 #include "table/GameSet.h"
 #include "tests/support/HeadlessScreen.h"
@@ -115,6 +116,21 @@ TEST_F(GameSetTest, ServiceButtonOpensTheServiceDialogAboveThePanel) {
     // The dialog takes the back key: the panel stays open beneath it.
     ASSERT_TRUE(screen.bot.keyBack());
     EXPECT_NE(find("GameSet"), nullptr);
+}
+
+TEST_F(GameSetTest, TheHintRowShowsTheStoredChoiceAndATapStoresTheOther) {
+    Preferences::reload();
+    open();
+    auto* value = dynamic_cast<engine::Label*>(find("discardHintValue"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getString(), "关");
+    ASSERT_TRUE(screen.tap(find("discardHint")));
+    EXPECT_EQ(value->getString(), "开");
+    EXPECT_TRUE(Preferences::current().discardHint);
+    Preferences::reload();  // read back from the file
+    EXPECT_TRUE(Preferences::current().discardHint);
+    ASSERT_TRUE(screen.tap(find("discardHint")));
+    EXPECT_FALSE(Preferences::current().discardHint);
 }
 
 TEST_F(GameSetTest, ScreenshotShowsEveryPicture) {
