@@ -15,6 +15,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "profile/UseName.h"
 #include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
@@ -261,6 +262,7 @@ bool GameDesk::buildViews() {
     m_actionMenu->hide();
     addChild(m_actionMenu, 9);
     addTingPanel();
+    addFlowerPigWarning();
     return true;
 }
 
@@ -281,6 +283,26 @@ void GameDesk::addTingPanel() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     m_tingPanel->setPosition(kTingPanelX * visible.width, kTingPanelBottom);
     addChild(m_tingPanel, 7);
+}
+
+void GameDesk::addFlowerPigWarning() {
+    auto* text = engine::Label::createWithSystemFont(kFlowerPigText, "Arial", 18);
+    auto* strip = engine::LayerColor::create(engine::Color4B(90, 20, 10, 200));
+    if (!text || !strip) {
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size size(text->getContentSize().width + 24, 30);
+    strip->setContentSize(size);
+    strip->setPosition(0.5f * (visible.width - size.width), kTingPanelBottom);
+    text->setTextColor(engine::Color4B(255, 220, 120, 255));
+    text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    text->setPosition(size.width / 2, size.height / 2);
+    strip->addChild(text);
+    strip->setName("flowerPigWarning");
+    strip->setVisible(false);
+    m_flowerPigWarning = strip;
+    addChild(strip, 7);
 }
 
 void GameDesk::initGame(float) {

@@ -124,6 +124,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     DeskCardsBatch* deskCards() const { return m_deskCards; }
     TimerSp* timer() const { return m_timer; }
     Node_TingPanel* tingPanel() const { return m_tingPanel; }
+    engine::Node* flowerPigWarning() const { return m_flowerPigWarning; }
+    // The flower-pig warning shows from this many tiles left in the wall and fewer.
+    static constexpr int kFlowerPigWarningTiles = 19;
+    static constexpr const char* kFlowerPigText = "花猪警告：手牌仍有三门，流局时每家赔16倍底";
 
     // The player record every desk books into (the application's one record).
     static SaveData& record();
@@ -142,6 +146,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     bool buildViews();
     // The winning-tile panel; the table plays on without it when it cannot be built.
     void addTingPanel();
+    void addFlowerPigWarning();
     void DealAllCardAction();
 
     // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----
@@ -156,6 +161,9 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void Process_AfterMoPlayerChoose(uint8_t chair);
     void answerClaimsOfRobots();
     void showWallCount();
+    // Blood flow has no void suit, yet the end of the wall fines a hand of three suits: late in
+    // the round the human is warned while the hand still holds all three.
+    void showFlowerPigWarning();
     // The discard hint, when the preferences ask for it: the tile the computer player would
     // throw, and its answer to the offer on the action menu.
     void showDiscardHint();
@@ -194,6 +202,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     ActionBatch* m_actionMenu = nullptr;
     MarkBatch* m_marks = nullptr;
     engine::Label* m_remainLabel = nullptr;
+    engine::Node* m_flowerPigWarning = nullptr;
     Robot m_robots[3];
     uint16_t m_secondsLeft = 0;
     uint8_t m_activeChair = 0;

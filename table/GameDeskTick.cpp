@@ -37,8 +37,19 @@ void GameDesk::showWallCount() {
     m_remainLabel->setString(std::to_string(ALL_CARD_COUNT - m_logic.m_nCountAllot));
 }
 
+void GameDesk::showFlowerPigWarning() {
+    if (!m_flowerPigWarning) {
+        return;
+    }
+    const bool late = ALL_CARD_COUNT - m_logic.m_nCountAllot <= kFlowerPigWarningTiles;
+    m_flowerPigWarning->setVisible(gameMode() == MODE_BLOOD_FLOW && late &&
+                                   m_deskState != DS_GAME_OVER && !m_actionMenu->isVisible() &&
+                                   m_logic.JudgeHuaZhu(0));
+}
+
 void GameDesk::undateState(float) {
     showWallCount();
+    showFlowerPigWarning();
     WriteLog("GameDesk状态==%d,倒计时==%d", m_deskState, m_tickDelay);
     if (m_tickDelay > 0) {
         --m_tickDelay;

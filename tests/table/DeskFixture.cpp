@@ -1,8 +1,11 @@
 #include "tests/table/DeskFixture.h"
 
+#include <cstdlib>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/RunSeed.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
 #include "table/GameScene.h"
@@ -86,6 +89,17 @@ bool DeskFixture::runUntil(const std::function<bool()>& done, double limitSecond
         m_bot.advance(1.0);
     }
     return done();
+}
+
+void DeskFixture::screenshotOnce(const std::string& name) {
+    const char* folder = std::getenv("MAHJONG_SCREENSHOTS");
+    if (!folder || !*folder || !m_screenshots.insert(name).second) {
+        return;
+    }
+    auto renderer = engine::Renderer::createHeadless(960, 540);
+    ASSERT_NE(renderer, nullptr);
+    renderer->renderFrame(engine::Director::getInstance()->getRunningScene());
+    EXPECT_TRUE(renderer->saveScreenshot(std::string(folder) + "/" + name + ".png"));
 }
 
 bool DeskFixture::playToTheEnd(double limitSeconds) {

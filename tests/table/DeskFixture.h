@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -38,6 +39,10 @@ class DeskFixture : public ::testing::Test {
     // Plays on until the result screen shows.
     bool playToTheEnd(double limitSeconds = 3000);
 
+    // The first picture of each name lands in $MAHJONG_SCREENSHOTS when it is set (to be
+    // looked at); without it nothing is drawn.
+    void screenshotOnce(const std::string& name);
+
     // A design-unit point at the middle of a node.
     static engine::Vec2 centreOf(const engine::Node* node);
 
@@ -47,4 +52,5 @@ class DeskFixture : public ::testing::Test {
     std::unique_ptr<AppDelegate> m_app;
     engine::Automation m_bot;
     engine::RefPtr<engine::Scene> m_lobby;
+    std::set<std::string> m_screenshots;
 };

@@ -1,12 +1,6 @@
 // The discard hint on a table that plays by itself (the human idles and the time-outs move):
 // with the hint on, every turn of the human marks the tile and every offer the answer that a
 // computer player in the human's place would choose; with the hint off nothing is marked.
-#include <cstdlib>
-#include <set>
-#include <string>
-
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "profile/Preferences.h"
 #include "rules/Robot.h"
 #include "table/ActionBatch.h"
@@ -39,19 +33,6 @@ class DeskHint : public DeskFixture {
         return robot;
     }
 
-    // The first picture of each kind lands in $MAHJONG_SCREENSHOTS when it is set.
-    void shoot(const std::string& name) {
-        const char* folder = std::getenv("MAHJONG_SCREENSHOTS");
-        if (!folder || !*folder || !m_shot.insert(name).second) {
-            return;
-        }
-        auto renderer = engine::Renderer::createHeadless(960, 540);
-        renderer->renderFrame(engine::Director::getInstance()->getRunningScene());
-        EXPECT_TRUE(renderer->saveScreenshot(std::string(folder) + "/" + name + ".png"));
-    }
-
-    std::set<std::string> m_shot;
-
     struct Seen {
         int discards = 0;
         int answers = 0;
@@ -73,7 +54,7 @@ class DeskHint : public DeskFixture {
                 robot.ChoosingOutCard();
                 EXPECT_EQ(hinted->m_handIndex, robot.GetSelectedIndex()) << "second " << second;
                 ++seen.discards;
-                shoot("hint_mark");
+                screenshotOnce("hint_mark");
             }
             if (desk->deskState() == DS_CLAIM && menu->isVisible() && menu->hintedButton() >= 0) {
                 const uint8_t* options = logic.m_nChooseBuf[0];
@@ -85,7 +66,7 @@ class DeskHint : public DeskFixture {
                                                             : ActionBatch::BTN_GANG;
                 EXPECT_EQ(menu->hintedButton(), expected) << "second " << second;
                 ++seen.answers;
-                shoot("hint_answer");
+                screenshotOnce("hint_answer");
             }
             m_bot.advance(1);
         }
