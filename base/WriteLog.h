@@ -40,3 +40,12 @@ bool IsEnabled();
 void ResetForNextRun();
 
 }  // namespace mjlog
+
+// WriteLog for lines whose arguments cost work (tile names, hand dumps): the arguments are
+// evaluated only when the trace is on.
+#define WRITE_LOG_WHEN_ON(...)     \
+    do {                           \
+        if (mjlog::IsEnabled()) {  \
+            WriteLog(__VA_ARGS__); \
+        }                          \
+    } while (0)

@@ -81,6 +81,8 @@ class CGameLogical {
     static int GetCardValue(uint8_t nCard);
     // Log text of a tile, "(2条)"; valid until the next call on the same thread.
     static const char* GetCard(uint8_t nCard);
+    // How many tile texts GetCard has made on this thread: a trace that is off makes none.
+    static uint64_t TileTextsMade();
     static bool IsYaoJiu(uint8_t nCard);
     static bool IsYaoQi(uint8_t nCard);
     static bool Is456(uint8_t nCard);

@@ -21,9 +21,18 @@ int CGameLogical::GetCardValue(uint8_t nCard) {
     return value == 0 ? 9 : value;
 }
 
+namespace {
+thread_local uint64_t t_tileTextsMade = 0;
+}
+
+uint64_t CGameLogical::TileTextsMade() {
+    return t_tileTextsMade;
+}
+
 const char* CGameLogical::GetCard(uint8_t nCard) {
     // Several engines may log on several threads; each thread has its own text.
     thread_local char text[32];
+    ++t_tileTextsMade;
     if (nCard < MAX_CARD_CODE) {
         std::snprintf(text, sizeof text, "(%d%s)", GetCardValue(nCard), cTypeName[nCard / 9]);
     } else {

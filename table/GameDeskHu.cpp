@@ -117,6 +117,9 @@ int GameDesk::TingHu(TingTable& table) {
 
 void GameDesk::ShowTingHu() {
     m_tingCount = TingHu(m_tingTable);
+    if (!mjlog::IsEnabled()) {
+        return;
+    }
     for (int i = 0; i < m_tingCount; ++i) {
         WriteLog("----------------tingpai----------------------");
         WriteLog("playCard = %s", CGameLogical::GetCard(m_tingTable.candidates[i]));

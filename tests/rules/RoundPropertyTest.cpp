@@ -281,3 +281,23 @@ TEST_P(RoundProperty, RandomRoundsKeepRecordsAndMoneyConsistent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, RoundProperty, ::testing::Values(0, 1, 2));
+
+// Tile names and hand dumps are made only for lines that are written: a round played with the
+// trace off makes none, the same round with the trace on makes them.
+TEST_P(RoundProperty, ATraceThatIsOffMakesNoTileTexts) {
+    const int mode = GetParam();
+    const uint64_t before = CGameLogical::TileTextsMade();
+    std::string why;
+    ASSERT_TRUE(RandomRound(mode, 11).Play(&why)) << why;
+    EXPECT_EQ(CGameLogical::TileTextsMade(), before);
+
+    int lines = 0;
+    mjlog::SetSystemLogSink([&](const char*) { ++lines; });
+    mjlog::SetStandardOutputSink([](const char*) {});
+    mjlog::SetEnabled(true);
+    ASSERT_TRUE(RandomRound(mode, 11).Play(&why)) << why;
+    mjlog::SetSystemLogSink({});
+    mjlog::SetStandardOutputSink({});
+    EXPECT_GT(CGameLogical::TileTextsMade(), before);
+    EXPECT_GT(lines, 0);
+}
