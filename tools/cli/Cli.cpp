@@ -41,10 +41,13 @@ bad arguments give a one-line error on standard error and exit status 2.
       Replays a --log file on fresh engines and reports whether every round
       gave the same settlement lines: {"rounds": N, "identical": true|false}.
 
-  mahjong-cli bench
+  mahjong-cli bench [--checks]
       The fixed workload (1,000 rounds of each mode, seeds 1 to 1,000, robots
-      on all chairs, one thread). Prints its JSON report, then as the last line
-      "signature=HEX rounds=2000 seconds=S rounds_per_second=R".
+      on all chairs, one thread), played without the rule checks. Prints its
+      JSON report, then as the last line "signature=HEX rounds=2000 seconds=S
+      rounds_per_second=R checks=off". --checks first plays the workload with
+      the checks simulate runs after every command (the report is of that
+      run) and prints its line, "... checks=on", before the last one.
 
   mahjong-cli --help
       This text.

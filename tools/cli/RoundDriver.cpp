@@ -74,7 +74,7 @@ class Table {
 
     RoundOutcome Finish() {
         std::string why;
-        if (m_logic.m_sysPhase == PhaseSetOver &&
+        if (m_setup.checks && m_logic.m_sysPhase == PhaseSetOver &&
             !CheckRoundSettlement(m_logic, m_ledger, kNoFalseHu, &why)) {
             Problem("at the end of the round: " + why);
         }
@@ -105,6 +105,9 @@ class Table {
     }
 
     void Check(const char* when) {
+        if (!m_setup.checks) {
+            return;
+        }
         std::string why;
         if (!CheckRoundInvariants(m_logic, &why) ||
             !CheckCoinsFollowAccounts(m_logic, m_ledger, kNoFalseHu, &why)) {

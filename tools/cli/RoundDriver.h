@@ -30,6 +30,9 @@ struct RoundSetup {
     bool idleHuman = false;
     uint64_t seed = 0;  // the engine's wash and pairing use its low 32 bits
     uint8_t dealer = 0;
+    // The shared invariant and settlement checks after every command and round; refused
+    // commands and stuck tables are counted either way.
+    bool checks = true;
 };
 
 struct RoundOutcome {

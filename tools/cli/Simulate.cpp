@@ -282,23 +282,61 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
     return kExitOk;
 }
 
+namespace {
+
+BatchTotals PlayBenchWorkload(bool checks) {
+    return PlayBatch(
+        2 * kBenchRoundsPerMode,
+        [checks](uint64_t roundIndex) {
+            RoundSetup setup = BenchRoundSetup(roundIndex);
+            setup.checks = checks;
+            return setup;
+        },
+        1, nullptr);
+}
+
+void PrintBenchLine(const BatchTotals& totals, bool checks, FILE* out) {
+    std::fprintf(out, "signature=%s rounds=%llu seconds=%.3f rounds_per_second=%.0f checks=%s\n",
+                 Hex64(totals.signature).c_str(), static_cast<unsigned long long>(totals.rounds),
+                 totals.seconds, totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0,
+                 checks ? "on" : "off");
+}
+
+}  // namespace
+
 int RunBench(const std::vector<std::string>& args, FILE* out, FILE* err) {
+    // --checks is a switch without a value, unlike the options CommandLine reads.
+    std::vector<std::string> rest;
+    bool checks = false;
+    for (const std::string& word : args) {
+        if (word == "--checks" && !checks) {
+            checks = true;
+        } else {
+            rest.push_back(word);
+        }
+    }
     CommandLine line;
     std::string error;
-    if (!line.Parse(args, {}, &error)) {
+    if (!line.Parse(rest, {}, &error)) {
         return UsageError(err, error);
     }
     if (!line.Positional().empty()) {
         return UsageError(err, "bench takes no arguments");
     }
     mjlog::SetEnabled(false);
-    const BatchTotals totals = PlayBatch(2 * kBenchRoundsPerMode, BenchRoundSetup, 1, nullptr);
-    mjjson::Json report = {{"rounds", totals.rounds}, {"modes", {1, 2}}};
-    AddTotals(totals, report);
+    BatchTotals checked;
+    if (checks) {
+        checked = PlayBenchWorkload(true);
+    }
+    const BatchTotals unchecked = PlayBenchWorkload(false);
+    const BatchTotals& reported = checks ? checked : unchecked;
+    mjjson::Json report = {{"rounds", reported.rounds}, {"modes", {1, 2}}, {"checks", checks}};
+    AddTotals(reported, report);
     std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
-    std::fprintf(out, "signature=%s rounds=%llu seconds=%.3f rounds_per_second=%.0f\n",
-                 Hex64(totals.signature).c_str(), static_cast<unsigned long long>(totals.rounds),
-                 totals.seconds, totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0);
+    if (checks) {
+        PrintBenchLine(checked, true, out);
+    }
+    PrintBenchLine(unchecked, false, out);
     return kExitOk;
 }
 

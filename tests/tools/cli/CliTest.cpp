@@ -158,6 +158,7 @@ TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"replay", "/nonexistent-folder/x.log"},
         {"replay", ::testing::TempDir()},  // a folder is no log
         {"bench", "extra"},
+        {"bench", "--checks", "--checks"},
     };
     for (const auto& args : cases) {
         const CliRun run = Cli(args);
@@ -322,6 +323,26 @@ TEST(CliTest, BenchSignatureIsPinned) {
     const Json report = Report({0, run.out.substr(0, lastLine), ""});
     EXPECT_EQ(IntOf(report, "refused_commands"), 0);
     EXPECT_EQ(IntOf(report, "invariant_failures"), 0);
+}
+
+// With --checks the workload is also played with the rule checks: the same signature, no
+// broken invariant, and the unchecked line stays last.
+TEST(CliTest, BenchWithChecksPrintsBothRunsWithOneSignature) {
+    const CliRun run = Cli({"bench", "--checks"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const size_t firstLineEnd = run.out.find('\n');
+    const size_t lastLine = run.out.rfind('\n', run.out.size() - 2) + 1;
+    const size_t checkedLine = run.out.rfind('\n', lastLine - 2) + 1;
+    ASSERT_EQ(checkedLine, firstLineEnd + 1) << run.out;
+    const std::string checked = run.out.substr(checkedLine, lastLine - checkedLine);
+    const std::string unchecked = run.out.substr(lastLine);
+    EXPECT_EQ(checked.rfind("signature=2edf7e727a05ba73 rounds=2000 seconds=", 0), 0u) << checked;
+    EXPECT_NE(checked.find("checks=on"), std::string::npos) << checked;
+    EXPECT_EQ(unchecked.rfind("signature=2edf7e727a05ba73 rounds=2000 seconds=", 0), 0u);
+    EXPECT_NE(unchecked.find("checks=off"), std::string::npos) << unchecked;
+    const Json report = Report({0, run.out.substr(0, checkedLine), ""});
+    EXPECT_EQ(IntOf(report, "invariant_failures"), 0);
+    EXPECT_EQ(IntOf(report, "refused_commands"), 0);
 }
 
 }  // namespace
