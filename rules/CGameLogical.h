@@ -98,6 +98,8 @@ class CGameLogical {
     static int ListJudgePengPeng(const uint8_t* list, uint8_t& pair);
     static int ListJudgeNormal32(const uint8_t* list, uint8_t& pair);
     static bool ListJudgeYaoJiu(const uint8_t* list);
+    // Gen in a sorted list: runs of four copies of one tile, walked as JudgeGen walks them.
+    static int ListGenCount(const uint8_t* list);
 
     // ---- Hand judgement of one chair ---------------------------------------------------------
     bool Judge32(uint8_t chair);
@@ -110,7 +112,10 @@ class CGameLogical {
     int JudgeGen(uint8_t chair) const;
     bool JudgeQueYimen(uint8_t chair) const;
     bool JudgeHuaZhu(uint8_t chair) const;
+    // Hand type by the per-suit tables (rules/SuitShapes.h); hands outside them go through
+    // JudgeHuTypeByLists, which walks the lists and gives the same answers and side effects.
     uint8_t JudgeHuType(uint8_t chair);
+    uint8_t JudgeHuTypeByLists(uint8_t chair);
     bool JudgeHu(uint8_t chair);
     int JudgeFan(uint8_t chair) const;
     bool CardFunKeInHu(uint8_t chair, uint8_t suit, uint8_t tile);
@@ -250,6 +255,9 @@ class CGameLogical {
     void NoteWinLine(uint8_t winner, int fan);
     // The move to the next drawer after a win that did not end the round.
     void DrawAfterWin(uint8_t nextDrawer);
+    // The meld halves of JudgeYaoJiuHu and Judge258 (sequence melds aside for the latter).
+    bool MeldsAreYaoJiu(uint8_t chair) const;
+    bool MeldsAre258(uint8_t chair) const;
     // JudgeHu with the tile added to the hand for the test; HU_CURT keeps the result.
     bool JudgeHuWith(uint8_t chair, uint8_t tile);
     // Opens the chair's hu option on a tile another chair let go (discard or robbed gang).

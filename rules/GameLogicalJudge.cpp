@@ -2,6 +2,7 @@
 // A question about a tile the chair does not hold inserts it, judges and deletes it again.
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
+#include "rules/SuitShapes.h"
 
 void CGameLogical::InsertToHand(uint8_t chair, uint8_t tile) {
     ListInsert(m_PlayerData[chair].suitList[tile / 9], tile);
@@ -79,7 +80,7 @@ bool CGameLogical::JudgeQiQiaoDui(uint8_t chair) const {
     return true;
 }
 
-bool CGameLogical::JudgeYaoJiuHu(uint8_t chair) const {
+bool CGameLogical::MeldsAreYaoJiu(uint8_t chair) const {
     const STAND_CARD& melds = m_StandCard[chair];
     for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
         const bool fits = melds.meldKind[m] == MELD_SHUN ? IsYaoQi(melds.meldCard[m])
@@ -87,6 +88,13 @@ bool CGameLogical::JudgeYaoJiuHu(uint8_t chair) const {
         if (!fits) {
             return false;
         }
+    }
+    return true;
+}
+
+bool CGameLogical::JudgeYaoJiuHu(uint8_t chair) const {
+    if (!MeldsAreYaoJiu(chair)) {
+        return false;
     }
     for (int s = 0; s < 3; ++s) {
         const uint8_t* list = m_PlayerData[chair].suitList[s];
@@ -104,15 +112,19 @@ bool CGameLogical::JudgeYaoJiuHu(uint8_t chair) const {
     return true;
 }
 
-bool CGameLogical::Judge258(uint8_t chair) const {
-    if (IsShunInStandCards(chair)) {
-        return false;
-    }
+bool CGameLogical::MeldsAre258(uint8_t chair) const {
     const STAND_CARD& melds = m_StandCard[chair];
     for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
         if (!Is258(melds.meldCard[m])) {
             return false;
         }
+    }
+    return true;
+}
+
+bool CGameLogical::Judge258(uint8_t chair) const {
+    if (IsShunInStandCards(chair) || !MeldsAre258(chair)) {
+        return false;
     }
     for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
         const uint8_t* list = m_PlayerData[chair].suitList[s];
@@ -151,20 +163,25 @@ bool CGameLogical::JudgeQingYiSe(uint8_t chair) const {
     return true;
 }
 
+int CGameLogical::ListGenCount(const uint8_t* list) {
+    const int count = list[0];
+    int gens = 0;
+    int i = 1;
+    while (i < count - 2) {
+        if (list[i + 3] == list[i]) {
+            ++gens;
+            i += 4;
+        } else {
+            ++i;
+        }
+    }
+    return gens;
+}
+
 int CGameLogical::JudgeGen(uint8_t chair) const {
     int gens = 0;
     for (int s = 0; s < 3; ++s) {
-        const uint8_t* list = m_PlayerData[chair].suitList[s];
-        const int count = list[0];
-        int i = 1;
-        while (i < count - 2) {
-            if (list[i + 3] == list[i]) {
-                ++gens;
-                i += 4;
-            } else {
-                ++i;
-            }
-        }
+        gens += ListGenCount(m_PlayerData[chair].suitList[s]);
     }
     return gens;
 }
@@ -208,28 +225,29 @@ bool CGameLogical::JudgeHuaZhu(uint8_t chair) const {
     return m_bDingQueRule && voidSuit < 3 && m_PlayerData[chair].suitList[voidSuit][0] != 0;
 }
 
-uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
-    m_nGenCount[chair] = static_cast<uint8_t>(JudgeGen(chair));
-    const bool standard = Judge32(chair);
-    const bool sevenPairs = JudgeQiQiaoDui(chair);
-    const bool oneSuit = JudgeQingYiSe(chair);
+namespace {
+
+// The order of the tests decides the type. The last three tests are asked only when needed.
+template <typename YaoJiu, typename PengPeng, typename Jiang>
+uint8_t HuTypeOf(bool standard, bool sevenPairs, bool oneSuit, uint8_t& genCount, YaoJiu yaoJiuOf,
+                 PengPeng pengPengOf, Jiang all258Of) {
     if (sevenPairs) {
-        if (m_nGenCount[chair] == 0) {
+        if (genCount == 0) {
             return oneSuit ? HU_QINGQIDUI : HU_QIDUI;
         }
         // The four tiles that make the dragon are not also counted as a gen.
-        --m_nGenCount[chair];
+        --genCount;
         return oneSuit ? HU_QINGLONGQIDUI : HU_LONGQIDUI;
     }
     if (!standard) {
         return 0;
     }
-    const bool yaoJiu = JudgeYaoJiuHu(chair);
+    const bool yaoJiu = yaoJiuOf();
     if (yaoJiu && oneSuit) {
         return HU_QINGYAOJIU;
     }
-    if (JudgePengPengHu(chair)) {
-        if (Judge258(chair)) {
+    if (pengPengOf()) {
+        if (all258Of()) {
             return HU_JIANGPENG;
         }
         if (oneSuit) {
@@ -241,6 +259,60 @@ uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
         return HU_QINGYISE;
     }
     return yaoJiu ? HU_YAOJIU : HU_PING;
+}
+
+}  // namespace
+
+uint8_t CGameLogical::JudgeHuTypeByLists(uint8_t chair) {
+    m_nGenCount[chair] = static_cast<uint8_t>(JudgeGen(chair));
+    const bool standard = Judge32(chair);
+    const bool sevenPairs = JudgeQiQiaoDui(chair);
+    const bool oneSuit = JudgeQingYiSe(chair);
+    return HuTypeOf(
+        standard, sevenPairs, oneSuit, m_nGenCount[chair], [&] { return JudgeYaoJiuHu(chair); },
+        [&] { return JudgePengPengHu(chair); }, [&] { return Judge258(chair); });
+}
+
+uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
+    const PLAYER_DATA& hand = m_PlayerData[chair];
+    suitshapes::SuitShape shapes[3];
+    for (int s = 0; s < 3; ++s) {
+        if (!suitshapes::LookUp(hand.suitList[s], &shapes[s])) {
+            return JudgeHuTypeByLists(chair);
+        }
+    }
+    if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0) {
+        return JudgeHuTypeByLists(chair);
+    }
+    auto all = [&shapes](auto test) {
+        return test(shapes[0]) && test(shapes[1]) && test(shapes[2]);
+    };
+    m_nGenCount[chair] =
+        static_cast<uint8_t>(shapes[0].Gens() + shapes[1].Gens() + shapes[2].Gens());
+    // As Judge32: the empty lists 3 and 4 count one each and the results must add up to 6.
+    m_nJiang[chair] = INVALID_BYTE;
+    const bool standard = all([](auto shape) { return shape.Normal() != 0; }) &&
+                          shapes[0].Normal() + shapes[1].Normal() + shapes[2].Normal() == 4;
+    if (standard) {
+        for (int s = 0; s < 3; ++s) {
+            if (shapes[s].Normal() == 2) {
+                m_nJiang[chair] = static_cast<uint8_t>(s * 9 + shapes[s].PairFace());
+                break;
+            }
+        }
+    }
+    const bool sevenPairs =
+        m_StandCard[chair].meldCount == 0 && all([](auto shape) { return shape.Pairs(); });
+    const bool oneSuit = JudgeQingYiSe(chair);
+    return HuTypeOf(
+        standard, sevenPairs, oneSuit, m_nGenCount[chair],
+        [&] { return MeldsAreYaoJiu(chair) && all([](auto shape) { return shape.YaoJiu(); }); },
+        [&] {
+            return !IsShunInStandCards(chair) &&
+                   all([](auto shape) { return shape.PengPeng() != 0; }) &&
+                   shapes[0].PengPeng() + shapes[1].PengPeng() + shapes[2].PengPeng() == 4;
+        },
+        [&] { return MeldsAre258(chair) && all([](auto shape) { return shape.All258(); }); });
 }
 
 bool CGameLogical::AddHuMethod(uint8_t chair, uint8_t code) {

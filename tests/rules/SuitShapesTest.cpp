@@ -1,0 +1,219 @@
+// The table judgement against the list-walking one it was built from: every way of holding
+// one suit alone, then many whole hands with melds, in both blood modes, void suits included.
+// Hand type, gen count and pair must agree everywhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/WriteLog.h"
+#include "rules/CGameLogical.h"
+#include "rules/SuitShapes.h"
+
+namespace {
+
+constexpr uint8_t kChair = 2;
+
+struct Judgement {
+    uint8_t type;
+    uint8_t gens;
+    uint8_t pair;
+    bool operator==(const Judgement&) const = default;
+};
+
+class SuitShapes : public ::testing::Test {
+  protected:
+    void SetUp() override { mjlog::SetEnabled(false); }
+    void TearDown() override { mjlog::SetEnabled(true); }
+
+    void Reset(int mode) {
+        logic.m_Config.m_nGameMode = mode;
+        logic.OnInit();
+        logic.InitData();
+    }
+
+    // Both judgements of the chair's hand, from the same start.
+    std::pair<Judgement, Judgement> BothJudgements() {
+        logic.m_nGenCount[kChair] = 77;
+        logic.m_nJiang[kChair] = 77;
+        const uint8_t byTables = logic.JudgeHuType(kChair);
+        const Judgement tables{byTables, logic.m_nGenCount[kChair], logic.m_nJiang[kChair]};
+        logic.m_nGenCount[kChair] = 77;
+        logic.m_nJiang[kChair] = 77;
+        const uint8_t byLists = logic.JudgeHuTypeByLists(kChair);
+        const Judgement lists{byLists, logic.m_nGenCount[kChair], logic.m_nJiang[kChair]};
+        return {tables, lists};
+    }
+
+    std::string HandText() const {
+        std::string text;
+        const PLAYER_DATA& hand = logic.m_PlayerData[kChair];
+        for (int s = 0; s < 3; ++s) {
+            for (int i = 1; i <= hand.suitList[s][0]; ++i) {
+                text += std::to_string(hand.suitList[s][i]) + " ";
+            }
+        }
+        const STAND_CARD& melds = logic.m_StandCard[kChair];
+        for (int m = 0; m < melds.meldCount; ++m) {
+            text += "| kind " + std::to_string(melds.meldKind[m]) + " tile " +
+                    std::to_string(melds.meldCard[m]) + " ";
+        }
+        return text;
+    }
+
+    CGameLogical logic;
+};
+
+// Calls visit(counts) for every holding of one suit: 0-4 of each face, 14 tiles at most.
+template <typename Visit>
+void EveryHolding(std::array<uint8_t, 9>& counts, int face, int room, Visit& visit) {
+    if (face == 9) {
+        visit(counts);
+        return;
+    }
+    for (int c = 0; c <= 4 && c <= room; ++c) {
+        counts[face] = static_cast<uint8_t>(c);
+        EveryHolding(counts, face + 1, room - c, visit);
+    }
+    counts[face] = 0;
+}
+
+}  // namespace
+
+TEST_F(SuitShapes, EveryHoldingOfOneSuitIsJudgedAsTheListsJudgeIt) {
+    Reset(MODE_BLOOD_FLOW);
+    int holdings = 0;
+    int wins = 0;
+    auto visit = [&](const std::array<uint8_t, 9>& counts) {
+        // Each holding in turn in one of the three suits, the other lists empty.
+        const int suit = holdings % 3;
+        for (auto& list : logic.m_PlayerData[kChair].suitList) {
+            list[0] = 0;
+        }
+        uint8_t* list = logic.m_PlayerData[kChair].suitList[suit];
+        for (int face = 0; face < 9; ++face) {
+            for (int c = 0; c < counts[face]; ++c) {
+                list[++list[0]] = static_cast<uint8_t>(suit * 9 + face);
+            }
+        }
+        ++holdings;
+        const auto [tables, lists] = BothJudgements();
+        wins += lists.type != 0;
+        if (!(tables == lists)) {
+            ADD_FAILURE() << HandText() << ": tables " << int(tables.type) << "/"
+                          << int(tables.gens) << "/" << int(tables.pair) << ", lists "
+                          << int(lists.type) << "/" << int(lists.gens) << "/" << int(lists.pair);
+        }
+    };
+    std::array<uint8_t, 9> counts{};
+    EveryHolding(counts, 0, 14, visit);
+    EXPECT_EQ(holdings, suitshapes::kSuitHoldings);
+    EXPECT_GT(wins, 0);
+}
+
+// Whole hands: melds of every kind, tiles from one, two or three suits, complete hands built
+// on purpose and then often spoiled, blood fight with a void suit and blood flow after a win.
+TEST_F(SuitShapes, RandomWholeHandsAreJudgedAsTheListsJudgeThem) {
+    std::mt19937 rng(20261224);
+    auto below = [&rng](int n) { return static_cast<int>(rng() % unsigned(n)); };
+    std::array<int, 32> typesSeen{};
+    for (int round = 0; round < 200000; ++round) {
+        const int mode = below(2) == 0 ? MODE_BLOOD_FIGHT : MODE_BLOOD_FLOW;
+        Reset(mode);
+        PLAYER_DATA& hand = logic.m_PlayerData[kChair];
+        hand.huCount = static_cast<uint8_t>(mode == MODE_BLOOD_FLOW ? below(2) : 0);
+        logic.m_DingQue[kChair] = {1, static_cast<uint8_t>(below(3))};
+        std::array<int, 27> left;
+        left.fill(4);
+        const int suits = 1 + below(3);
+        const int firstSuit = below(3);
+        auto tileOf = [&](int face) {
+            return static_cast<uint8_t>((firstSuit + below(suits)) % 3 * 9 + face);
+        };
+        // Takes copies of a tile when they are still there.
+        auto take = [&](uint8_t tile, int copies) {
+            if (tile >= 27 || left[tile] < copies) {
+                return false;
+            }
+            left[tile] -= copies;
+            return true;
+        };
+        STAND_CARD& melds = logic.m_StandCard[kChair];
+        const int meldCount = below(5);
+        for (int m = 0; m < meldCount; ++m) {
+            const uint8_t kind = static_cast<uint8_t>(below(5));
+            const uint8_t tile = tileOf(below(kind == MELD_SHUN ? 7 : 9));
+            const bool taken = kind == MELD_SHUN
+                                   ? take(tile, 1) && take(tile + 1, 1) && take(tile + 2, 1)
+                                   : take(tile, kind == MELD_KE ? 3 : 4);
+            if (taken) {
+                melds.meldKind[melds.meldCount] = kind;
+                melds.meldCard[melds.meldCount] = tile;
+                ++melds.meldCount;
+            }
+        }
+        std::vector<uint8_t> tiles;
+        const int target = 14 - 3 * melds.meldCount - below(2);
+        const int shape = below(3);
+        while (static_cast<int>(tiles.size()) < target) {
+            const int room = target - static_cast<int>(tiles.size());
+            uint8_t tile = tileOf(below(9));
+            int copies = 1;
+            if (shape == 0 && room >= 3) {  // sets and a pair
+                copies = below(2) == 0 ? 3 : 0;
+                if (copies == 0 && tile % 9 < 7 && take(tile, 1) && take(tile + 1, 1)) {
+                    if (take(tile + 2, 1)) {
+                        tiles.insert(tiles.end(), {tile, uint8_t(tile + 1), uint8_t(tile + 2)});
+                        continue;
+                    }
+                    ++left[tile];
+                    ++left[tile + 1];
+                }
+                copies = 3;
+            } else if (shape <= 1 && room >= 2) {  // pairs
+                copies = 2;
+            }
+            if (copies > 0 && take(tile, copies)) {
+                tiles.insert(tiles.end(), copies, tile);
+            } else if (take(tile, 1)) {
+                tiles.push_back(tile);
+            }
+        }
+        if (below(3) == 0) {  // spoil one tile
+            tiles[below(static_cast<int>(tiles.size()))] = tileOf(below(9));
+        }
+        for (uint8_t tile : tiles) {
+            logic.InsertToHand(kChair, tile);
+        }
+        hand.handCount = static_cast<uint8_t>(tiles.size());
+        const auto [tables, lists] = BothJudgements();
+        ++typesSeen[lists.type];
+        ASSERT_EQ(tables, lists) << "mode " << mode << ": " << HandText() << " tables "
+                                 << int(tables.type) << " lists " << int(lists.type);
+        if (tables.type != 0) {
+            // The whole win, additions included, goes through the same type.
+            logic.JudgeHu(kChair);
+        }
+    }
+    for (int type = HU_PING; type <= HU_QINGLONGQIDUI; ++type) {
+        EXPECT_GT(typesSeen[type], 0) << "hand type " << type << " never came up";
+    }
+}
+
+// Lists the tables do not cover (out of order, a fifth copy) still get the list judgement.
+TEST_F(SuitShapes, ListsOutsideTheTablesFallBackToTheListJudgement) {
+    uint8_t list[LIST_SIZE] = {3, 2, 1, 0};
+    suitshapes::SuitShape shape;
+    EXPECT_FALSE(suitshapes::LookUp(list, &shape));
+    const uint8_t five[LIST_SIZE] = {5, 4, 4, 4, 4, 4};
+    EXPECT_FALSE(suitshapes::LookUp(five, &shape));
+    const uint8_t mixed[LIST_SIZE] = {2, 8, 9};
+    EXPECT_FALSE(suitshapes::LookUp(mixed, &shape));
+    const uint8_t pair[LIST_SIZE] = {2, 13, 13};
+    ASSERT_TRUE(suitshapes::LookUp(pair, &shape));
+    EXPECT_EQ(shape.Normal(), 2);
+    EXPECT_EQ(shape.PairFace(), 4);
+}
