@@ -101,6 +101,19 @@ void BM_JudgeHu(benchmark::State& state) {
 }
 BENCHMARK(BM_JudgeHu);
 
+// The hand type alone, through the suit tables and through the list walk they replaced.
+template <uint8_t (CGameLogical::*kJudge)(uint8_t)>
+void BM_HandType(benchmark::State& state) {
+    auto tables = MakeTables(kFourteen);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(((*tables[i]).*kJudge)(kChair));
+        i = i + 1 == tables.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_HandType<&CGameLogical::JudgeHuType>)->Name("BM_JudgeHuType_Tables");
+BENCHMARK(BM_HandType<&CGameLogical::JudgeHuTypeByLists>)->Name("BM_JudgeHuType_ListWalk");
+
 void BM_InitHuList(benchmark::State& state) {
     auto tables = MakeTables(kThirteen);
     size_t i = 0;
@@ -178,6 +191,20 @@ void BM_FullRound(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullRound);
+
+// The same round without the per-command checks, as `mahjong-cli bench` plays it by default.
+void BM_FullRoundUnchecked(benchmark::State& state) {
+    mjlog::SetEnabled(false);
+    uint64_t round = 0;
+    for (auto _ : state) {
+        mjcli::RoundSetup setup = mjcli::BenchRoundSetup(round);
+        setup.checks = false;
+        const mjcli::RoundOutcome outcome = mjcli::PlayRound(setup, false);
+        benchmark::DoNotOptimize(outcome.lines.data());
+        round = (round + 1) % (2 * mjcli::kBenchRoundsPerMode);
+    }
+}
+BENCHMARK(BM_FullRoundUnchecked);
 
 }  // namespace
 
