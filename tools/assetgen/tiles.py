@@ -254,11 +254,12 @@ def upright(code):
     return pen.done()
 
 
-def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False):
+def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False, pad=3.2):
     """A tile lying on the table seen from the player's side: top surface over a front edge.
 
     Face up the front edge shows the ivory layer over the jade back layer; face down the jade
-    back is the top surface and the ivory layer lies underneath.
+    back is the top surface and the ivory layer lies underneath. `pad` is the ivory margin
+    around the face.
     """
     pen = Pen(w, h)
     top_h = h - edge
@@ -278,7 +279,6 @@ def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False):
         pen.rrect((4, 1.4, w - 4, 2.4), 0.5, (255, 255, 255, 90))
     else:
         _face_surface(pen, (0, 0, w, top_h), 5)
-        pad = 3.2
         paste_face(pen, code, (pad, pad * 0.9, w - pad, top_h - pad * 0.9), rotate)
     return pen.done()
 
@@ -327,7 +327,11 @@ def side_standing(left=True):
 
 
 FLAT_W, FLAT_H = 47, 68
+# Side seats' lying tiles are seen across the table: a thin front edge and a narrow margin leave
+# the face as much of the picture as possible, so that small numerals (一 and 七 of 萬) still read
+# when the discards are drawn at half size.
 SIDE_W, SIDE_H = 66, 48
+SIDE_EDGE, SIDE_PAD = 6, 2.2
 
 
 def all_frames():
@@ -338,10 +342,12 @@ def all_frames():
         frames[f"img_mj_{name}.png"] = upright(code)
         frames[f"img_mj_cp_{name}.png"] = flat(code, FLAT_W, FLAT_H, 10)
         # read from the left seat: the face's top toward the table centre (right)
-        frames[f"img_mj_cm_{name}.png"] = flat(code, SIDE_W, SIDE_H, 9, rotate=-90)
-        frames[f"img_mj_cmt_{name}.png"] = flat(code, SIDE_W, SIDE_H, 9, rotate=90)
+        frames[f"img_mj_cm_{name}.png"] = flat(code, SIDE_W, SIDE_H, SIDE_EDGE, -90,
+                                                 pad=SIDE_PAD)
+        frames[f"img_mj_cmt_{name}.png"] = flat(code, SIDE_W, SIDE_H, SIDE_EDGE, 90,
+                                                  pad=SIDE_PAD)
     frames["img_mj_zbm.png"] = flat(None, FLAT_W, FLAT_H, 10, face_down=True)
-    frames["img_mj_cbm.png"] = flat(None, SIDE_W, SIDE_H, 9, face_down=True)
+    frames["img_mj_cbm.png"] = flat(None, SIDE_W, SIDE_H, SIDE_EDGE, face_down=True)
     frames["img_mj_bm.png"] = standing_back()
     frames["img_mj_zc.png"] = side_standing(left=True)
     frames["img_mj_yc.png"] = side_standing(left=False)
