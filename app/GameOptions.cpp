@@ -7,13 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+#include "lobby/Scene_BloodFightToEnd.h"
+#include "lobby/Scene_BloodFlowLikeRiver.h"
 
-// Level 0 of each mode: base stake, minimum and maximum coins.
-constexpr TableField kLevelZero[2] = {
-    {1, 100, 3000, 100000},
-    {2, 200, 12000, 400000},
-};
+namespace {
 
 bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) {
     if (text.empty()) {
@@ -110,6 +107,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.mode = static_cast<int32_t>(n);
+            o.tableGiven = true;
         } else if (arg == "--base") {
             if (!number(1, UINT16_MAX, n)) {
                 return parsed;
@@ -187,6 +185,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         }
         o.fieldGiven = true;
     }
+    if (o.headless && o.scriptFile.empty() && !o.opensTable()) {
+        // The start-up screen waits for a player who is not there.
+        parsed.error = "--headless without --script needs --table";
+    }
     return parsed;
 }
 
@@ -195,7 +197,13 @@ TableField ResolveTableField(const GameOptions& options) {
         return {options.mode, static_cast<uint16_t>(options.baseStake), options.minCoins,
                 options.maxCoins};
     }
-    return kLevelZero[options.mode == 2 ? 1 : 0];
+    Scene_Main::FieldAttr first;
+    if (options.mode == 2) {
+        Scene_BloodFlowLikeRiver::getFieldAttr(0, first);
+    } else {
+        Scene_BloodFightToEnd::getFieldAttr(0, first);
+    }
+    return {first.mode, static_cast<uint16_t>(first.baseStake), first.minCoins, first.maxCoins};
 }
 
 std::string GameOptionsHelp(const std::string& program) {
@@ -203,11 +211,14 @@ std::string GameOptionsHelp(const std::string& program) {
            " [options]\n"
            "Sichuan mahjong: you against three computer players.\n"
            "\n"
-           "  --table 1|2          open a table of blood battle to the end (1, the default) or\n"
-           "                       blood flowing into a river (2)\n"
+           "Without --table the game starts at its start-up screen and lobby.\n"
+           "\n"
+           "  --table 1|2          open a table at once (a debug entry): blood battle to the end\n"
+           "                       (1) or blood flowing into a river (2); leaving it ends the "
+           "game\n"
            "  --base B --min M --max X\n"
-           "                       the field: base stake and the coin range (default: the\n"
-           "                       first field of the mode)\n"
+           "                       that table's field: base stake and the coin range (default:\n"
+           "                       the first field of the mode)\n"
            "  --headless           no window: draw offscreen on a virtual clock\n"
            "  --script FILE        play an automation script (wait, tap, drag, key back,\n"
            "                       screenshot, dump, quit)\n"

@@ -8,12 +8,15 @@
 #include <vector>
 
 struct GameOptions {
-    // The table opened at start (until the lobby exists, and afterwards as a debug entry).
+    // A table opened at start instead of the start-up screen (a debug entry): --table, or a
+    // field given by --base, --min and --max.
+    bool tableGiven = false;
     int32_t mode = 1;
     int32_t baseStake = 0;  // 0: the field's own values (level 0 of the mode)
     int32_t minCoins = 0;
     int32_t maxCoins = 0;
     bool fieldGiven = false;
+    bool opensTable() const { return tableGiven || fieldGiven; }
 
     bool headless = false;
     std::string scriptFile;

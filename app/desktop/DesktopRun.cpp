@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/GameOptions.h"
-#include "app/desktop/TableEntry.h"
+#include "app/desktop/FirstScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -60,8 +60,8 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
     director->setTimeScale(options.speed);
     engine::AudioEngine::getInstance().useNullBackend();
     app.applicationDidFinishLaunching();
-    if (!OpenFirstTable(options)) {
-        std::fprintf(stderr, "mahjong: the table cannot be built\n");
+    if (!OpenFirstScene(options)) {
+        std::fprintf(stderr, "mahjong: the first scene cannot be built\n");
         return 1;
     }
     if (!options.scriptFile.empty()) {
@@ -100,13 +100,13 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
     }
 
     int status = 0;
-    if (OpenFirstTable(options)) {
+    if (OpenFirstScene(options)) {
         director->setTimeScale(options.speed);
         // When the script is done the player takes over; its `quit` ends the director.
         window->run(options.scriptFile.empty() ? std::function<void()>()
                                                : [&player] { player.beforeFrame(); });
     } else {
-        std::fprintf(stderr, "mahjong: the table cannot be built\n");
+        std::fprintf(stderr, "mahjong: the first scene cannot be built\n");
         status = 1;
     }
     // Every change of the record was saved when it happened; nothing is left to write.

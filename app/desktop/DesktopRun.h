@@ -1,5 +1,5 @@
 // The two ways the desktop game runs: in a window on the wall clock, or headless on a virtual
-// clock. Both carry out the application's start-up, open the table and play a script if one
+// clock. Both carry out the application's start-up, open the first scene and play a script if one
 // is given. They return the process's exit status.
 #pragma once
 

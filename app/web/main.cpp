@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
-#include "app/desktop/TableEntry.h"
+#include "app/desktop/FirstScene.h"
 #include "app/web/BrowserPage.h"
 #include "app/web/FrameStats.h"
 #include "base/WriteLog.h"
@@ -74,7 +74,10 @@ bool Start(WebGame& game) {
         std::fprintf(stderr, "mahjong: cannot draw in the page: %s\n", SDL_GetError());
         return false;
     }
-    return OpenFirstTable(game.options);
+    // The page opens a table at once, as it always has; the way in through the start-up
+    // screen and the lobby is the desktop game's so far.
+    game.options.tableGiven = true;
+    return OpenFirstScene(game.options);
 }
 
 // The canvas follows the page's window; the director keeps the fixed-width design.

@@ -54,6 +54,8 @@ class Director {
     Scene* getRunningScene() const { return running_; }
     // Scenes on the stack, counting changes not yet applied.
     size_t getSceneCount() const { return stack_.size(); }
+    // A push, pop or replace asked for that the next frame has yet to carry out.
+    bool isSceneChangePending() const { return sceneChangePending_; }
 
     // --- view ---
     // Window size in pixels.

@@ -6,7 +6,7 @@ function(play_round run seed)
     file(REMOVE_RECURSE "${dir}")
     file(MAKE_DIRECTORY "${dir}")
     execute_process(
-        COMMAND "${GAME}" --headless --seed ${seed} --data-dir "${dir}/data" --script "${SCRIPT}"
+        COMMAND "${GAME}" --table 1 --headless --seed ${seed} --data-dir "${dir}/data" --script "${SCRIPT}"
         WORKING_DIRECTORY "${dir}"
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)

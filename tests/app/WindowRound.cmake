@@ -1,10 +1,11 @@
-# Plays a round in a window on a virtual X display with scripted input, and fails on any error
-# in the game's trace or any missing picture. Arguments: XVFB_RUN, GAME, WORK, SCRIPT.
+# Plays a round of the debug table in a window on a virtual X display with scripted input, and
+# fails on any error in the game's trace or any missing picture. Arguments: XVFB_RUN, GAME, WORK,
+# SCRIPT.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
     COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x720x24"
-            "${GAME}" --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}"
+            "${GAME}" --table 1 --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}"
     WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output

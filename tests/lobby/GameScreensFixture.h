@@ -1,0 +1,53 @@
+// The screens around the table run headless as the game runs them: the shipped pictures, a
+// player record in a scratch folder, the virtual clock, silent sound, a host that writes down
+// what it is asked, the remote switches at their defaults and the trace collected.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/testing/Automation.h"
+#include "lobby/Scene_Main.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameHostReports.h"
+#include "tests/bridge/RecordingHost.h"
+#include "tests/engine/platform/TempDir.h"
+
+class GameDesk;
+
+class GameScreensFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The lobby as the start-up screen leaves it, running with these coins and claims of the aid
+    // left. The record has signed in today and the remote switches offer no gift bag, so the
+    // first display opens nothing of its own.
+    Scene_Main* openLobby(int32_t coins, uint8_t aidLeft = 2);
+
+    static engine::Scene* running();
+    // The running scene's node of that name (depth first), or null.
+    static engine::Node* find(const std::string& name);
+    // The desk of the running scene when it is a table.
+    static GameDesk* runningDesk();
+    // Taps the middle of the node through the script player, as a player would.
+    bool tap(const engine::Node* node);
+    // The text of the running scene's message strip when it shows, else "".
+    static std::string shownMessage(const engine::Node* screen);
+    // Trace lines holding `part`.
+    long traced(const std::string& part) const;
+
+    SaveData& record() { return m_app->getSaveData(); }
+
+    testutil::TempDir m_data;
+    std::unique_ptr<AppDelegate> m_app;
+    std::unique_ptr<GameHostReports> m_reports;
+    RecordingHost m_host;
+    engine::Automation m_bot;
+    std::vector<std::string> m_trace;
+};

@@ -1,0 +1,237 @@
+// The lobby: its buttons where a player finds them, what each entry shows and plays, the
+// purchase announcements, the gift-bag offers and the back key.
+#include <climits>
+
+#include "shell/HttpData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/MissingPictures.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "shell/Sprite_MoneyBar.h"
+#include "tests/lobby/GameScreensFixture.h"
+
+namespace {
+
+using Lobby = GameScreensFixture;
+
+struct Placement {
+    const char* name;
+    float x, y;  // fractions of the visible size (y may carry a design-unit offset below)
+    float anchorX, anchorY;
+    float yOffset = 0;
+};
+
+TEST_F(Lobby, EveryButtonStandsWhereThePlayerLooksForIt) {
+    engine::clearMissingPictures();
+    ASSERT_NE(openLobby(5000), nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const Placement placements[] = {
+        {"bloodFight", 0.2f, 0.61f, 0.5f, 0.5f},
+        {"bloodFlow", 0.2f, 0.37f, 0.5f, 0.5f},
+        {"quickStart", 0.8139f, 0.4794f, 0.5f, 0.5f},
+        {"mall", 0.3f, 0, 0.5f, 0},
+        {"giftBag", 0.5f, 0, 0.5f, 0},
+        {"mission", 0.7f, 0, 0.5f, 0},
+        {"timeLimitGiftBag", 0.6525f, 0.92f, 0.5f, 0.5f},
+        {"luxuryGiftBag", 0.7425f, 0.92f, 0.5f, 0.5f},
+        {"help", 0.82f, 0.9f, 0.5f, 0.5f},
+        {"settings", 0.89f, 0.9f, 0.5f, 0.5f},
+        {"back", 0.96f, 0.9f, 0.5f, 0.5f, 2},
+        {"head", 0.015f, 1, 0, 1},
+        {"moneyBar", 0.1906f, 0.8865f, 0.5f, 0.5f},
+        {"name", 0.11f, 0.953f, 0, 0.5f},
+    };
+    for (const Placement& p : placements) {
+        engine::Node* node = find(p.name);
+        ASSERT_NE(node, nullptr) << p.name;
+        EXPECT_NEAR(node->getPositionX(), p.x * visible.width, 0.01f) << p.name;
+        EXPECT_NEAR(node->getPositionY(), p.y * visible.height + p.yOffset, 0.01f) << p.name;
+        EXPECT_EQ(node->getAnchorPoint().x, p.anchorX) << p.name;
+        EXPECT_EQ(node->getAnchorPoint().y, p.anchorY) << p.name;
+        EXPECT_TRUE(node->isVisible()) << p.name;
+    }
+    EXPECT_FLOAT_EQ(find("head")->getScale(), 0.55f);
+    EXPECT_TRUE(engine::missingPictures().empty()) << *engine::missingPictures().begin();
+}
+
+TEST_F(Lobby, EachEntryShowsTheCoinsAndPlaysTheLobbyMusicAtTheStoredVolume) {
+    ASSERT_NE(openLobby(43210), nullptr);
+    auto* bar = dynamic_cast<Sprite_MoneyBar*>(find("moneyBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_amount->getString(), "43210");
+    const engine::NullAudioBackend* audio = engine::AudioEngine::getInstance().nullBackend();
+    EXPECT_EQ(audio->music(), Scene_Main::kMusic);
+    EXPECT_TRUE(audio->musicLoops());
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.5f);
+
+    // Coins credited meanwhile (a purchase) show on the next frame.
+    record().m_coins = INT32_MAX;
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(bar->m_amount->getString(), "2147483647");
+}
+
+TEST_F(Lobby, PurchasesAreAnnouncedOnePerFrameOldestFirst) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    auto* openBag = engine::Node::create();
+    lobby->addChild(openBag, 5, "Layer_GiftBag_TimeLimit");
+    record().m_paidGiftQueue = {5, 2, 6};
+
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(shownMessage(lobby), "限时礼包购买成功,获得200000金币");
+    EXPECT_EQ(lobby->getChildByName("Layer_GiftBag_TimeLimit"), nullptr);
+    EXPECT_EQ(record().m_timeLimitGiftBought, 1);
+    EXPECT_EQ(record().m_growth[0], 1);
+    SaveData saved;
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.m_timeLimitGiftBought, 1);
+    EXPECT_EQ(saved.m_growth[0], 1);
+
+    // A coin pack is the mall's to announce: dropped here, the message and counter unchanged.
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(record().m_growth[0], 1);
+    EXPECT_EQ(shownMessage(lobby), "限时礼包购买成功,获得200000金币");
+
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(shownMessage(lobby), "欢乐礼包购买成功,获得270000金币");
+    EXPECT_EQ(record().m_growth[0], 2);
+    EXPECT_TRUE(record().m_paidGiftQueue.empty());
+    m_bot.advance(2.1);
+    EXPECT_EQ(shownMessage(lobby), "");
+}
+
+TEST_F(Lobby, TheTimeLimitedBagSoldOnceSaysSoInsteadOfOfferingItAgain) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    HttpData::getInstance()->setIsShowBuy(false);  // an offer goes straight to the host
+    record().m_timeLimitGiftBought = 1;
+    EXPECT_TRUE(tap(find("timeLimitGiftBag")));
+    EXPECT_EQ(shownMessage(lobby), "不好意思，您已经购买了该礼包\n该礼包只能购买1次");
+    EXPECT_TRUE(m_host.journal.empty());
+
+    record().m_timeLimitGiftBought = 0;
+    EXPECT_TRUE(tap(find("timeLimitGiftBag")));
+    EXPECT_TRUE(tap(find("luxuryGiftBag")));
+    EXPECT_TRUE(tap(find("giftBag")));
+    EXPECT_EQ(m_host.journal, (std::vector<std::string>{"buyDiamondSend 5", "buyDiamondSend 7",
+                                                        "buyDiamondSend 6"}));
+}
+
+TEST_F(Lobby, TheStartUpOfferFollowsTheSwitchAndTheStartUpCount) {
+    struct Case {
+        int32_t every;
+        int32_t startups;
+        bool bought;
+        const char* expected;  // what the host is asked for, "" for nothing
+    };
+    const Case cases[] = {
+        {2, 4, false, "buyDiamondSend 5"},
+        {2, 4, true, "buyDiamondSend 7"},
+        {2, 3, false, ""},
+        {0, 4, false, ""},
+        {-1, INT32_MIN, false, "buyDiamondSend 5"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(openLobby(5000), nullptr);
+        m_host.journal.clear();
+        HttpData::getInstance()->setIsShowBuy(false);
+        HttpData::getInstance()->setIsShowStart(c.every);
+        record().m_startupCount = c.startups;
+        record().m_timeLimitGiftBought = c.bought ? 1 : 0;
+        auto* lobby = Scene_Main::create();
+        ASSERT_NE(lobby, nullptr);
+        engine::Director::getInstance()->replaceScene(lobby);
+        m_bot.advanceFrames(1);
+        const std::string expected = c.expected;
+        EXPECT_EQ(m_host.journal,
+                  expected.empty() ? std::vector<std::string>{} : std::vector{expected})
+            << c.every << " " << c.startups;
+        engine::Director::getInstance()->reset();
+    }
+}
+
+TEST_F(Lobby, ASignInDueTakesTheFirstDisplayInsteadOfTheGiftBag) {
+    record().defaultValue();
+    record().m_startupCount = 2;
+    HttpData::getInstance()->setIsShowBuy(false);
+    AppDelegate::loadStartUpAtlases();
+    engine::Director::getInstance()->runWithScene(Scene_Main::create());
+    m_bot.advanceFrames(1);
+    EXPECT_TRUE(m_host.journal.empty());
+}
+
+TEST_F(Lobby, TheGiftBagButtonsFollowTheIconSwitch) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    HttpData::getInstance()->setIsShowIcon(false);
+    lobby->setNodeVisible(true);
+    for (const char* name : {"giftBag", "timeLimitGiftBag", "luxuryGiftBag"}) {
+        EXPECT_FALSE(find(name)->isVisible()) << name;
+    }
+    HttpData::getInstance()->setIsShowIcon(true);
+    lobby->setNodeVisible(false);
+    EXPECT_FALSE(find("giftBag")->isVisible());
+    lobby->setNodeVisible(true);
+    EXPECT_TRUE(find("giftBag")->isVisible());
+}
+
+TEST_F(Lobby, BackKeyAndBackButtonAskTheHostForItsExitDialogAndLeaveTheLobbyStanding) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(m_bot.keyBack());
+    EXPECT_TRUE(tap(find("back")));
+    EXPECT_EQ(m_host.journal, (std::vector<std::string>{"showExitDialog", "showExitDialog"}));
+    EXPECT_EQ(traced("玩家想退出"), 1);
+    m_bot.advanceFrames(2);
+    EXPECT_EQ(running(), lobby);
+    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+}
+
+TEST_F(Lobby, ButtonsOfScreensStillToComeOpenNothing) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    const size_t children = lobby->getChildrenCount();
+    for (const char* name : {"mall", "mission", "help", "head"}) {
+        EXPECT_TRUE(tap(find(name))) << name;
+    }
+    EXPECT_TRUE(tap(static_cast<Sprite_MoneyBar*>(find("moneyBar"))->m_addButton));
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(running(), lobby);
+    EXPECT_EQ(lobby->getChildrenCount(), children);
+}
+
+TEST_F(Lobby, SettingsOpenOnceOverTheLobbyAndCloseBackToIt) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(tap(find("settings")));
+    lobby->onSettingsPressed();
+    int panels = 0;
+    for (engine::Node* child : lobby->getChildren()) {
+        panels += child->getName() == "GameSet";
+    }
+    EXPECT_EQ(panels, 1);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    EXPECT_TRUE(m_bot.keyBack());
+    EXPECT_EQ(lobby->getChildByName("GameSet"), nullptr);
+    EXPECT_TRUE(m_host.journal.empty());
+}
+
+TEST_F(Lobby, ADoubleTapInOneFrameOpensOneFieldScreen) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    engine::Node* button = find("bloodFight");
+    const engine::Vec2 at = button->convertToWorldSpace(
+        engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    auto* input = engine::EventDispatcher::getInstance();
+    for (int i = 0; i < 2; ++i) {
+        input->dispatchTouch(engine::TouchPhase::Began, 1, at);
+        input->dispatchTouch(engine::TouchPhase::Ended, 1, at);
+    }
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 2u);
+    EXPECT_STREQ(running()->typeName(), "Scene_BloodFightToEnd");
+}
+
+}  // namespace
