@@ -1,7 +1,7 @@
 #include "lobby/Scene_Login.h"
 
-#include "bridge/HostCalls.h"
 #include "base/WriteLog.h"
+#include "bridge/HostCalls.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"

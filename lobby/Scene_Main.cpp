@@ -1,8 +1,7 @@
 #include "lobby/Scene_Main.h"
 
-#include "bridge/HostCalls.h"
-#include "shell/HttpData.h"
 #include "base/WriteLog.h"
+#include "bridge/HostCalls.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -15,6 +14,7 @@
 #include "lobby/Scene_BloodFightToEnd.h"
 #include "lobby/Scene_BloodFlowLikeRiver.h"
 #include "shell/AppDelegate.h"
+#include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "bridge/HostActivity.h"
-#include "shell/HttpData.h"
-#include "bridge/HostReports.h"
 #include "base/WriteLog.h"
+#include "bridge/HostActivity.h"
+#include "bridge/HostReports.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/RunSeed.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
+#include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
 #include "table/GameDesk.h"
 

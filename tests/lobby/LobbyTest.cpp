@@ -2,13 +2,13 @@
 // purchase announcements, the gift-bag offers and the back key.
 #include <climits>
 
-#include "shell/HttpData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/MissingPictures.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "shell/HttpData.h"
 #include "shell/Sprite_MoneyBar.h"
 #include "tests/lobby/GameScreensFixture.h"
 
