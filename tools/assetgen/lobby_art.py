@@ -53,7 +53,7 @@ def health_notice():
     pen = Pen(w, h)
     pen.text((w / 2, 13), "健康游戏忠告", 15, (255, 255, 255), gfx.FONT_WQY)
     pen.text((w / 2, 36), "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
-             13.5, (255, 255, 255), gfx.FONT_WQY)
+             12.5, (255, 255, 255), gfx.FONT_WQY)
     return pen.done()
 
 
