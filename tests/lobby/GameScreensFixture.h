@@ -15,8 +15,8 @@
 #include "lobby/Scene_Main.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameHostReports.h"
-#include "tests/bridge/RecordingHost.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TempDir.h"
 
 class GameDesk;
 
