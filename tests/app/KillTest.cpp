@@ -33,8 +33,9 @@ pid_t StartGame(const std::string& dataDir) {
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
-        std::vector<std::string> words = {MAHJONG_GAME, "--headless", "--speed",
-                                          "1000",       "--data-dir", dataDir};
+        // The debug table: a round plays at once, without the start-up screen's waits.
+        std::vector<std::string> words = {MAHJONG_GAME, "--table", "1",          "--headless",
+                                          "--speed",    "1000",    "--data-dir", dataDir};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
