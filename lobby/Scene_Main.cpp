@@ -10,9 +10,12 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "lobby/Layer_PersonalInfo.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Scene_BloodFightToEnd.h"
 #include "lobby/Scene_BloodFlowLikeRiver.h"
+#include "lobby/Scene_Help.h"
+#include "lobby/Scene_Mall.h"
 #include "shell/AppDelegate.h"
 #include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
@@ -24,10 +27,6 @@ using engine::ui::Widget;
 
 SaveData& Record() {
     return AppDelegate::getInstance()->getSaveData();
-}
-
-const char* HeadPicture(uint8_t gender) {
-    return gender == 1 ? "img_headimage_male.png" : "img_headimage_female.png";
 }
 
 engine::Sprite* AddSprite(engine::Node* parent, const char* frame, const engine::Vec2& anchor,
@@ -128,8 +127,8 @@ void Scene_Main::buildPlayerBar() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float w = visible.width, h = visible.height;
     const SaveData& record = Record();
-    m_headButton = addButton("head", HeadPicture(record.m_gender), "", 0.015f * w, h, 1,
-                             &Scene_Main::onHeadPressed);
+    m_headButton = addButton("head", Layer_PersonalInfo::headPicture(record.m_gender), "",
+                             0.015f * w, h, 1, &Scene_Main::onHeadPressed);
     m_headButton->setAnchorPoint(engine::Vec2(0, 1));
     m_headButton->setScale(0.55f);
 
@@ -175,7 +174,8 @@ void Scene_Main::refreshCoins() {
 void Scene_Main::refreshPlayerInfo() {
     const SaveData& record = Record();
     m_nameLabel->setString(record.name());
-    m_headButton->loadTextureNormal(HeadPicture(record.m_gender), Widget::TextureResType::PLIST);
+    m_headButton->loadTextureNormal(Layer_PersonalInfo::headPicture(record.m_gender),
+                                    Widget::TextureResType::PLIST);
 }
 
 void Scene_Main::setNodeVisible(bool visible) {
@@ -185,7 +185,7 @@ void Scene_Main::setNodeVisible(bool visible) {
     m_luxuryGiftBagButton->setVisible(shown);
 }
 
-void Scene_Main::pushFieldScreen(engine::Scene* screen, const char* what) {
+void Scene_Main::pushScreen(engine::Scene* screen, const char* what) {
     if (!screen) {
         WriteLog("%s创建失败", what);
         return;
@@ -195,12 +195,12 @@ void Scene_Main::pushFieldScreen(engine::Scene* screen, const char* what) {
 
 void Scene_Main::onBloodFightPressed() {
     WriteLog("显示血战到底界面");
-    pushFieldScreen(Scene_BloodFightToEnd::create(), "血战到底界面");
+    pushScreen(Scene_BloodFightToEnd::create(), "血战到底界面");
 }
 
 void Scene_Main::onBloodFlowPressed() {
     WriteLog("显示血流成河界面");
-    pushFieldScreen(Scene_BloodFlowLikeRiver::create(), "血流成河界面");
+    pushScreen(Scene_BloodFlowLikeRiver::create(), "血流成河界面");
 }
 
 void Scene_Main::onQuickStartPressed() {
@@ -217,11 +217,35 @@ void Scene_Main::onBackPressed() {
     CallExitGame();
 }
 
-// The mall, missions, help and profile screens and the sign-in panel open from these once they
-// are connected; until then their buttons do nothing.
-void Scene_Main::onMallPressed() {}
-void Scene_Main::onAddCoinsPressed() {}
+void Scene_Main::onMallPressed() {
+    WriteLog("显示商城界面");
+    pushScreen(Scene_Mall::create(), "商城界面");
+}
+
+void Scene_Main::onAddCoinsPressed() {
+    WriteLog("显示商城界面,买金币也就商城里面有");
+    pushScreen(Scene_Mall::create(), "商城界面");
+}
+
+void Scene_Main::onHelpPressed() {
+    WriteLog("显示问号界面");
+    pushScreen(Scene_Help::create(), "问号界面");
+}
+
+void Scene_Main::onHeadPressed() {
+    WriteLog("显示个人信息");
+    Layer_PersonalInfo* panel = Layer_PersonalInfo::create();
+    if (!panel) {
+        WriteLog("个人信息界面创建失败");
+        return;
+    }
+    // The name and the head picture follow the record however the panel is closed: a gender
+    // chosen before the back key is saved too.
+    panel->setOnClosed([this] { refreshPlayerInfo(); });
+    addChild(panel, kPanelZOrder);
+}
+
+// The missions screen and the sign-in panel open from these once they are connected; until
+// then their buttons do nothing.
 void Scene_Main::onMissionPressed() {}
-void Scene_Main::onHelpPressed() {}
-void Scene_Main::onHeadPressed() {}
 void Scene_Main::openSignInPanel() {}

@@ -6,8 +6,8 @@
 // player with fewer than 100 coins and plays the lobby music; every frame it announces one
 // completed purchase from the record's queue.
 //
-// Every button has one handler below. The buttons of screens that are not connected yet (mall,
-// missions, help, profile, the sign-in panel) do nothing visible until the screen's own change
+// Every button has one handler below. The buttons of screens that are not connected yet
+// (missions, the sign-in panel) do nothing visible until the screen's own change
 // fills in the handler.
 #pragma once
 
@@ -39,6 +39,8 @@ class Scene_Main : public engine::Scene {
     };
 
     static constexpr int32_t kLobbyAidThreshold = 100;
+    // The profile panel: above the lobby's buttons, below the gift bags and the message strip.
+    static constexpr int kPanelZOrder = 10;
     static constexpr const char* kMusic = "sound/gaming.OGG";
 
     ENGINE_CREATE_FUNC(Scene_Main)
@@ -105,8 +107,7 @@ class Scene_Main : public engine::Scene {
     void buildBackground();
     void buildButtons();
     void buildPlayerBar();
-    void takePaidGift();
-    void pushFieldScreen(engine::Scene* screen, const char* what);
+    void pushScreen(engine::Scene* screen, const char* what);
 
     engine::ui::Button* m_headButton = nullptr;
     engine::Label* m_nameLabel = nullptr;

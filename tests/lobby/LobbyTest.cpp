@@ -193,10 +193,7 @@ TEST_F(Lobby, ButtonsOfScreensStillToComeOpenNothing) {
     Scene_Main* lobby = openLobby(5000);
     ASSERT_NE(lobby, nullptr);
     const size_t children = lobby->getChildrenCount();
-    for (const char* name : {"mall", "mission", "help", "head"}) {
-        EXPECT_TRUE(tap(find(name))) << name;
-    }
-    EXPECT_TRUE(tap(static_cast<Sprite_MoneyBar*>(find("moneyBar"))->m_addButton));
+    EXPECT_TRUE(tap(find("mission")));
     m_bot.advanceFrames(1);
     EXPECT_EQ(running(), lobby);
     EXPECT_EQ(lobby->getChildrenCount(), children);
