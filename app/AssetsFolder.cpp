@@ -13,6 +13,12 @@ std::vector<std::string> AssetsFolderCandidates(const std::string& given,
     std::vector<std::string> candidates;
     if (!executableDir.empty()) {
         candidates.push_back((fs::path(executableDir) / "assets").string());
+#ifdef MAHJONG_EXE_TO_ASSETS
+        // An installed copy moved or installed under another prefix (DESTDIR, a package)
+        // keeps its assets beside the binary folder: <prefix>/share/... next to <prefix>/bin.
+        candidates.push_back(
+            (fs::path(executableDir) / MAHJONG_EXE_TO_ASSETS).lexically_normal().string());
+#endif
     }
 #ifdef MAHJONG_INSTALLED_ASSETS
     candidates.push_back(MAHJONG_INSTALLED_ASSETS);

@@ -1,6 +1,7 @@
 // Where the game's pictures and sounds are: the folder given on the command line, else the
-// first that exists of "assets" next to the executable, the installed copy and the source
-// tree's folder.
+// first that exists of "assets" next to the executable, the installed copy's folder seen from the
+// executable's (share/sichuan-mahjong/assets beside bin/), the configured install prefix's and
+// the source tree's folder.
 #pragma once
 
 #include <string>

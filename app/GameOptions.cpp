@@ -100,6 +100,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         std::string text;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--table") {
@@ -206,6 +208,11 @@ TableField ResolveTableField(const GameOptions& options) {
     return {first.mode, static_cast<uint16_t>(first.baseStake), first.minCoins, first.maxCoins};
 }
 
+std::string GameVersionText(const std::string& program, const std::string& assets) {
+    return program + " " MAHJONG_VERSION "\nassets: " + (assets.empty() ? "none found" : assets) +
+           "\n";
+}
+
 std::string GameOptionsHelp(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
@@ -226,6 +233,7 @@ std::string GameOptionsHelp(const std::string& program) {
            "  --speed X            run the game's clock X times as fast\n"
            "  --data-dir DIR       keep the player record and the log in DIR\n"
            "  --assets DIR         read the game's pictures and sounds from DIR\n"
+           "  --version            the game's version and the assets folder it reads\n"
            "  --help               this text\n"
            "\n"
            "Debug options:\n"

@@ -25,6 +25,7 @@ struct GameOptions {
     std::string dataDir;
     std::string assetsDir;
     bool help = false;
+    bool version = false;
 
     // Debug: the player record's clock starts at this time instead of the system's.
     std::optional<time_t> now;
@@ -45,6 +46,8 @@ bool ParseLocalTime(const std::string& text, time_t& out);
 
 // The text of --help.
 std::string GameOptionsHelp(const std::string& program);
+// The text of --version: the version, and the assets folder the game would read ("" when none).
+std::string GameVersionText(const std::string& program, const std::string& assets);
 
 // The field's values for the table to open: the given ones, or level 0 of the mode.
 struct TableField {

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     }
 
     const std::string assets = FindAssetsFolder(options.assetsDir, ExecutableDir(argv[0]));
+    if (options.version) {
+        std::fputs(GameVersionText("mahjong", assets).c_str(), stdout);
+        return 0;
+    }
     if (assets.empty()) {
         std::fprintf(stderr, "mahjong: no assets folder found (give one with --assets DIR)\n");
         return 1;

@@ -74,8 +74,9 @@ TEST(GameOptions, WithoutAFieldTheFirstFieldOfTheModeOpens) {
 
 TEST(GameOptions, HelpNamesEveryOption) {
     const std::string help = GameOptionsHelp("mahjong");
-    for (const char* option : {"--table", "--base", "--min", "--max", "--headless", "--script",
-                               "--seed", "--speed", "--data-dir", "--assets", "--help"}) {
+    for (const char* option :
+         {"--table", "--base", "--min", "--max", "--headless", "--script", "--seed", "--speed",
+          "--data-dir", "--assets", "--version", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     // The debug clock is listed apart, after the player's options.
