@@ -1,6 +1,7 @@
 # cpack -G DEB on the build folder, then the package's contents and its declared dependencies:
 # every shared library the game loads (ldd) must come from a Debian package the package depends
 # on. Arguments: BUILD (the build folder, its game built), GAME (the executable), WORK.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND cpack -G DEB -B "${WORK}" --config "${BUILD}/CPackConfig.cmake"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -49,10 +50,11 @@ foreach(entry IN LISTS needed)
     string(SUBSTRING "${linked}" ${at} -1 line)
     string(REGEX MATCH "=> (/[^ ]+)" found "${line}")
     set(path "${CMAKE_MATCH_1}")
-    # Debian 12's package database names the libraries' paths before the /usr merge.
-    string(REGEX REPLACE "^/usr/lib/" "/lib/" unmerged "${path}")
+    # With /lib merged into /usr/lib, the loader's path and the package database's may differ
+    # by the /usr in front.
+    string(REGEX REPLACE "^/usr/" "/" without "${path}")
     set(owner "")
-    foreach(candidate "${path}" "${unmerged}")
+    foreach(candidate "${path}" "${without}" "/usr${without}")
         execute_process(COMMAND dpkg-query --search "${candidate}" RESULT_VARIABLE status
             OUTPUT_VARIABLE owner ERROR_QUIET)
         if(status EQUAL 0)

@@ -1,6 +1,7 @@
 # cmake --install into a scratch prefix, then the installed game, started from a folder outside
 # the build and the source tree without --assets, reads the installed assets and plays a short
 # headless script. Arguments: BUILD (the build folder, its game built), WORK (a scratch folder).
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 set(prefix "${WORK}/prefix")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}"
