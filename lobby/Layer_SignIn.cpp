@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "lobby/Scene_Main.h"
 #include "shell/AppDelegate.h"
 
 namespace {
@@ -218,5 +219,8 @@ void Layer_SignIn::playCoinShower() {
 }
 
 void Layer_SignIn::close() {
+    if (auto* lobby = dynamic_cast<Scene_Main*>(getParent())) {
+        lobby->showGiftBagByStartupTime();
+    }
     removeFromParent();
 }

@@ -13,6 +13,7 @@
 
 class Layer_SignIn : public engine::LayerColor {
   public:
+    static constexpr const char* kName = "Layer_SignIn";
     static constexpr int kDays = 7;
     // Coins by day index: 200 on the first day, 250 more on each following one.
     static constexpr std::array<int32_t, kDays> kRewards = {200, 450, 700, 950, 1200, 1450, 1700};
@@ -34,7 +35,7 @@ class Layer_SignIn : public engine::LayerColor {
     bool init() override;
     const char* typeName() const override { return "Layer_SignIn"; }
 
-    // The close button: on the lobby the start-up gift-bag offer follows; the panel goes.
+    // The close button: on the lobby the start-up gift-bag offer follows; then the panel goes.
     void close();
 
     // The day of the ladder this opening stands on (0 to 6).

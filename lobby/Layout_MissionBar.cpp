@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "lobby/Scene_BloodFightToEnd.h"
+#include "lobby/Scene_BloodFlowLikeRiver.h"
+#include "lobby/Scene_Main.h"
 #include "shell/AppDelegate.h"
 #include "shell/Sprite_MessageBox.h"
 
@@ -197,7 +200,7 @@ void Layout_MissionBar::pressClaimed() {
 }
 
 void Layout_MissionBar::go() {
-    goAndPlay(kGoMode);
+    goAndPlay(Scene_BloodFightToEnd::kMode);
 }
 
 void Layout_MissionBar::goAndPlay(int32_t mode) {
@@ -206,5 +209,15 @@ void Layout_MissionBar::goAndPlay(int32_t mode) {
     if (!list || !list->getParent()) {
         return;
     }
-    (void)mode;
+    Scene_Main::FieldAttr field;
+    const bool known = mode == Scene_BloodFlowLikeRiver::kMode
+                           ? Scene_BloodFlowLikeRiver::getFieldAttr(0, field)
+                           : Scene_BloodFightToEnd::getFieldAttr(0, field);
+    // Only the field's minimum is checked: a rich player still enters its first field. The aid
+    // panel lies over the whole mission screen: on the bar, the list would clip it and scroll it.
+    if (!known || Scene_Main::showBankruptcyLayer(field.minCoins, getScene(), m_messageBox) != 0) {
+        return;
+    }
+    Scene_Main::playGameAtOnce(field.mode, static_cast<uint16_t>(field.baseStake), field.minCoins,
+                               field.maxCoins);
 }

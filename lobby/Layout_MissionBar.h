@@ -27,9 +27,6 @@ class Layout_MissionBar : public engine::ui::Layout {
         int32_t reward = 0;
     };
 
-    // Level 0 of the mode a go button enters.
-    static constexpr int32_t kGoMode = 1;
-
     ENGINE_CREATE_FUNC(Layout_MissionBar)
     bool init() override;
     const char* typeName() const override { return "Layout_MissionBar"; }
@@ -65,7 +62,8 @@ class Layout_MissionBar : public engine::ui::Layout {
     virtual void claim();
     virtual void pressClaimed();
     virtual void go();
-    // Enters level 0 of the mode after the bankruptcy check, as a go button does.
+    // Enters level 0 of the mode after the bankruptcy check (the aid panel opens over the
+    // screen the bar is on).
     void goAndPlay(int32_t mode);
 
   private:

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "base/WriteLog.h"
+#include "engine/scene/Director.h"
+#include "lobby/Scene_BloodFightToEnd.h"
+#include "lobby/Scene_BloodFlowLikeRiver.h"
+#include "lobby/Scene_Mall.h"
+
 void Layout_MissionBar_Growth::setMissionGrowthAttr(const MissionGrowthAttr& attr, GoTarget go) {
     m_growthAttr = attr;
     m_goTarget = go;
@@ -40,12 +46,25 @@ void Layout_MissionBar_Growth::pressClaimed() {
 void Layout_MissionBar_Growth::go() {
     switch (m_goTarget) {
         case GoTarget::Mode1:
-            goAndPlay(1);
+            goAndPlay(Scene_BloodFightToEnd::kMode);
             break;
         case GoTarget::Mode2:
-            goAndPlay(2);
+            goAndPlay(Scene_BloodFlowLikeRiver::kMode);
             break;
         case GoTarget::Mall:
+            openMall();
             break;
+    }
+}
+
+void Layout_MissionBar_Growth::openMall() {
+    engine::Director* director = engine::Director::getInstance();
+    // A second tap before the mall has opened must not stack a second one.
+    if (director->isSceneChangePending()) {
+        return;
+    }
+    WriteLog("显示商城界面");
+    if (Scene_Mall* mall = Scene_Mall::create()) {
+        director->pushScene(mall);
     }
 }

@@ -37,6 +37,7 @@ class Layout_MissionBar_Growth : public Layout_MissionBar {
     void go() override;
 
   private:
+    void openMall();
     bool isClaimed() const { return (*m_growthAttr.claimed & m_growthAttr.claimedBit) != 0; }
     int32_t shownProgress() const;
 

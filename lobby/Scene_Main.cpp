@@ -11,17 +11,22 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "lobby/Layer_PersonalInfo.h"
+#include "lobby/Layer_SignIn.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Scene_BloodFightToEnd.h"
 #include "lobby/Scene_BloodFlowLikeRiver.h"
 #include "lobby/Scene_Help.h"
 #include "lobby/Scene_Mall.h"
+#include "lobby/Scene_Mission.h"
 #include "shell/AppDelegate.h"
 #include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
 
 namespace {
+
+// The sign-in panel lies over the buttons, under the message strip.
+constexpr int kSignInZOrder = 20;
 
 using engine::ui::Widget;
 
@@ -245,7 +250,16 @@ void Scene_Main::onHeadPressed() {
     addChild(panel, kPanelZOrder);
 }
 
-// The missions screen and the sign-in panel open from these once they are connected; until
-// then their buttons do nothing.
-void Scene_Main::onMissionPressed() {}
-void Scene_Main::openSignInPanel() {}
+void Scene_Main::onMissionPressed() {
+    WriteLog("显示任务界面");
+    pushScreen(Scene_Mission::create(), "任务界面");
+}
+
+void Scene_Main::openSignInPanel() {
+    if (Layer_SignIn* panel = Layer_SignIn::create()) {
+        addChild(panel, kSignInZOrder, Layer_SignIn::kName);
+    } else {
+        WriteLog("签到界面创建失败");
+    }
+}
+

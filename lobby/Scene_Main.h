@@ -6,9 +6,7 @@
 // player with fewer than 100 coins and plays the lobby music; every frame it announces one
 // completed purchase from the record's queue.
 //
-// Every button has one handler below. The buttons of screens that are not connected yet
-// (missions, the sign-in panel) do nothing visible until the screen's own change
-// fills in the handler.
+// Every button has one handler below.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "lobby/Layout_MissionBar_Growth.h"
+#include "lobby/LobbyScreens.h"
 #include "lobby/MissionTables.h"
 #include "shell/AppDelegate.h"
 #include "shell/Sprite_MessageBox.h"
@@ -173,5 +174,8 @@ void Scene_Mission::selectTab(Tab tab) {
 }
 
 void Scene_Mission::goBack() {
-    engine::Director::getInstance()->popScene();
+    // A repeated back key, or a back after a table was asked for, pops only this screen.
+    if (AcceptsInput(this)) {
+        engine::Director::getInstance()->popScene();
+    }
 }

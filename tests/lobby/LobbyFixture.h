@@ -36,6 +36,8 @@ class LobbyFixture : public ::testing::Test {
         mjlog::SetSystemLogSink([this](const char* line) { m_trace.emplace_back(line); });
         mjlog::SetStandardOutputSink([](const char*) {});
         m_app = std::make_unique<AppDelegate>();
+        // What the start-up screen loads for the rest of the run.
+        AppDelegate::loadStartUpAtlases();
         setToday(2026, 12, 24);
     }
     void TearDown() override {

@@ -189,16 +189,6 @@ TEST_F(Lobby, BackKeyAndBackButtonAskTheHostForItsExitDialogAndLeaveTheLobbyStan
     EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
 }
 
-TEST_F(Lobby, ButtonsOfScreensStillToComeOpenNothing) {
-    Scene_Main* lobby = openLobby(5000);
-    ASSERT_NE(lobby, nullptr);
-    const size_t children = lobby->getChildrenCount();
-    EXPECT_TRUE(tap(find("mission")));
-    m_bot.advanceFrames(1);
-    EXPECT_EQ(running(), lobby);
-    EXPECT_EQ(lobby->getChildrenCount(), children);
-}
-
 TEST_F(Lobby, SettingsOpenOnceOverTheLobbyAndCloseBackToIt) {
     Scene_Main* lobby = openLobby(5000);
     ASSERT_NE(lobby, nullptr);

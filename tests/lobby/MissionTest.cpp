@@ -3,17 +3,22 @@
 // reset, the two tabs and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <string>
 
 #include "engine/scene/Director.h"
 #include "engine/testing/Automation.h"
+#include "lobby/Layer_Bankruptcy.h"
 #include "lobby/Layer_SignIn.h"
 #include "lobby/Layout_MissionBar_Growth.h"
 #include "lobby/MissionTables.h"
+#include "lobby/Scene_Main.h"
+#include "lobby/Scene_Mall.h"
 #include "lobby/Scene_Mission.h"
 #include "shell/Sprite_MessageBox.h"
+#include "table/GameDesk.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -36,14 +41,16 @@ class MissionTest : public lobbytest::LobbyFixture {
     Bar* growth(Scene_Mission* screen, int row) {
         return screen->bars()[DailyMissions(record()).size() + row - 1];
     }
-    // Scrolls the bar's list so that the bar stands in the middle of the list's window.
+    // Scrolls the bar's list so that the bar stands as near the middle of the list's window as
+    // the list lets it (a list pulled past its ends springs back and takes no taps).
     void bringIntoView(Bar* bar) {
-        engine::ui::ListView* list =
-            static_cast<engine::ui::ListView*>(bar->getParent()->getParent());
+        auto* list = static_cast<engine::ui::ListView*>(bar->getParent()->getParent());
+        const float shift =
+            widgettest::WidgetScreen::centreOf(list).y - widgettest::WidgetScreen::centreOf(bar).y;
+        const float offset = list->getScrollOffset();
+        const float wanted = std::clamp(offset + shift, 0.0f, list->getMaxScroll());
         engine::Node* inner = list->getInnerContainer();
-        const float want = widgettest::WidgetScreen::centreOf(list).y;
-        const float now = widgettest::WidgetScreen::centreOf(bar).y;
-        inner->setPositionY(inner->getPositionY() + want - now);
+        inner->setPositionY(inner->getPositionY() + wanted - offset);
     }
     void press(Bar* bar) {
         bringIntoView(bar);
@@ -270,6 +277,101 @@ TEST_F(MissionTest, BackButtonAndBackKeyReturnToTheScreenBelow) {
         m_screen.advance(1.0 / 60);
         EXPECT_EQ(Director::getInstance()->getRunningScene(), m_screen.scene()) << byKey;
     }
+}
+
+// The go buttons: the bankruptcy check against the first field of the mission's mode (the aid
+// panel over the mission screen), then that field's table over the mission screen.
+TEST_F(MissionTest, GoButtonsCheckTheFieldsMinimumThenOpenItsTable) {
+    const std::string noAidLeft =
+        "进入该场至少需要3000金币\n不好意思，破产补助一天最多能领2次\n今天您已经领完了，请充值或明"
+        "天"
+        "再来吧";
+    const struct {
+        const char* label;
+        int row;  // daily rows 1-8, growth rows 101-131
+        int32_t coins;
+        uint8_t aidLeft;
+        const char* opens;  // "aid", "message" or "table"
+        int32_t mode, baseStake;
+    } cases[] = {
+        {"daily, short of 3000, aid left", 1, 2500, 2, "aid", 0, 0},
+        {"daily, short of 3000, no aid left", 1, 2500, 0, "message", 0, 0},
+        {"daily, 2999 coins", 4, 2999, 1, "aid", 0, 0},
+        {"daily, far above the field's top", 1, 200000, 2, "table", 1, 100},
+        {"growth, blood battle rounds", 116, 3000, 2, "table", 1, 100},
+        {"growth, river rounds short of 12000", 121, 5000, 2, "aid", 0, 0},
+        {"growth, river rounds", 122, 12000, 0, "table", 2, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        record().m_coins = c.coins;
+        record().m_bankruptcyAidLeft = c.aidLeft;
+        Scene_Mission* screen = openScreen();
+        ASSERT_NE(screen, nullptr);
+        const bool growthRow = c.row > 100;
+        if (growthRow) {
+            screen->selectTab(Scene_Mission::Tab::Growth);
+        }
+        Bar* bar = growthRow ? growth(screen, c.row - 100) : daily(screen, c.row);
+        ASSERT_EQ(bar->buttonContent(), Bar::BC_GO);
+        press(bar);
+        m_screen.advance(1.0 / 60);
+
+        engine::Node* aid = screen->getChildByName(Layer_Bankruptcy::kName);
+        EXPECT_EQ(aid != nullptr, std::string(c.opens) == "aid");
+        if (aid) {
+            EXPECT_EQ(aid->getLocalZOrder(), 10);
+        }
+        EXPECT_EQ(screen->messageBox()->isVisible(), std::string(c.opens) == "message");
+        if (std::string(c.opens) == "message") {
+            EXPECT_EQ(message(screen), noAidLeft);
+        }
+        engine::Scene* running = Director::getInstance()->getRunningScene();
+        if (std::string(c.opens) != "table") {
+            EXPECT_EQ(running, screen);
+            EXPECT_EQ(record().m_coins, c.coins);  // nothing paid on the way
+            Director::getInstance()->popScene();
+            m_screen.advance(1.0 / 60);
+            continue;
+        }
+        auto* desk =
+            running ? dynamic_cast<GameDesk*>(running->getChildByName(GameDesk::kName)) : nullptr;
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(desk->logic().m_Config.m_nGameMode, c.mode);
+        EXPECT_EQ(desk->logic().m_nBaseScore, c.baseStake);
+        // Leaving the table comes back to the missions.
+        Director::getInstance()->popScene();
+        m_screen.advance(1.0 / 60);
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), screen);
+        Director::getInstance()->popScene();
+        m_screen.advance(1.0 / 60);
+    }
+}
+
+TEST_F(MissionTest, TheFirstTopUpMissionOpensTheMall) {
+    Scene_Mission* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->selectTab(Scene_Mission::Tab::Growth);
+    Bar* firstTopUp = growth(screen, 1);
+    ASSERT_EQ(firstTopUp->buttonContent(), Bar::BC_GO);
+    press(firstTopUp);
+    m_screen.advance(1.0 / 60);
+    EXPECT_NE(dynamic_cast<Scene_Mall*>(Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(MissionTest, TheLobbysMissionButtonOpensTheScreen) {
+    record().m_lastSignTime = static_cast<int32_t>(lobbytest::localNoon(2026, 12, 24));
+    engine::RefPtr<Scene_Main> lobby = Scene_Main::create();
+    ASSERT_NE(lobby, nullptr);
+    Director::getInstance()->pushScene(lobby.get());
+    m_screen.advance(1.0 / 60);
+    tap(lobby->getChildByName("mission"));
+    m_screen.advance(1.0 / 60);
+    auto* screen = dynamic_cast<Scene_Mission*>(Director::getInstance()->getRunningScene());
+    ASSERT_NE(screen, nullptr);
+    screen->goBack();
+    m_screen.advance(1.0 / 60);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), lobby.get());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "lobby/Layer_SignIn.h"
+#include "lobby/Layout_MissionBar.h"
 #include "lobby/Scene_Mission.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -70,6 +71,14 @@ TEST_F(ScreenshotsTest, MissionScreenOnBothTabs) {
     screen->selectTab(Scene_Mission::Tab::Growth);
     m_screen.advance(0.1);
     shoot("mission_growth");
+
+    // A go button with too few coins for the first field: the aid panel on the pressed bar.
+    record().m_coins = 2500;
+    screen->selectTab(Scene_Mission::Tab::Daily);
+    m_screen.advance(0.1);
+    tap(screen->bars()[2]->button());
+    m_screen.advance(0.1);
+    shoot("mission_aid");
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
 #include "lobby/Layer_SignIn.h"
+#include "lobby/Scene_Main.h"
+#include "shell/HttpData.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -184,6 +187,44 @@ TEST_F(SignInTest, SwallowsTouchesAndClosesByItsButton) {
     EXPECT_EQ(panel->getParent(), nullptr);
     tap(engine::Vec2(20, 20));
     EXPECT_EQ(touchesBelow, 1);
+}
+
+// The lobby at its first display: the panel when a sign-in is due, else the start-up gift-bag
+// offer, which also follows the panel's closing.
+TEST_F(SignInTest, TheLobbyOpensThePanelWhenASignInIsDue) {
+    HttpData::getInstance()->setIsShowStart(2);
+    record().m_startupCount = 2;  // a start-up that offers the time-limited bag
+    const struct {
+        const char* label;
+        int lastDay;  // of December 2026; today is the 24th
+        bool panel;
+    } cases[] = {
+        {"signed in yesterday", 23, true},
+        {"signed in today", 24, false},
+        {"a clock set back", 25, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        record().m_lastSignTime = static_cast<int32_t>(localNoon(2026, 12, c.lastDay));
+        record().m_signStreak = 1;
+        record().m_coins = 5000;
+        engine::RefPtr<Scene_Main> lobby = Scene_Main::create();
+        ASSERT_NE(lobby, nullptr);
+        engine::Director::getInstance()->pushScene(lobby.get());
+        m_screen.advance(1.0 / 60);
+        auto* panel = static_cast<Layer_SignIn*>(lobby->getChildByName(Layer_SignIn::kName));
+        EXPECT_EQ(panel != nullptr, c.panel);
+        EXPECT_EQ(record().m_coins, c.panel ? 5450 : 5000);
+        const bool offered = lobby->getChildByName("Layer_GiftBag_TimeLimit") != nullptr;
+        EXPECT_EQ(offered, !c.panel);  // the offer waits for the panel to close
+        if (panel) {
+            tap(panel->closeButton());
+            EXPECT_EQ(lobby->getChildByName(Layer_SignIn::kName), nullptr);
+            EXPECT_NE(lobby->getChildByName("Layer_GiftBag_TimeLimit"), nullptr);
+        }
+        engine::Director::getInstance()->popScene();
+        m_screen.advance(1.0 / 60);
+    }
 }
 
 }  // namespace

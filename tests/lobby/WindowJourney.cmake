@@ -10,6 +10,8 @@ execute_process(COMMAND "${WRITE_RECORD}" "${WORK}/data/sav.sav" 20000 RESULT_VA
 if(NOT written EQUAL 0)
     message(FATAL_ERROR "the player record could not be written")
 endif()
+# No start-up gift-bag offer (remote switch IsShowStart 0) after the sign-in panel closes.
+file(WRITE "${WORK}/data/remote-switches.txt" "0 1 0\n")
 execute_process(
     COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x720x24"
             "${GAME}" --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}"
