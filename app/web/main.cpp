@@ -74,9 +74,6 @@ bool Start(WebGame& game) {
         std::fprintf(stderr, "mahjong: cannot draw in the page: %s\n", SDL_GetError());
         return false;
     }
-    // The page opens a table at once, as it always has; the way in through the start-up
-    // screen and the lobby is the desktop game's so far.
-    game.options.tableGiven = true;
     return OpenFirstScene(game.options);
 }
 

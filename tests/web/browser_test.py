@@ -1,15 +1,17 @@
 #!/usr/bin/python3
-"""The web page in Debian's headless Chromium.
+"""The web page in Debian's headless Chromium, played as a player would.
 
-Serves build-web/page on 127.0.0.1 and plays a first visit: the game opens its table, an idle
-round runs to the result screen. A second visit in the same browser profile must find the
-record of the first (its coins, and one more start-up). Any error in the browser's console,
-any uncaught exception and any missing picture fails the test.
+Serves build-web/page on 127.0.0.1. The first visit accepts the privacy consent, presses
+start, opens the first field of blood battle to the end from the lobby and lets an idle round
+(the time-outs play it) run to the result screen. A second visit in the same browser profile
+must find the record of the first (its coins, one more start-up) and the consent kept with it.
+Any error in the browser's console, any uncaught exception and any missing picture fails.
 
   browser_test.py PAGE_FOLDER [--shots FOLDER]
 
-With --shots, screenshots are written there: the table at a desktop size, at a phone's
-landscape size and the phone's portrait notice. Figures (load time, frame times) are printed.
+With --shots, screenshots are written there: the lobby and the table at a desktop size, the
+table at a phone's landscape size, the phone's portrait notice and the result screen. The
+figures (load to lobby, frame times) are printed.
 """
 import argparse
 import json
@@ -23,7 +25,7 @@ from devtools import Browser, PageServer
 DESIGN_WIDTH = 960
 DESKTOP = (1280, 720)
 PHONE = (844, 390)  # a phone's CSS size held sideways
-# The round's clock runs this many times as fast; an idle round then ends within a minute.
+# The round's clock runs this many times as fast; an idle round then ends within minutes.
 SPEED = 16
 SEED = 21
 
@@ -40,8 +42,39 @@ def scene(page):
     return json.loads(text) if text else None
 
 
+def running(page, type_name):
+    """The running scene when it is of that type."""
+    tree = scene(page)
+    return tree if tree and tree["type"] == type_name else None
+
+
 def has_type(tree, type_name):
     return any(n["type"] == type_name for n in nodes(tree))
+
+
+def shown_node(tree, name):
+    """The first visible node of that name whose ancestors are all visible."""
+    def walk(node):
+        if not node.get("visible", True):
+            return None
+        if node["name"] == name:
+            return node
+        for child in node.get("children", []):
+            found = walk(child)
+            if found:
+                return found
+        return None
+    return walk(tree) if tree else None
+
+
+def press(page, name, touch=False):
+    """Clicks (or touches) the middle of the named node, as the page shows it."""
+    node = page.wait_until("the node " + name, lambda: shown_node(scene(page), name), 30)
+    x, y, w, h = node["worldBox"]
+    width, height = page.evaluate("[window.innerWidth, window.innerHeight]")
+    scale = width / DESIGN_WIDTH  # the design keeps its width; y grows upwards
+    at = ((x + w / 2) * scale, height - (y + h / 2) * scale)
+    (page.touch if touch else page.click)(*at)
 
 
 def record(page):
@@ -61,48 +94,71 @@ def check_console(page, where):
         raise AssertionError("%s:\n  %s" % (where, "\n  ".join(problems)))
 
 
+def shoot(page, shots, name):
+    if shots:
+        page.screenshot(str(shots / name))
+
+
 def first_visit(browser, server, shots):
     page = browser.open("about:blank")
     page.set_size(*DESKTOP)
     started = time.monotonic()
     page.navigate(server.url("index.html?speed=%d&seed=%d" % (SPEED, SEED)))
-    page.wait_until("the table", lambda: has_type(scene(page), "GameDesk"), 120)
-    loaded = time.monotonic() - started
-    print("web: from loading the page to the table: %.1f s" % loaded, flush=True)
-    before = page.wait_until("the record", lambda: record(page), 10)
+    page.wait_until("the start-up screen", lambda: running(page, "Scene_Login"), 120)
+    press(page, "accept")
+    press(page, "start")
+    page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
+    print("web: from loading the page to the lobby (consent and start pressed): %.1f s"
+          % (time.monotonic() - started), flush=True)
+    before = record(page)
+    time.sleep(1)
+    shoot(page, shots, "web-desktop-lobby.png")
 
-    # The round is dealt a second after the table shows; then the table fills up.
+    press(page, "bloodFight")
+    page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
+    press(page, "field0")
+    # The round is dealt a second after the table shows.
     page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
     page.evaluate("Module.ccall('mahjong_reset_frame_times', null, [], [])")
     if shots:
         time.sleep(3)
-        page.screenshot(str(shots / "web-desktop-table.png"))
+        shoot(page, shots, "web-desktop-table.png")
         page.set_size(*PHONE, mobile=True, scale=3)
         time.sleep(1)
-        page.screenshot(str(shots / "web-phone-landscape.png"))
+        shoot(page, shots, "web-phone-landscape.png")
         page.set_size(PHONE[1], PHONE[0], mobile=True, scale=3)
         time.sleep(1)
-        page.screenshot(str(shots / "web-phone-portrait.png"))
-        notice = page.evaluate(
-            "getComputedStyle(document.getElementById('turn')).display")
-        assert notice == "flex", "the portrait notice is not shown (%s)" % notice
+        shoot(page, shots, "web-phone-portrait.png")
         page.set_size(*DESKTOP)
+    page.set_size(PHONE[1], PHONE[0], mobile=True)
+    notice = page.evaluate("getComputedStyle(document.getElementById('turn')).display")
+    assert notice == "flex", "a phone held upright shows no notice (%s)" % notice
+    page.set_size(*DESKTOP)
 
-    page.wait_until("the result screen", lambda: has_type(scene(page), "Layer_Win"), 240)
+    page.wait_until("the result screen", lambda: has_type(scene(page), "Layer_Win"), 400)
     frames = page.probe("mahjong_frame_times").split()
     print("web: frames of the round: %s, mean %s ms, longest %s ms" % tuple(frames), flush=True)
-    if shots:
-        time.sleep(2)
-        page.screenshot(str(shots / "web-desktop-result.png"))
+    time.sleep(2)
+    shoot(page, shots, "web-desktop-result.png")
     after = record(page)
     check_console(page, "first visit")
     page.close()
-    return before, after
+    assert after[0] != before[0], "the round moved no coins"
+    return after
 
 
 def second_visit(browser, server, first):
-    page = browser.open(server.url("index.html"))
+    page = browser.open("about:blank")
+    page.set_size(*DESKTOP)
+    started = time.monotonic()
+    page.navigate(server.url("index.html"))
     found = page.wait_until("the record", lambda: record(page), 120)
+    # The consent was kept: the start button alone leads to the lobby.
+    press(page, "start")
+    page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
+    print("web: second visit, from loading the page to the lobby: %.1f s"
+          % (time.monotonic() - started), flush=True)
+    assert not shown_node(scene(page), "privacyDialog"), "the consent was asked again"
     check_console(page, "second visit")
     page.close()
     coins, startups = first
@@ -124,14 +180,13 @@ def main():
                                      ignore_cleanup_errors=True) as profile:
         browser = Browser(profile)
         try:
-            before, after = first_visit(browser, server, args.shots)
+            first = first_visit(browser, server, args.shots)
         finally:
             browser.close()
-        assert after[0] != before[0], "the round moved no coins"
         # The browser is closed and opened again: only its storage carries the record.
         browser = Browser(profile)
         try:
-            second_visit(browser, server, after)
+            second_visit(browser, server, first)
         finally:
             browser.close()
     server.close()

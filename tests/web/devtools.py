@@ -158,14 +158,21 @@ class Page:
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 
+    # A press is held for a few frames, as a finger is; a button sees it go down and up.
+    HOLD_SECONDS = 0.1
+
     def click(self, x, y):
-        for kind in ("mousePressed", "mouseReleased"):
-            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                      clickCount=1)
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left",
+                  clickCount=1)
+        time.sleep(self.HOLD_SECONDS)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
+                  clickCount=1)
 
     def touch(self, x, y):
         self.call("Input.dispatchTouchEvent", type="touchStart",
                   touchPoints=[{"x": x, "y": y}])
+        time.sleep(self.HOLD_SECONDS)
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def press_escape(self):
