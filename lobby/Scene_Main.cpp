@@ -262,4 +262,3 @@ void Scene_Main::openSignInPanel() {
         WriteLog("签到界面创建失败");
     }
 }
-

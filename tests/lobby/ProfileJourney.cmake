@@ -57,7 +57,8 @@ function(read_int32 offset out)
 endfunction()
 read_int32(38 stored_coins)
 read_int32(99 purchases)
-math(EXPR expected "${coins} + 250000")
+# The first start of the day signs in for 200 coins before the mall sells card 3.
+math(EXPR expected "${coins} + 200 + 250000")
 if(NOT stored_coins EQUAL expected OR NOT purchases EQUAL 1)
     message(FATAL_ERROR "the record holds ${stored_coins} coins and ${purchases} purchases, "
                         "not ${expected} and 1")
