@@ -97,6 +97,7 @@ bool Layer_SignIn::buildFrame() {
     if (!m_background || !heading || !m_closeButton) {
         return false;
     }
+    m_closeButton->setName("close");
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
     m_background->setPosition(screen.width / 2, screen.height / 2);
     addChild(m_background);

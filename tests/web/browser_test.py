@@ -113,6 +113,12 @@ def first_visit(browser, server, shots):
     before = record(page)
     time.sleep(1)
     shoot(page, shots, "web-desktop-lobby.png")
+    # A first visit signs in; closing the panel may offer a gift bag, which is closed too.
+    press(page, "close")
+    time.sleep(1)
+    if shown_node(scene(page), "close"):
+        press(page, "close")
+        time.sleep(1)
 
     press(page, "bloodFight")
     page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
