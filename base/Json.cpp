@@ -44,7 +44,7 @@ bool Parse(std::string_view text, int maxDepth, Json* value, std::string* error)
     };
     try {
         *value = Json::parse(text, limitDepth);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // malformed text, or a number out of range
         *error = e.what();
         return false;
     }

@@ -65,8 +65,8 @@ TEST(Json, ParseRefusesMalformedTrailingAndOverDeepText) {
     std::string error;
     EXPECT_TRUE(mjjson::Parse("{\"a\":[1,[2]]}", 3, &value, &error)) << error;
     EXPECT_EQ(value["a"][1][0], 2);
-    for (const std::string text :
-         {"{\"a\":", "[1,2", "\"open", "[1] 2", "\"bad\xFF\"", "", "[[[[1]]]]"}) {
+    for (const std::string text : {"{\"a\":", "[1,2", "\"open", "[1] 2", "\"bad\xFF\"", "",
+                                   "[[[[1]]]]", "2e58", "[1e400]"}) {
         error.clear();
         EXPECT_FALSE(mjjson::Parse(text, 3, &value, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
