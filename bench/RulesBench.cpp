@@ -8,6 +8,7 @@
 
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
+#include "rules/ComputerPlayer.h"
 #include "rules/Robot.h"
 #include "rules/TileNotation.h"
 #include "tools/cli/RoundBatch.h"
@@ -89,8 +90,21 @@ const std::vector<HandCase> kThirteen = {
     {"1w", "peng:5w,peng:9t,shun:3t,angang:7w", 2, 255},
 };
 
-void BM_JudgeHu(benchmark::State& state) {
+// A fresh engine per hand, or, as a draw meets the hand in play, one that has built the ting
+// list of the 13 tiles before the last one came (the suits are then the kept parts' own or
+// one tile more).
+template <bool kAfterTingList>
+void BM_JudgeHuOf(benchmark::State& state) {
     auto tables = MakeTables(kFourteen);
+    for (auto& logic : tables) {
+        const PLAYER_DATA& hand = logic->m_PlayerData[kChair];
+        const uint8_t* list = hand.suitList[hand.suitList[0][0] != 0 ? 0 : 1];
+        const uint8_t drawn = list[list[0]];
+        if (kAfterTingList && logic->DeleteFromHand(kChair, drawn)) {
+            logic->InitHuList(kChair);
+            logic->InsertToHand(kChair, drawn);
+        }
+    }
     size_t i = 0;
     for (auto _ : state) {
         CGameLogical& logic = *tables[i];
@@ -99,7 +113,8 @@ void BM_JudgeHu(benchmark::State& state) {
         i = i + 1 == tables.size() ? 0 : i + 1;
     }
 }
-BENCHMARK(BM_JudgeHu);
+BENCHMARK(BM_JudgeHuOf<false>)->Name("BM_JudgeHu");
+BENCHMARK(BM_JudgeHuOf<true>)->Name("BM_JudgeHuAfterTingList");
 
 // The hand type alone, through the suit tables and through the list walk they replaced.
 template <uint8_t (CGameLogical::*kJudge)(uint8_t)>
@@ -114,16 +129,20 @@ void BM_HandType(benchmark::State& state) {
 BENCHMARK(BM_HandType<&CGameLogical::JudgeHuType>)->Name("BM_JudgeHuType_Tables");
 BENCHMARK(BM_HandType<&CGameLogical::JudgeHuTypeByLists>)->Name("BM_JudgeHuType_ListWalk");
 
-void BM_InitHuList(benchmark::State& state) {
+// The ting list from the kept suit parts (all of them still the hand's own) and by judging
+// the hand with each of the 27 tiles, the way it was built before the parts.
+template <void (CGameLogical::*kBuild)(uint8_t)>
+void BM_TingList(benchmark::State& state) {
     auto tables = MakeTables(kThirteen);
     size_t i = 0;
     for (auto _ : state) {
-        tables[i]->InitHuList(kChair);
+        ((*tables[i]).*kBuild)(kChair);
         benchmark::DoNotOptimize(tables[i]->GetHuList(kChair)[0]);
         i = i + 1 == tables.size() ? 0 : i + 1;
     }
 }
-BENCHMARK(BM_InitHuList);
+BENCHMARK(BM_TingList<&CGameLogical::InitHuList>)->Name("BM_InitHuList");
+BENCHMARK(BM_TingList<&CGameLogical::InitHuListByJudging>)->Name("BM_InitHuList_FullRebuild");
 
 // The desk's ting hint after each of the human's draws: every distinct tile of the 14 taken
 // out in turn, the ting list rebuilt, the tile put back.
@@ -205,6 +224,24 @@ void BM_FullRoundUnchecked(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullRoundUnchecked);
+
+// A round of one mode (first argument) with all four chairs at one strength (second: 0 easy,
+// 1 normal, 2 hard), without the checks: what each strength costs.
+void BM_FullRoundAtStrength(benchmark::State& state) {
+    mjlog::SetEnabled(false);
+    const auto strength = static_cast<RobotStrength>(state.range(1));
+    uint64_t round = 0;
+    for (auto _ : state) {
+        mjcli::RoundSetup setup = mjcli::BenchRoundSetup(round);
+        setup.mode = static_cast<int>(state.range(0));
+        setup.checks = false;
+        setup.robots = {strength, strength, strength, strength};
+        const mjcli::RoundOutcome outcome = mjcli::PlayRound(setup, false);
+        benchmark::DoNotOptimize(outcome.lines.data());
+        round = (round + 1) % mjcli::kBenchRoundsPerMode;
+    }
+}
+BENCHMARK(BM_FullRoundAtStrength)->ArgsProduct({{1, 2}, {0, 1, 2}});
 
 }  // namespace
 

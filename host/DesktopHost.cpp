@@ -27,12 +27,14 @@ void DesktopHost::deliverRemoteSwitches() {
 
 bool DesktopHost::showExitDialog() {
     if (m_presenter) {
-        m_presenter->showExitDialog([] {
-            exitConfirm();
-            engine::Director::getInstance()->end();
-        });
+        m_presenter->showExitDialog(confirmExit);
     }
     return true;
+}
+
+void DesktopHost::confirmExit() {
+    exitConfirm();
+    engine::Director::getInstance()->end();
 }
 
 bool DesktopHost::showToast(const std::string& text) {

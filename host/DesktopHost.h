@@ -27,6 +27,10 @@ class DesktopHost : public HostActivity {
     // Waits until the sandbox store has reported every answer the player gave (shutdown,
     // tests); the reports take effect at the next frame.
     void waitForStoreReports() { m_store.waitForReports(); }
+    // What the exit question's confirm does (and closing the window): the game is told
+    // (exitConfirm) and the director ends. Nothing is saved here: every change of the record
+    // was saved when it happened.
+    static void confirmExit();
 
     bool showExitDialog() override;
     bool showToast(const std::string& text) override;

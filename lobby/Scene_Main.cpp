@@ -153,6 +153,9 @@ void Scene_Main::buildPlayerBar() {
     m_nameLabel->setName("name");
     m_nameLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
     m_nameLabel->setPosition(0.11f * w, 0.953f * h);
+    // A long name is drawn smaller, and cut with "…" past that, within the corner plate (420
+    // wide) behind it.
+    m_nameLabel->setFitWidth(0.3f * w, 0.6f);
     addChild(m_nameLabel, 1);
 }
 

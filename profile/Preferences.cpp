@@ -1,5 +1,7 @@
 #include "profile/Preferences.h"
 
+#include <charconv>
+
 #include "base/WriteLog.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
@@ -25,13 +27,79 @@ Loaded& loaded() {
     return instance;
 }
 
+// The on/off preferences, in the order the file lists them.
+struct FlagKey {
+    const char* key;
+    bool Preferences::*flag;
+};
+constexpr FlagKey kFlagKeys[] = {
+    {Preferences::kDiscardHintKey, &Preferences::discardHint},
+    {Preferences::kAutoPlayAfterTimeOutsKey, &Preferences::autoPlayAfterTimeOuts},
+};
+
+// "x,y,width,height": four decimal int32s, the size positive.
+std::optional<engine::WindowPlacement> parseWindowPlacement(std::string_view text) {
+    int numbers[4];
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && (at == end || *at++ != ',')) {
+            return std::nullopt;
+        }
+        const auto [next, error] = std::from_chars(at, end, numbers[i]);
+        if (error != std::errc()) {
+            return std::nullopt;
+        }
+        at = next;
+    }
+    if (at != end || numbers[2] <= 0 || numbers[3] <= 0) {
+        return std::nullopt;
+    }
+    return engine::WindowPlacement{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+// The index of a strength's name, -1 for any other text.
+int strengthIndex(std::string_view name) {
+    for (int i = 0; i < 3; ++i) {
+        if (name == Preferences::kRobotStrengths[i]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 Preferences Preferences::parse(std::string_view text, std::string_view source) {
     Preferences out;
+    // The value came from a file and may hold anything: the line number only.
+    auto reportInvalid = [&](int lineNumber) {
+        const std::string file(source);
+        WriteLog("偏好文件 %s 第%d行的值无效, 用默认值", file.c_str(), lineNumber);
+    };
     forEachKeyValueLine(text, [&](int lineNumber, std::string_view key, std::string_view value,
                                   std::string_view line) {
-        bool* flag = key == kDiscardHintKey ? &out.discardHint : nullptr;
+        if (key == kWindowKey) {
+            out.window = parseWindowPlacement(value);
+            if (!out.window) {
+                reportInvalid(lineNumber);
+            }
+            return;
+        }
+        if (key == kRobotStrengthKey) {
+            const int index = strengthIndex(value);
+            if (index < 0) {
+                reportInvalid(lineNumber);
+            }
+            out.robotStrength = index < 0 ? out.robotStrength : index;
+            return;
+        }
+        bool* flag = key == kFullscreenKey ? &out.fullscreen : nullptr;
+        for (const FlagKey& known : kFlagKeys) {
+            if (key == known.key) {
+                flag = &(out.*known.flag);
+            }
+        }
         if (!flag) {
             out.m_keptLines.emplace_back(line);
             return;
@@ -39,9 +107,7 @@ Preferences Preferences::parse(std::string_view text, std::string_view source) {
         if (value == kOn || value == kOff) {
             *flag = value == kOn;
         } else {
-            // The value came from a file and may hold anything: the line number only.
-            const std::string file(source);
-            WriteLog("偏好文件 %s 第%d行的值无效, 用默认值", file.c_str(), lineNumber);
+            reportInvalid(lineNumber);
         }
     });
     return out;
@@ -49,7 +115,20 @@ Preferences Preferences::parse(std::string_view text, std::string_view source) {
 
 std::string Preferences::text() const {
     std::string out;
-    out.append(kDiscardHintKey).append("=").append(discardHint ? kOn : kOff).append("\n");
+    for (const FlagKey& known : kFlagKeys) {
+        out.append(known.key).append("=").append(this->*known.flag ? kOn : kOff).append("\n");
+    }
+    const int strength = robotStrength >= 0 && robotStrength < 3 ? robotStrength : 0;
+    out.append(kRobotStrengthKey).append("=").append(kRobotStrengths[strength]).append("\n");
+    // The desktop window's keys only once the desktop game has set them.
+    if (fullscreen) {
+        out.append(kFullscreenKey).append("=").append(kOn).append("\n");
+    }
+    if (window) {
+        out.append(kWindowKey).append("=").append(std::to_string(window->x)).append(",");
+        out.append(std::to_string(window->y)).append(",").append(std::to_string(window->width));
+        out.append(",").append(std::to_string(window->height)).append("\n");
+    }
     for (const std::string& line : m_keptLines) {
         out.append(line).append("\n");
     }

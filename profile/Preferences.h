@@ -4,18 +4,39 @@
 // kept as they stand, so a newer or older game's choices survive a save.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/WindowPlacement.h"
+
 struct Preferences {
     static constexpr const char* kFileName = "preferences.txt";
     static constexpr const char* kDiscardHintKey = "discard_hint";
+    static constexpr const char* kAutoPlayAfterTimeOutsKey = "auto_play_after_timeouts";
     static constexpr const char* kOn = "on";
     static constexpr const char* kOff = "off";
+    static constexpr const char* kRobotStrengthKey = "robot_strength";
+    // The strengths of the three computer players, weakest first (the values of the key; the
+    // rules' RobotStrength in the same order).
+    static constexpr const char* kRobotStrengths[3] = {"easy", "normal", "hard"};
+
+    static constexpr const char* kFullscreenKey = "fullscreen";
+    static constexpr const char* kWindowKey = "window";
 
     // On the human's turn, mark the tile and the answer the computer-player logic would choose.
     bool discardHint = false;
+    // Auto-play (the computer player moves for the human) starts by itself after two turns in a
+    // row of one round ran out of time.
+    bool autoPlayAfterTimeOuts = false;
+    // Index into kRobotStrengths: the table's computer players play at that strength.
+    int robotStrength = 0;
+
+    // The desktop window (app/desktop): fullscreen as F11 last left it, and the plain window's
+    // place at the last exit ("x,y,width,height" in screen points; none: centred, 960 x 540).
+    bool fullscreen = false;
+    std::optional<engine::WindowPlacement> window;
 
     // Reads `text` over the defaults. A known key with a value it cannot take keeps the default
     // and logs one line naming `source` and the line number.

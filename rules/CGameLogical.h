@@ -14,6 +14,7 @@
 #include "rules/GameLogicListener.h"
 #include "rules/GameRecords.h"
 #include "rules/Random48.h"
+#include "rules/TingParts.h"
 
 // Tiles a discard pile can hold: every tile of the set, so no round can overrun it.
 inline constexpr int TABLE_PILE_SIZE = ALL_CARD_COUNT;
@@ -123,8 +124,16 @@ class CGameLogical {
     bool FindMingGangCome(uint8_t chair);
     bool FindAnGang(uint8_t chair);
     bool FindWanGang(uint8_t chair);
+    // Ting lists: every tile that would complete the chair's hand (SetHuList), with its fan
+    // and only at the least fan (InitHuList). They are built from the per-suit parts of
+    // rules/TingParts.h, which only a suit that changed works out again, and leave the same
+    // records behind (gen count, pair, first gen and gang, cleared HU_CURT) as judging the
+    // hand with each tile in turn, which the ByJudging forms do: the reference of the tests
+    // and benchmarks.
     void SetHuList(uint8_t chair);
     void InitHuList(uint8_t chair);
+    void SetHuListByJudging(uint8_t chair);
+    void InitHuListByJudging(uint8_t chair);
     bool IsInHuList(uint8_t chair, uint8_t tile) const;
     int JudgeDajiao(uint8_t chair);
     uint8_t FindNotOutCardCount(uint8_t chair, uint8_t tile) const;
@@ -260,6 +269,37 @@ class CGameLogical {
     bool MeldsAre258(uint8_t chair) const;
     // JudgeHu with the tile added to the hand for the test; HU_CURT keeps the result.
     bool JudgeHuWith(uint8_t chair, uint8_t tile);
+
+    // The winning tiles of a ting list, each with its fan.
+    struct TingWins {
+        int count = 0;
+        uint8_t tile[MAX_CARD_CODE];
+        uint8_t fan[MAX_CARD_CODE];
+        void Add(uint8_t winning, int fanOf) {
+            tile[count] = winning;
+            fan[count] = static_cast<uint8_t>(fanOf);
+            ++count;
+        }
+    };
+    TingWins TingWinsOf(uint8_t chair, bool byJudging);
+    void FindTingWins(uint8_t chair, TingWins& wins);
+    void FindTingWinsByJudging(uint8_t chair, TingWins& wins);
+    // Judges the hand with the tile added, as JudgeHu does, and notes a win.
+    void JudgeTingTile(uint8_t chair, uint8_t tile, TingWins& wins);
+    void WriteSetHuList(uint8_t chair, const TingWins& wins);
+    void WriteInitHuList(uint8_t chair, const TingWins& wins);
+    // The melds as hand judgement asks about them; false when a meld holds no tile code.
+    bool OutlineMelds(uint8_t chair, MeldOutline* melds) const;
+    // JudgeHuaZhu and JudgeHuType of a hand whose lists 0-2 hold suits of these shapes
+    // (`listSuits` has a bit per non-empty list) and whose lists 3 and 4 are empty.
+    bool IsHuaZhuOf(uint8_t chair, const MeldOutline& melds, uint8_t listSuits) const;
+    uint8_t HuTypeOfShapes(uint8_t chair, const MeldOutline& melds, uint8_t listSuits,
+                           const suitshapes::SuitShape shapes[3]);
+    // The outline and shapes of the hand as it stands; false when it lies outside the tables.
+    bool ShapesOfHand(uint8_t chair, MeldOutline* melds, uint8_t* listSuits,
+                      suitshapes::SuitShape shapes[3]) const;
+    // The rest of JudgeHu once the type is known: HU_CURT, first gen and gang.
+    bool RecordWin(uint8_t chair, uint8_t type);
     // Opens the chair's hu option on a tile another chair let go (discard or robbed gang).
     void TestHuOnTile(uint8_t chair, uint8_t tile, uint8_t extraCode);
     void EndRound(END_REASON reason);
@@ -282,4 +322,5 @@ class CGameLogical {
     std::optional<uint64_t> m_fixedSeed;
     bool m_bWallRigged = false;
     uint8_t m_rigWall[ALL_CARD_COUNT];
+    SuitTingPart m_tingParts[GAME_PLAYER][3];
 };

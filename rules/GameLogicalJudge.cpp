@@ -273,18 +273,60 @@ uint8_t CGameLogical::JudgeHuTypeByLists(uint8_t chair) {
         [&] { return JudgePengPengHu(chair); }, [&] { return Judge258(chair); });
 }
 
-uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
-    const PLAYER_DATA& hand = m_PlayerData[chair];
-    suitshapes::SuitShape shapes[3];
-    for (int s = 0; s < 3; ++s) {
-        if (!suitshapes::LookUp(hand.suitList[s], &shapes[s])) {
-            return JudgeHuTypeByLists(chair);
+bool CGameLogical::OutlineMelds(uint8_t chair, MeldOutline* outline) const {
+    const STAND_CARD& melds = m_StandCard[chair];
+    MeldOutline found;
+    found.none = melds.meldCount == 0;
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        const uint8_t tile = melds.meldCard[m];
+        if (tile >= MAX_CARD_CODE) {
+            return false;
         }
+        const bool shun = melds.meldKind[m] == MELD_SHUN;
+        found.suits = static_cast<uint8_t>(found.suits | 1 << (tile / 9));
+        found.anyShun = found.anyShun || shun;
+        found.yaoJiu = found.yaoJiu && (shun ? IsYaoQi(tile) : IsYaoJiu(tile));
+        found.all258 = found.all258 && Is258(tile);
     }
-    if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0) {
-        return JudgeHuTypeByLists(chair);
+    *outline = found;
+    return true;
+}
+
+bool CGameLogical::ShapesOfHand(uint8_t chair, MeldOutline* melds, uint8_t* listSuits,
+                                suitshapes::SuitShape shapes[3]) const {
+    const PLAYER_DATA& hand = m_PlayerData[chair];
+    if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0 || !OutlineMelds(chair, melds)) {
+        return false;
     }
-    auto all = [&shapes](auto test) {
+    *listSuits = 0;
+    for (int s = 0; s < 3; ++s) {
+        const uint8_t* list = hand.suitList[s];
+        const SuitTingPart& part = m_tingParts[chair][s];
+        suitshapes::SuitKey key = 0;
+        if (part.Holds(list)) {
+            shapes[s] = part.Held();
+        } else if (suitshapes::KeyOf(list, &key)) {
+            shapes[s] = part.ShapeOf(key);
+        } else {
+            return false;
+        }
+        *listSuits = static_cast<uint8_t>(*listSuits | (list[0] != 0) << s);
+    }
+    return true;
+}
+
+// As JudgeQueYimen and JudgeHuaZhu, for a hand within the tables.
+bool CGameLogical::IsHuaZhuOf(uint8_t chair, const MeldOutline& melds, uint8_t listSuits) const {
+    if ((melds.suits | listSuits) == 7) {
+        return true;
+    }
+    const uint8_t voidSuit = m_DingQue[chair].suit;
+    return m_bDingQueRule && voidSuit < 3 && ((listSuits >> voidSuit) & 1);
+}
+
+uint8_t CGameLogical::HuTypeOfShapes(uint8_t chair, const MeldOutline& melds, uint8_t listSuits,
+                                     const suitshapes::SuitShape shapes[3]) {
+    auto all = [shapes](auto test) {
         return test(shapes[0]) && test(shapes[1]) && test(shapes[2]);
     };
     m_nGenCount[chair] =
@@ -301,18 +343,28 @@ uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
             }
         }
     }
-    const bool sevenPairs =
-        m_StandCard[chair].meldCount == 0 && all([](auto shape) { return shape.Pairs(); });
-    const bool oneSuit = JudgeQingYiSe(chair);
+    const bool sevenPairs = melds.none && all([](auto shape) { return shape.Pairs(); });
+    // As JudgeQingYiSe: the melds and the held tiles share one suit.
+    const unsigned suits = melds.suits | listSuits;
+    const bool oneSuit = (suits & (suits - 1)) == 0;
     return HuTypeOf(
         standard, sevenPairs, oneSuit, m_nGenCount[chair],
-        [&] { return MeldsAreYaoJiu(chair) && all([](auto shape) { return shape.YaoJiu(); }); },
+        [&] { return melds.yaoJiu && all([](auto shape) { return shape.YaoJiu(); }); },
         [&] {
-            return !IsShunInStandCards(chair) &&
-                   all([](auto shape) { return shape.PengPeng() != 0; }) &&
+            return !melds.anyShun && all([](auto shape) { return shape.PengPeng() != 0; }) &&
                    shapes[0].PengPeng() + shapes[1].PengPeng() + shapes[2].PengPeng() == 4;
         },
-        [&] { return MeldsAre258(chair) && all([](auto shape) { return shape.All258(); }); });
+        [&] { return melds.all258 && all([](auto shape) { return shape.All258(); }); });
+}
+
+uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
+    MeldOutline melds;
+    uint8_t listSuits = 0;
+    suitshapes::SuitShape shapes[3];
+    if (!ShapesOfHand(chair, &melds, &listSuits, shapes)) {
+        return JudgeHuTypeByLists(chair);
+    }
+    return HuTypeOfShapes(chair, melds, listSuits, shapes);
 }
 
 bool CGameLogical::AddHuMethod(uint8_t chair, uint8_t code) {
@@ -326,10 +378,17 @@ bool CGameLogical::AddHuMethod(uint8_t chair, uint8_t code) {
 }
 
 bool CGameLogical::JudgeHu(uint8_t chair) {
-    if (JudgeHuaZhu(chair)) {
-        return false;
+    MeldOutline melds;
+    uint8_t listSuits = 0;
+    suitshapes::SuitShape shapes[3];
+    if (!ShapesOfHand(chair, &melds, &listSuits, shapes)) {
+        return !JudgeHuaZhu(chair) && RecordWin(chair, JudgeHuTypeByLists(chair));
     }
-    const uint8_t type = JudgeHuType(chair);
+    return !IsHuaZhuOf(chair, melds, listSuits) &&
+           RecordWin(chair, HuTypeOfShapes(chair, melds, listSuits, shapes));
+}
+
+bool CGameLogical::RecordWin(uint8_t chair, uint8_t type) {
     if (type < HU_PING || type > HU_QINGLONGQIDUI) {
         return false;
     }
@@ -459,10 +518,15 @@ bool CGameLogical::FindAnGang(uint8_t chair) {
     bool found = false;
     for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
         const uint8_t* list = m_PlayerData[chair].suitList[s];
+        // ListFind of every tile at once; the tests below only take tiles out and put them back.
+        uint8_t copies[MAX_CARD_CODE + 1] = {};  // the last counts codes outside the set
+        for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
+            ++copies[list[i] < MAX_CARD_CODE ? list[i] : MAX_CARD_CODE];
+        }
         int i = 1;
         while (i <= list[0]) {
             const uint8_t tile = list[i];
-            if (tile >= MAX_CARD_CODE || ListFind(list, tile) != 4) {
+            if (tile >= MAX_CARD_CODE || copies[tile] != 4) {
                 ++i;
                 continue;
             }
@@ -500,52 +564,6 @@ bool CGameLogical::FindWanGang(uint8_t chair) {
         }
     }
     return found;
-}
-
-void CGameLogical::SetHuList(uint8_t chair) {
-    uint8_t* list = m_nHuList[chair];
-    std::memset(list, 0, HU_LIST_SIZE);
-    for (uint8_t code = 0; code < MAX_CARD_CODE; ++code) {
-        const bool wins = JudgeHuWith(chair, code);
-        m_HuCurt[chair].clear();
-        if (wins) {
-            list[++list[0]] = code;
-        }
-    }
-}
-
-void CGameLogical::InitHuList(uint8_t chair) {
-    int count = 0;
-    for (uint8_t code = 0; code < MAX_CARD_CODE; ++code) {
-        InsertToHand(chair, code);
-        if (JudgeHu(chair)) {
-            const int fan = JudgeFan(chair);
-            if (fan >= m_nMinFan) {
-                ++count;
-                m_nHuList[chair][count] = code;
-                m_nHuListFan[chair][count] = static_cast<uint8_t>(fan);
-            }
-        }
-        m_HuCurt[chair].clear();
-        DeleteFromHand(chair, code);
-    }
-    m_nHuList[chair][0] = static_cast<uint8_t>(count);
-    m_nHuListFan[chair][0] = static_cast<uint8_t>(count);
-    // Entries past the count are cleared so the two lists never show stale tiles.
-    for (int i = count + 1; i < HU_LIST_SIZE; ++i) {
-        m_nHuList[chair][i] = 0;
-        m_nHuListFan[chair][i] = 0;
-    }
-}
-
-bool CGameLogical::IsInHuList(uint8_t chair, uint8_t tile) const {
-    const uint8_t* list = m_nHuList[chair];
-    for (int i = 1; i <= list[0] && i < HU_LIST_SIZE; ++i) {
-        if (list[i] == tile) {
-            return true;
-        }
-    }
-    return false;
 }
 
 int CGameLogical::JudgeDajiao(uint8_t chair) {

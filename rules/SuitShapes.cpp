@@ -1,7 +1,6 @@
 #include "rules/SuitShapes.h"
 
-#include <array>
-#include <vector>
+#include <atomic>
 
 #include "rules/CGameLogical.h"
 
@@ -18,9 +17,9 @@ constexpr int kMaxCopies = 4;
 struct Ranking {
     int step[kFaces][LIST_MAX_TILES + 1][kMaxCopies + 1] = {};
 
-    Ranking() {
+    constexpr Ranking() {
         // completions[f][r]: ways to hold faces f..8 with at most r tiles.
-        int completions[kFaces + 1][LIST_MAX_TILES + 1];
+        int completions[kFaces + 1][LIST_MAX_TILES + 1] = {};
         for (int r = 0; r <= LIST_MAX_TILES; ++r) {
             completions[kFaces][r] = 1;
         }
@@ -41,50 +40,73 @@ struct Ranking {
         }
     }
 
-    int Rank(const std::array<uint8_t, kFaces>& counts) const {
+    constexpr int Rank(SuitKey key) const {
         int rank = 0;
         int room = LIST_MAX_TILES;
         for (int f = 0; f < kFaces; ++f) {
-            rank += step[f][room][counts[f]];
-            room -= counts[f];
+            const int count = CountOf(key, f);
+            rank += step[f][room][count];
+            room -= count;
         }
         return rank;
     }
 };
 
-struct Tables {
-    Ranking ranking;
-    std::vector<SuitShape> shapes;
+constexpr Ranking kRanking;
 
-    // Walks every holding in rank order and asks the list tests about it.
-    Tables() : shapes(kSuitHoldings) {
-        std::array<uint8_t, kFaces> counts{};
-        int next = 0;
-        Fill(0, LIST_MAX_TILES, counts, next);
+// One entry per holding, 0 until the holding is first asked about. A holding is worked out
+// from the list tests (about a microsecond), so a process pays only for the holdings its
+// rounds meet instead of all of them at start-up; the entries start as zeros of static
+// storage, so the pages of holdings never met are never touched. Threads that race on an
+// entry store the same value.
+std::atomic<uint16_t> g_shapes[kSuitHoldings];
+
+SuitShape ShapeAt(int rank, SuitKey key) {
+    std::atomic<uint16_t>& entry = g_shapes[rank];
+    const uint16_t known = entry.load(std::memory_order_relaxed);
+    if (known != 0) {
+        return SuitShape::FromBits(known);
     }
-
-    void Fill(int face, int room, std::array<uint8_t, kFaces>& counts, int& next) {
-        if (face == kFaces) {
-            uint8_t list[LIST_SIZE] = {};
-            for (int f = 0; f < kFaces; ++f) {
-                for (int c = 0; c < counts[f]; ++c) {
-                    list[++list[0]] = static_cast<uint8_t>(f);
-                }
-            }
-            shapes[next++] = SuitShape::OfList(list);
-            return;
+    uint8_t list[LIST_SIZE] = {};
+    for (int f = 0; f < kFaces; ++f) {
+        for (int c = 0; c < CountOf(key, f); ++c) {
+            list[++list[0]] = static_cast<uint8_t>(f);
         }
-        for (int c = 0; c <= kMaxCopies && c <= room; ++c) {
-            counts[face] = static_cast<uint8_t>(c);
-            Fill(face + 1, room - c, counts, next);
-        }
-        counts[face] = 0;
     }
-};
+    const SuitShape shape = SuitShape::OfList(list);
+    entry.store(shape.Bits(), std::memory_order_relaxed);
+    return shape;
+}
 
-const Tables& TheTables() {
-    static const Tables tables;
-    return tables;
+// One more tile of face f leaves the ranks of the faces before f as they are, moves f's
+// count up one and leaves one tile less of room to every face after it.
+uint16_t Around(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[kFaces]) {
+    int roomAt[kFaces];
+    int before[kFaces + 1];
+    before[0] = 0;
+    int room = LIST_MAX_TILES;
+    for (int f = 0; f < kFaces; ++f) {
+        const int count = CountOf(key, f);
+        roomAt[f] = room;
+        before[f + 1] = before[f] + kRanking.step[f][room][count];
+        room -= count;
+    }
+    *held = ShapeAt(before[kFaces], key);
+    if (tiles >= LIST_MAX_TILES) {
+        return 0;
+    }
+    uint16_t addable = 0;
+    int after = 0;  // ranks of the faces after f with one tile less of room
+    for (int f = kFaces - 1; f >= 0; --f) {
+        const int count = CountOf(key, f);
+        if (count < kMaxCopies) {
+            withFace[f] = ShapeAt(before[f] + kRanking.step[f][roomAt[f]][count + 1] + after,
+                                  key + FaceUnit(f));
+            addable = static_cast<uint16_t>(addable | 1 << f);
+        }
+        after += kRanking.step[f][roomAt[f] - 1][count];
+    }
+    return addable;
 }
 
 }  // namespace
@@ -109,27 +131,52 @@ SuitShape SuitShape::OfList(const uint8_t* list) {
     return shape;
 }
 
-bool LookUp(const uint8_t* list, SuitShape* shape) {
+bool KeyOf(const uint8_t* list, SuitKey* key) {
     const int n = list[0];
-    if (n > LIST_MAX_TILES) {
+    *key = 0;
+    if (n == 0) {
+        return true;
+    }
+    if (n > LIST_MAX_TILES || list[1] >= MAX_CARD_CODE) {
         return false;
     }
-    std::array<uint8_t, kFaces> counts{};
-    const uint8_t suitStart = n > 0 ? list[1] / kFaces * kFaces : 0;
+    // Below the first tile's suit end, every tile is a code of that suit; sorted, a fifth copy
+    // lies four places after the first.
+    const unsigned suitStart = list[1] / kFaces * kFaces;
+    SuitKey sum = 0;
+    unsigned previous = list[1];
     for (int i = 1; i <= n; ++i) {
-        const unsigned face = unsigned(list[i]) - suitStart;
-        if (list[i] >= MAX_CARD_CODE || face >= kFaces || ++counts[face] > kMaxCopies ||
-            (i > 1 && list[i] < list[i - 1])) {
+        const unsigned tile = list[i];
+        const unsigned face = tile - suitStart;
+        if (face >= kFaces || tile < previous || (i > kMaxCopies && list[i - kMaxCopies] == tile)) {
             return false;
         }
+        previous = tile;
+        sum += FaceUnit(static_cast<int>(face));
     }
-    const Tables& tables = TheTables();
-    *shape = tables.shapes[tables.ranking.Rank(counts)];
+    *key = sum;
+    return true;
+}
+
+SuitShape ShapeOf(SuitKey key) {
+    return ShapeAt(kRanking.Rank(key), key);
+}
+
+uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[9]) {
+    return Around(key, tiles, held, withFace);
+}
+
+bool LookUp(const uint8_t* list, SuitShape* shape) {
+    SuitKey key = 0;
+    if (!KeyOf(list, &key)) {
+        return false;
+    }
+    *shape = ShapeOf(key);
     return true;
 }
 
 int TableBytes() {
-    return static_cast<int>(sizeof(Ranking) + kSuitHoldings * sizeof(SuitShape));
+    return static_cast<int>(sizeof(Ranking) + kSuitHoldings * sizeof(std::atomic<uint16_t>));
 }
 
 }  // namespace suitshapes

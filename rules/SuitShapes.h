@@ -1,6 +1,7 @@
 // What one suit of a hand can be, looked up instead of worked out: for every way of holding
 // at most 14 tiles of one suit (at most four of a face), the answers of the list tests that
-// hand judgement asks, precomputed once from those same tests.
+// hand judgement asks, worked out from those same tests the first time a holding is asked
+// about and kept for the rest of the process.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,14 @@ class SuitShape {
     SuitShape() = default;
     // Built from the list tests on a sorted list of tiles of one suit.
     static SuitShape OfList(const uint8_t* list);
+    static SuitShape FromBits(uint16_t bits) {
+        SuitShape shape;
+        shape.m_bits = bits;
+        return shape;
+    }
+    // Never 0 for a shape built by OfList (the pair field is 15 when there is no pair), so 0
+    // marks a holding not yet worked out.
+    uint16_t Bits() const { return m_bits; }
 
     // ListJudgeNormal32: 0 no decomposition, 1 sets only, 2 sets and one pair.
     int Normal() const { return m_bits & 3; }
@@ -36,11 +45,29 @@ class SuitShape {
 // Number of ways to hold at most 14 tiles of one suit with at most four of a face.
 inline constexpr int kSuitHoldings = 405350;
 
-// The shape of a sorted list of tiles of one suit, or false when the list lies outside the
-// tables (more than 14 tiles, more than four of a face, a code above 26).
+// A holding of one suit as a key: three bits per face (face 0 lowest) hold its count, so
+// adding a tile of face f adds FaceUnit(f).
+using SuitKey = uint32_t;
+inline constexpr SuitKey FaceUnit(int face) {
+    return SuitKey{1} << (3 * face);
+}
+inline int CountOf(SuitKey key, int face) {
+    return (key >> (3 * face)) & 7;
+}
+
+// The key of a sorted list of tiles of one suit, or false when the list lies outside the
+// tables (more than 14 tiles, more than four of a face, a code above 26, unsorted, mixed).
+bool KeyOf(const uint8_t* list, SuitKey* key);
+// The shape of a holding; the key must come from KeyOf or stay within its limits.
+SuitShape ShapeOf(SuitKey key);
+// The shapes of a holding of `tiles` tiles and of the holding with one more tile of each
+// face, worked out in one pass; returns a bit per face whose extra tile stays within the
+// tables (the other entries of withFace are left as they were).
+uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[9]);
+// KeyOf and ShapeOf together.
 bool LookUp(const uint8_t* list, SuitShape* shape);
 
-// Size of the tables in bytes (they are built at the first LookUp).
+// Size of the tables in bytes (zeros of static storage, filled as holdings are asked).
 int TableBytes();
 
 }  // namespace suitshapes

@@ -5,11 +5,15 @@
 # CI runs it with a short time. New inputs found go to build-fuzz/corpus/<harness>/; a crash is
 # written as build-fuzz/crash-<harness>-*, and the run fails. Commit a crash's input to
 # fuzz/corpus/<harness>/ once the fault is mended, so that it stays a regression input.
+# The mutations start from a fixed seed (MAHJONG_FUZZ_SEED, default 1), so that a CI run explores
+# the same inputs each time and a red run can be repeated; set another seed (0: from the clock)
+# for a longer search of new ground.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-300}"
 shift || true
+seed="${MAHJONG_FUZZ_SEED:-1}"
 
 scripts/install-deps.sh --fuzz
 jobs="${MAHJONG_JOBS:-$(nproc 2>/dev/null || echo 2)}"
@@ -36,7 +40,7 @@ for name in "${harnesses[@]}"; do
     report="build-fuzz/fuzz-$name.log"
     # New inputs land in the first folder; the committed seeds are only read.
     if "build-fuzz/fuzz/fuzz_$name" "$work" "fuzz/corpus/$name" -max_total_time="$seconds" \
-        -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -seed="$seed" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="build-fuzz/crash-$name-" >"$report" 2>&1; then
         result=ok
     else

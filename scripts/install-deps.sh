@@ -2,25 +2,30 @@
 # Installs the Debian packages the project needs, only those still missing.
 # Idempotent: a machine that has everything runs no package command at all.
 # Pass --assetgen to also install what the asset generator needs, --fuzz for the libFuzzer
-# build (clang; scripts/fuzz.sh), --web for the web page's build and its browser test.
+# build (clang; scripts/fuzz.sh), --web for the web page's build and its browser test, --jvm for
+# the JVM test of the phone's JNI host (a headless JDK and JUnit 4; CI runs it), --package-check
+# for installing the Debian package on a fresh Debian 12 root (scripts/check-package.sh). Flags
+# combine.
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config file
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libpugixml-dev libfontconfig-dev fonts-wqy-zenhei
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool clang-format git
 )
-if [[ "${1:-}" == "--assetgen" ]]; then
-    packages+=(python3-pil espeak-ng sox vorbis-tools fonts-noto-cjk fonts-dejavu-core)
-fi
-if [[ "${1:-}" == "--fuzz" ]]; then
-    packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
-fi
-if [[ "${1:-}" == "--web" ]]; then
-    packages+=(emscripten dpkg-dev python3-fonttools chromium python3-websocket)
-fi
+for group in "$@"; do
+    case "$group" in
+        --assetgen) packages+=(python3-pil espeak-ng sox vorbis-tools fonts-noto-cjk fonts-dejavu-core) ;;
+        --fuzz) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
+        --web) packages+=(emscripten dpkg-dev python3-fonttools chromium python3-websocket) ;;
+        --jvm) packages+=(openjdk-17-jdk-headless junit4) ;;
+        --package-check) packages+=(debootstrap lintian desktop-file-utils) ;;
+        *) echo "usage: scripts/install-deps.sh [--assetgen] [--fuzz] [--web] [--jvm]" \
+                "[--package-check]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -79,7 +79,17 @@ bool Layer_MessageBox::init() {
         }
     };
     keys->onKeyPressed = stopKey;
-    keys->onKeyReleased = stopKey;
+    // The back key answers a modal question as its cancel button does, as players expect of
+    // a dialog.
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
+        if (!m_modal) {
+            return;
+        }
+        event->stopPropagation();
+        if (key == engine::KeyCode::Back && isVisible()) {
+            m_cancel->performClick();
+        }
+    };
     auto* dispatcher = engine::EventDispatcher::getInstance();
     dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);

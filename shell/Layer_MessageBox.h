@@ -17,7 +17,7 @@ class Layer_MessageBox : public engine::LayerColor {
     engine::Label* m_text = nullptr;
     ButtonEx* m_confirm = nullptr;
     ButtonEx* m_cancel = nullptr;
-    // Set: touches and keys stop here, nothing below reacts.
+    // Set: touches and keys stop here, nothing below reacts, and the back key cancels.
     bool m_modal = false;
 
   protected:

@@ -7,6 +7,7 @@
 #include "table/DeskActions.h"
 #include "table/HintMark.h"
 #include "table/MissionCounters.h"
+#include "table/TableLayout.h"
 #include "table/TileAtlases.h"
 
 namespace {
@@ -14,17 +15,18 @@ namespace {
 struct ButtonLook {
     const char* normal;
     const char* pressed;
-    float x, y;  // fractions of the visible size
+    float x, y;  // fractions of the visible size (the suit buttons)
     float scale;
+    int claimSlot;  // the claim buttons' place in their block, or -1
 };
 constexpr ButtonLook kButtonLooks[ActionBatch::kButtons] = {
-    {"img_yxz_zi_guo.png", "img_yxz_zi_guo1.png", 0.75f, 0.3f, 1},
-    {"img_yxz_zi_peng.png", "img_yxz_zi_peng1.png", 0.27f, 0.3f, 1},
-    {"img_yxz_zi_gang.png", "img_yxz_zi_gang1.png", 0.43f, 0.3f, 1},
-    {"img_yxz_zi_hu0.png", "img_yxz_zi_hu1.png", 0.59f, 0.3f, 1},
-    {"img_yxz_zi_wan0.png", "img_yxz_zi_wan1.png", 0.386f, 0.265f, 0.9f},
-    {"img_yxz_zi_tiao0.png", "img_yxz_zi_tiao1.png", 0.517f, 0.265f, 0.9f},
-    {"img_yxz_zi_tong0.png", "img_yxz_zi_tong1.png", 0.648f, 0.265f, 0.9f},
+    {"img_yxz_zi_guo.png", "img_yxz_zi_guo1.png", 0, 0, 0, 3},
+    {"img_yxz_zi_peng.png", "img_yxz_zi_peng1.png", 0, 0, 0, 0},
+    {"img_yxz_zi_gang.png", "img_yxz_zi_gang1.png", 0, 0, 0, 1},
+    {"img_yxz_zi_hu0.png", "img_yxz_zi_hu1.png", 0, 0, 0, 2},
+    {"img_yxz_zi_wan0.png", "img_yxz_zi_wan1.png", 0.386f, 0.265f, 0.9f, -1},
+    {"img_yxz_zi_tiao0.png", "img_yxz_zi_tiao1.png", 0.517f, 0.265f, 0.9f, -1},
+    {"img_yxz_zi_tong0.png", "img_yxz_zi_tong1.png", 0.648f, 0.265f, 0.9f, -1},
 };
 
 // Indices of the player record's counters that a gang feeds.
@@ -51,8 +53,14 @@ bool ActionBatch::init() {
         if (!button) {
             return false;
         }
-        button->setPosition(look.x * size.width, look.y * size.height);
-        button->setScale(look.scale);
+        if (look.claimSlot >= 0) {
+            const table_layout::Place place = table_layout::claimButtonPlace(look.claimSlot);
+            button->setPosition(place.position);
+            button->setScale(place.scale);
+        } else {
+            button->setPosition(look.x * size.width, look.y * size.height);
+            button->setScale(look.scale);
+        }
         button->addClickEventListener(
             [this, id](engine::Ref*) { onButton(static_cast<ButtonId>(id)); });
         addChild(button);
@@ -69,9 +77,12 @@ bool ActionBatch::init() {
 
 void ActionBatch::showHint(ButtonId id) {
     engine::ui::Button* button = m_buttons[id];
-    const engine::Size size = button->getContentSize();
+    const float half = button->getContentSize().height * button->getScaleY() / 2;
+    // Over the bottom row the arrow would lie on the row above: it stands below, pointing up.
+    const bool below = kButtonLooks[id].claimSlot >= 2;
+    m_hintMark->setRotation(below ? 180 : 0);
     m_hintMark->setPosition(button->getPositionX(),
-                            button->getPositionY() + size.height * button->getScaleY() / 2);
+                            button->getPositionY() + (below ? -half : half));
     m_hintMark->setVisible(true);
     m_hinted = id;
 }

@@ -32,11 +32,12 @@ class ActionBatch : public engine::Node {
     // A void-suit button: hides the menu and tells the desk.
     void ActionDingQue(uint8_t suit);
     void hide() { setVisible(false); }
-    // The discard hint: an arrow over the button of the answer the computer player would give
-    // (shown until the menu is shown again).
+    // The discard hint: an arrow over the button of the answer the computer player would give,
+    // or under it for the claim block's bottom row (shown until the menu is shown again).
     void showHint(ButtonId id);
     // The button the hint arrow points at; -1 without one.
     int hintedButton() const { return m_hinted; }
+    const engine::Node* hintMark() const { return m_hintMark; }
 
     engine::ui::Button* button(ButtonId id) const { return m_buttons[id]; }
 

@@ -19,8 +19,6 @@ constexpr CARDTYPE kMeldFaceUp[4] = {4, 5, 6, 7};
 constexpr CARDTYPE kMeldFaceDown[4] = {8, 9, 10, 11};
 constexpr CARDTYPE kDiscard[4] = {12, 13, 14, 15};
 constexpr CARDTYPE kEnlarged = 28;
-// Scales of the laid-down hands and their winning tile.
-constexpr float kLaidDownScale[4] = {1.6667f, 1.0f, 0.75f, 1.0f};
 
 constexpr int kMeldsShown = DeskCardsBatch::kMeldSprites / 4;
 
@@ -121,7 +119,7 @@ bool DeskCardsBatch::init() {
 
 void DeskCardsBatch::showHandTile(int seat, Card* card, uint8_t tile, bool laidDown) {
     showCard(card, tile, laidDown ? kHandLaidDown[seat] : kHandPlaying[seat], laidDown);
-    card->setScale(laidDown ? kLaidDownScale[seat] : table_layout::handScale(seat));
+    card->setScale(laidDown ? table_layout::laidDownScale(seat) : table_layout::handScale(seat));
 }
 
 int DeskCardsBatch::shownHandTiles(int seat) const {
@@ -150,7 +148,7 @@ void DeskCardsBatch::fillHand(int seat, const PLAYER_DATA& player, bool laidDown
 void DeskCardsBatch::showWinningTile(int seat, uint8_t tile) {
     Card* drawn = m_drawn[seat].get();
     showCard(drawn, tile, kWinningTile[seat]);
-    drawn->setScale(kLaidDownScale[seat]);
+    drawn->setScale(table_layout::laidDownScale(seat));
     drawn->setPosition(table_layout::drawnPlace(seat, shownHandTiles(seat)).position);
 }
 

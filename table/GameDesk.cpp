@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "base/SaturatingAdd.h"
 #include "base/WriteLog.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "profile/Preferences.h"
 #include "profile/UseName.h"
 #include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
@@ -166,8 +168,12 @@ void GameDesk::onEnter() {
     if (!m_myCards) {
         scheduleOnce(&GameDesk::initGame, 1.0f);
     } else if (m_deskState != DS_GAME_OVER) {
-        // Back from a screen laid over the table: onExit stopped the tick.
+        // Back from a screen laid over the table: onExit stopped the tick (and a pending move of
+        // auto-play).
         schedule(&GameDesk::undateState, 1.0f);
+        if (m_autoPlay) {
+            scheduleAutoMove();
+        }
     }
 }
 
@@ -182,7 +188,16 @@ void GameDesk::onExit() {
 // ---- touch ---------------------------------------------------------------------------------
 
 bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
-    if (engine::Director::getInstance()->isPaused() || humanHasWon() || !m_myCards) {
+    if (engine::Director::getInstance()->isPaused() || !m_myCards) {
+        return false;
+    }
+    if (m_autoPlay && m_myCards->isOnHand(touch)) {
+        // The tap only takes control back: it picks no tile.
+        setAutoPlay(false);
+        m_handBackTouch = true;
+        return true;
+    }
+    if (humanHasWon()) {
         return false;
     }
     const bool humansTurn =
@@ -197,13 +212,16 @@ bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void GameDesk::touchMoved(engine::Touch* touch, engine::Event*) {
-    if (m_myCards) {
+    if (m_myCards && !m_handBackTouch) {
         m_myCards->touchMoved(touch);
         showRaisedFace();
     }
 }
 
 void GameDesk::touchEnded(engine::Touch* touch, engine::Event*) {
+    if (std::exchange(m_handBackTouch, false)) {
+        return;
+    }
     if (m_myCards) {
         m_myCards->touchEnded(touch);
         showRaisedFace();
@@ -216,7 +234,9 @@ void GameDesk::showRaisedFace() {
     m_deskCards->HighlightFace(up ? raised->m_tile : INVALID_BYTE);
 }
 
-void GameDesk::touchCancelled(engine::Touch*, engine::Event*) {}
+void GameDesk::touchCancelled(engine::Touch*, engine::Event*) {
+    m_handBackTouch = false;
+}
 
 // ---- the round's set-up ------------------------------------------------------------------------
 
@@ -263,6 +283,7 @@ bool GameDesk::buildViews() {
     addChild(m_actionMenu, 9);
     addTingPanel();
     addFlowerPigWarning();
+    addAutoPlay();
     return true;
 }
 
@@ -286,15 +307,15 @@ void GameDesk::addTingPanel() {
 }
 
 void GameDesk::addFlowerPigWarning() {
-    auto* text = engine::Label::createWithSystemFont(kFlowerPigText, "Arial", 18);
+    auto* text = engine::Label::createWithSystemFont(kFlowerPigText, "Arial", 15);
     auto* strip = engine::LayerColor::create(engine::Color4B(90, 20, 10, 200));
     if (!text || !strip) {
         return;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size size(text->getContentSize().width + 24, 30);
+    const engine::Size size(text->getContentSize().width + 24, kFlowerPigWarningHeight);
     strip->setContentSize(size);
-    strip->setPosition(0.5f * (visible.width - size.width), kTingPanelBottom);
+    strip->setPosition(0.5f * (visible.width - size.width), kFlowerPigWarningBottom);
     text->setTextColor(engine::Color4B(255, 220, 120, 255));
     text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     text->setPosition(size.width / 2, size.height / 2);
@@ -349,9 +370,12 @@ void GameDesk::DealAllCardAction() {
     m_marks->SetMarkZhuang(banker);
     m_tickDelay = 0;
     m_exchangeShown = 0;
+    // The strength chosen in the settings; every round of this table plays at it.
+    static_assert(static_cast<int>(RobotStrength::Hard) == 2);
+    const int chosen = Preferences::current().robotStrength;
+    const auto strength = static_cast<RobotStrength>(chosen >= 0 && chosen <= 2 ? chosen : 0);
     for (uint8_t chair = 1; chair <= 3; ++chair) {
-        m_robots[chair - 1].Init(&m_logic, chair);
-        m_robots[chair - 1].SetAILevel(0);
+        m_robots[chair - 1] = ComputerPlayer::Make(strength, m_logic, chair);
     }
     m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
     m_deskCards->SetCardHand(m_logic.m_PlayerData);
@@ -361,7 +385,7 @@ void GameDesk::DealAllCardAction() {
 
     for (uint8_t chair = 1; chair <= 3; ++chair) {
         uint8_t tiles[3];
-        m_robots[chair - 1].SelExChangeCard(tiles);
+        m_robots[chair - 1]->SelExChangeCard(tiles);
         ActionExChangCard(chair, tiles);
     }
     SetDeskState(DS_EXCHANGE);

@@ -7,17 +7,20 @@
 // desk only changes its state there and draws on its next tick.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Scene.h"
 #include "rules/CGameLogical.h"
+#include "rules/ComputerPlayer.h"
 #include "rules/GameLogicListener.h"
-#include "rules/Robot.h"
 #include "table/DeskActions.h"
 #include "table/GameDeskCoinAccount.h"
 #include "table/GameDeskRoundRecord.h"
 #include "table/GameDeskTingTable.h"
+#include "table/HumanAdviser.h"
 #include "table/WinningTiles.h"
 
 namespace engine {
@@ -33,6 +36,7 @@ class DeskCardsBatch;
 class GameMenu;
 class MarkBatch;
 class MyCardsBatch;
+class Node_AutoPlay;
 class Node_TingPanel;
 class SaveData;
 class TimerSp;
@@ -99,6 +103,23 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // A chair's round accounts: wins and losses, net gang money, flower-pig and ready-hand money.
     static int64_t RoundAccounts(const CGameLogical& logic, uint8_t chair);
 
+    // ---- Auto-play, 托管 (GameDeskAutoPlay.cpp) ---------------------------------------------
+    // While it is on, the computer-player logic (HumanAdviser) makes each of the human's moves
+    // this long after the human's turn opens, and the banner says so. It ends with the round.
+    static constexpr float kAutoPlayDelay = 0.8f;
+    // With the preference on, this many of the human's turns in a row running out of time
+    // switch it on.
+    static constexpr int kTimeOutsBeforeAutoPlay = 2;
+    // On: the choice open to the human is put away and made for them shortly. Off: the human
+    // moves again and the choice still open comes back. Refused once the round is over.
+    void setAutoPlay(bool on);
+    bool autoPlay() const { return m_autoPlay; }
+    Node_AutoPlay* autoPlayView() const { return m_autoPlayView; }
+    // The human's turns in a row of this round that ran out of time.
+    int timeOutsInARow() const { return m_timeOutsInARow; }
+    // A decision of the human is open (not one the desk makes by itself for a winner).
+    bool humanTurnOpen() const;
+
     // ---- The rules engine's listener ---------------------------------------------------------
     void OnLogicOver(int reserved) override;
     void ShowGoldAction(uint8_t chair, int32_t amount, bool animate) override;
@@ -121,13 +142,22 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     GameMenu* menu() const { return m_menu; }
     MyCardsBatch* myCards() const { return m_myCards; }
     MarkBatch* marks() const { return m_marks; }
+    ActionBatch* actionMenu() const { return m_actionMenu; }
     DeskCardsBatch* deskCards() const { return m_deskCards; }
     TimerSp* timer() const { return m_timer; }
     Node_TingPanel* tingPanel() const { return m_tingPanel; }
     engine::Node* flowerPigWarning() const { return m_flowerPigWarning; }
     // The flower-pig warning shows from this many tiles left in the wall and fewer.
     static constexpr int kFlowerPigWarningTiles = 19;
+    // Its strip lies in the band between the top of the human's second discard row (28 tiles;
+    // a third row is rare) and the foot of the enlarged discards, covering none of them.
+    static constexpr float kFlowerPigWarningBottom = 173;
+    static constexpr float kFlowerPigWarningHeight = 21;
     static constexpr const char* kFlowerPigText = "花猪警告：手牌仍有三门，流局时每家赔16倍底";
+    // The end of the wall fines flower pigs only while at most one chair has won; with more
+    // winners the round is settled on its wins alone, and the warning would promise a fine
+    // that never comes.
+    static bool flowerPigsPayAtWallEnd(const CGameLogical& logic);
 
     // The player record every desk books into (the application's one record).
     static SaveData& record();
@@ -147,10 +177,13 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // The winning-tile panel; the table plays on without it when it cannot be built.
     void addTingPanel();
     void addFlowerPigWarning();
+    void addAutoPlay();
     void DealAllCardAction();
 
     // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----
     void undateState(float dt);
+    // The move a time-out makes in the current state.
+    void forceTimedOutMove();
     void SetDeskState(int32_t state);
     void SetTimer(uint16_t seconds);
     void Process_LogicOver();
@@ -160,6 +193,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void ShowCardNo13();
     void Process_AfterMoPlayerChoose(uint8_t chair);
     void answerClaimsOfRobots();
+    // The action menu for the offer open to the human: a claim on a discard, or the choice after
+    // the human's own draw; with the discard hint's mark. Not while auto-play answers.
+    void openClaimMenu();
+    void openSelfChoiceMenu();
     void showWallCount();
     // Blood flow has no void suit, yet the end of the wall fines a hand of three suits: late in
     // the round the human is warned while the hand still holds all three.
@@ -181,6 +218,23 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // Delayed moves of a human who has already won (mode 2 plays on by itself).
     void autoDiscard(float dt);
     void autoHu(float dt);
+    // The tiles chair 0 may gang after its draw (255 ends the list).
+    std::array<uint8_t, 4> gangableTiles() const;
+    void sendExchangeForHuman(const uint8_t tiles[3]);
+    void chooseVoidSuitForHuman(uint8_t suit);
+
+    // ---- auto-play (GameDeskAutoPlay.cpp) ----
+    void scheduleAutoMove();
+    void autoMove(float dt);
+    void answerForHuman(const HumanAdviser::Move& move);
+    void reopenHumanChoice();
+    // Runs a move made for the human (a time-out, auto-play, a winner's automatic play): it
+    // does not count as the human's own.
+    void moveForHuman(const std::function<void()>& move);
+    // The human moved (not a time-out): the run of time-outs is broken.
+    void noteHumanMove();
+    // The human's turn ran out of time.
+    void noteTimeOut();
 
     // ---- wins and hints (GameDeskHu.cpp) ----
     void ShowHu();
@@ -203,7 +257,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     MarkBatch* m_marks = nullptr;
     engine::Label* m_remainLabel = nullptr;
     engine::Node* m_flowerPigWarning = nullptr;
-    Robot m_robots[3];
+    // The computer players of chairs 1-3, at the strength the preferences name.
+    std::unique_ptr<ComputerPlayer> m_robots[3];
     uint16_t m_secondsLeft = 0;
     uint8_t m_activeChair = 0;
     uint8_t m_huShown[4] = {};
@@ -221,6 +276,13 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     int32_t m_maxCoins = 0;
     // Balances of chairs 1-3 (entry 0 unused), moved with every coin change the engine reports.
     int32_t m_aiCoins[4] = {};
+
+    Node_AutoPlay* m_autoPlayView = nullptr;
+    bool m_autoPlay = false;
+    bool m_movingForHuman = false;
+    int m_timeOutsInARow = 0;
+    // The touch that handed control back; its moves and end reach nothing.
+    bool m_handBackTouch = false;
 
     GameDeskCoinAccount m_coinAccount;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;

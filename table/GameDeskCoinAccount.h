@@ -13,7 +13,11 @@ class GameDeskCoinAccount : public CoinAccount {
     int32_t GetCoins() const override;
     // Never below 0; the record is rewritten at once.
     void SetCoins(int32_t coins) override;
+    // The sum of the changes made through this account: what the round really moved, which
+    // is less than the engine asked for once the purse ran dry.
+    int64_t moved() const { return m_moved; }
 
   private:
     SaveData* m_record;
+    int64_t m_moved = 0;
 };

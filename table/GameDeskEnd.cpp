@@ -16,6 +16,10 @@
 
 void GameDesk::GameOver() {
     m_deskState = DS_GAME_OVER;
+    // The tick stops below, so the warning is taken down here rather than on a next tick.
+    showFlowerPigWarning();
+    // Auto-play ends with the round; the next round starts with the human in control.
+    setAutoPlay(false);
     m_myCards->setWon(humanHasWon());
     m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
     m_myCards->clearJiao();
@@ -45,6 +49,7 @@ void GameDesk::GameOver() {
             result->m_scores[chair] = SaturatingAdd(0, round.result[chair]);
         }
         result->m_huInfos = lines;
+        result->m_humanCoinsMoved = m_coinAccount.moved();
         addChild(result, 9999);
         result->refresh();
     }

@@ -20,6 +20,7 @@ void GameDesk::sendCommand(uint8_t chair, uint8_t command, uint8_t byte0) {
     m_logic.OnGameMessage(chair, command, payload, sizeof payload);
     if (chair == 0) {
         m_humanWaits = readHumanWaits(m_logic);
+        noteHumanMove();
     }
 }
 
@@ -33,6 +34,9 @@ void GameDesk::ActionExChangCard(uint8_t chair, const uint8_t tiles[3]) {
     uint8_t payload[8] = {};
     std::memcpy(payload, tiles, 3);
     m_logic.OnGameMessage(chair, CMD_EXCHANGE, payload, sizeof payload);
+    if (chair == 0) {
+        noteHumanMove();
+    }
 }
 
 // ---- the views' calls ------------------------------------------------------------------------
@@ -48,6 +52,7 @@ void GameDesk::Action_ChooseCard(uint8_t chair, uint8_t tile, uint8_t index) {
 void GameDesk::ActionX() {
     m_actionMenu->hide();
     if (m_deskState == DS_SELF_CHOICE) {
+        noteHumanMove();
         SetDeskState(DS_DISCARD);
         showDiscardHint();
         if (humanHasWon()) {
@@ -71,10 +76,7 @@ void GameDesk::ActionZG() {
 
 void GameDesk::ActionMoG() {
     m_myCards->clearJiao();
-    const uint8_t active = m_activeChair <= 3 ? m_activeChair : 0;
-    const std::array<uint8_t, 4> tiles =
-        CommonFunction::GetAGEnableCards(m_logic.m_PlayerData[0], m_logic.m_StandCard[0],
-                                         m_logic.m_nChooseBuf[active][OPT_GANG] != 0);
+    const std::array<uint8_t, 4> tiles = gangableTiles();
     int count = 0;
     while (count < 4 && tiles[count] != INVALID_BYTE) {
         ++count;
@@ -85,6 +87,12 @@ void GameDesk::ActionMoG() {
     }
     m_myCards->ChooseCardAfterAction(tiles.data());
     SetDeskState(DS_PICK_GANG);
+}
+
+std::array<uint8_t, 4> GameDesk::gangableTiles() const {
+    const uint8_t active = m_activeChair <= 3 ? m_activeChair : 0;
+    return CommonFunction::GetAGEnableCards(m_logic.m_PlayerData[0], m_logic.m_StandCard[0],
+                                            m_logic.m_nChooseBuf[active][OPT_GANG] != 0);
 }
 
 void GameDesk::Action_H(uint8_t chair) {
@@ -152,13 +160,13 @@ void GameDesk::OutCardActionForce() {
 
 void GameDesk::autoDiscard(float) {
     if (m_deskState == DS_DISCARD && m_logic.m_nCurrentChair == 0) {
-        OutCardActionForce();
+        moveForHuman([this] { OutCardActionForce(); });
     }
 }
 
 void GameDesk::autoHu(float) {
     if (m_logic.m_nChooseBuf[0][OPT_HU] && m_logic.m_PlayerData[0].state == PS_CHOOSING) {
-        Action_H(0);
+        moveForHuman([this] { Action_H(0); });
     }
 }
 
@@ -201,16 +209,22 @@ void GameDesk::Action_ChooseMoGCard(uint8_t chair, uint8_t tile) {
 // ---- void suit and exchange --------------------------------------------------------------------
 
 void GameDesk::SetDingQue() {
-    m_actionMenu->showDingQue();
+    if (!m_autoPlay) {
+        m_actionMenu->showDingQue();
+    }
     for (uint8_t chair = 1; chair <= 3; ++chair) {
-        ActionDingQue(chair, m_robots[chair - 1].DingQue());
+        ActionDingQue(chair, m_robots[chair - 1]->DingQue());
     }
     SetDeskState(DS_DING_QUE);
     m_marks->showDingQueSigns(true);
 }
 
 void GameDesk::ForceQingQue() {
-    ActionDingQue(0, MyCardsBatch::ForceQingQue(m_logic.m_PlayerData[0]));
+    chooseVoidSuitForHuman(MyCardsBatch::ForceQingQue(m_logic.m_PlayerData[0]));
+}
+
+void GameDesk::chooseVoidSuitForHuman(uint8_t suit) {
+    ActionDingQue(0, suit);
     m_actionMenu->hide();
 }
 
@@ -218,9 +232,13 @@ void GameDesk::ForceSelExChangeCard() {
     if (m_myCards->getHaveSelExCard()) {
         return;  // sent by the confirm button; the others have not all sent yet
     }
-    m_myCards->reSelExchangeCard();
     uint8_t tiles[3];
     MyCardsBatch::ForceSelExChangeCard(m_logic.m_PlayerData[0], tiles);
+    sendExchangeForHuman(tiles);
+}
+
+void GameDesk::sendExchangeForHuman(const uint8_t tiles[3]) {
+    m_myCards->reSelExchangeCard();
     m_myCards->setHaveSelExCard(true);
     ActionExChangCard(0, tiles);
     m_menu->hideSelExchangeCardMsg();

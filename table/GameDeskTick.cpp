@@ -37,6 +37,14 @@ void GameDesk::showWallCount() {
     m_remainLabel->setString(std::to_string(ALL_CARD_COUNT - m_logic.m_nCountAllot));
 }
 
+bool GameDesk::flowerPigsPayAtWallEnd(const CGameLogical& logic) {
+    int winners = 0;
+    for (const PLAYER_DATA& hand : logic.m_PlayerData) {
+        winners += hand.huCount > 0;
+    }
+    return winners <= 1;
+}
+
 void GameDesk::showFlowerPigWarning() {
     if (!m_flowerPigWarning) {
         return;
@@ -44,7 +52,7 @@ void GameDesk::showFlowerPigWarning() {
     const bool late = ALL_CARD_COUNT - m_logic.m_nCountAllot <= kFlowerPigWarningTiles;
     m_flowerPigWarning->setVisible(gameMode() == MODE_BLOOD_FLOW && late &&
                                    m_deskState != DS_GAME_OVER && !m_actionMenu->isVisible() &&
-                                   m_logic.JudgeHuaZhu(0));
+                                   m_logic.JudgeHuaZhu(0) && flowerPigsPayAtWallEnd(m_logic));
 }
 
 void GameDesk::undateState(float) {
@@ -57,10 +65,8 @@ void GameDesk::undateState(float) {
     }
     const uint8_t current = m_logic.m_nCurrentChair;
     if (m_deskState == DS_DISCARD && current >= 1 && current <= 3) {
-        // The decision is made on a copy, so nothing the robot works out stays behind.
-        Robot robot = m_robots[current - 1];
-        robot.ChoosingOutCard();
-        Action_ChooseOutCard(current, robot.GetSelectedCard(), robot.GetSelectedIndex());
+        const TurnChoice discard = m_robots[current - 1]->ChoosingOutCard();
+        Action_ChooseOutCard(current, discard.tile, discard.position);
         return;
     }
     if (m_deskState == DS_EXCHANGE &&
@@ -90,6 +96,14 @@ void GameDesk::undateState(float) {
         m_timer->SetTime(m_secondsLeft);
         return;
     }
+    const bool humansTurnLost = humanTurnOpen();
+    moveForHuman([this] { forceTimedOutMove(); });
+    if (humansTurnLost) {
+        noteTimeOut();
+    }
+}
+
+void GameDesk::forceTimedOutMove() {
     switch (m_deskState) {
         case DS_DRAW:
             Action_Mo();
@@ -124,6 +138,9 @@ void GameDesk::SetDeskState(int32_t state) {
     m_deskState = state;
     if (state != DS_GAME_OVER) {
         SetTimer(SecondsOfState(state));
+    }
+    if (m_autoPlay) {
+        scheduleAutoMove();
     }
 }
 
@@ -168,9 +185,7 @@ void GameDesk::Process_LogicOver() {
                 if (humanHasWon() && options[OPT_HU]) {
                     scheduleOnce(&GameDesk::autoHu, 0.5f);
                 } else {
-                    m_actionMenu->show(options[OPT_PENG] != 0, false, options[OPT_GANG] != 0,
-                                       options[OPT_HU] != 0, false);
-                    showAnswerHint(false);
+                    openClaimMenu();
                 }
                 SetDeskState(DS_CLAIM);
             }
@@ -195,7 +210,7 @@ void GameDesk::answerClaimsOfRobots() {
             continue;
         }
         const uint8_t* options = m_logic.m_nChooseBuf[chair];
-        const uint8_t command = m_robots[chair - 1].ChoosingCommon(
+        const uint8_t command = m_robots[chair - 1]->ChoosingCommon(
             options[OPT_PENG] != 0, options[OPT_GANG] != 0, options[OPT_HU] != 0);
         if (command == CMD_HU) {
             Action_H(chair);
@@ -309,18 +324,16 @@ void GameDesk::ShowCardNo13() {
 void GameDesk::Process_AfterMoPlayerChoose(uint8_t chair) {
     const uint8_t* options = m_logic.m_nChooseBuf[chair];
     if (chair >= 1 && chair <= 3) {
-        Robot robot = m_robots[chair - 1];
-        const uint8_t command = robot.ChoosingCommonAfterMo(
+        const TurnChoice choice = m_robots[chair - 1]->ChoosingCommonAfterMo(
             options[OPT_PENG] != 0, options[OPT_GANG] != 0, options[OPT_HU] != 0);
-        switch (command) {
+        switch (choice.command) {
             case CMD_OUT_CARD:
-                Action_ChooseOutCard(m_activeChair, robot.GetSelectedCard(),
-                                     robot.GetSelectedIndex());
+                Action_ChooseOutCard(m_activeChair, choice.tile, choice.position);
                 break;
             case CMD_AN_GANG:
             case CMD_WAN_GANG:
                 // The gang's voice and animation come with the command, from the gang itself.
-                Action_ChooseMoGCard(m_activeChair, robot.GetSelectedCard());
+                Action_ChooseMoGCard(m_activeChair, choice.tile);
                 break;
             case CMD_HU:
                 Action_H(chair);
@@ -333,9 +346,27 @@ void GameDesk::Process_AfterMoPlayerChoose(uint8_t chair) {
     if (humanHasWon() && options[OPT_HU]) {
         scheduleOnce(&GameDesk::autoHu, 0.5f);
     } else {
-        m_actionMenu->show(false, options[OPT_PENG] != 0, options[OPT_GANG] != 0,
-                           options[OPT_HU] != 0, true);
-        showAnswerHint(true);
+        openSelfChoiceMenu();
     }
     SetDeskState(DS_SELF_CHOICE);
+}
+
+void GameDesk::openClaimMenu() {
+    if (m_autoPlay) {
+        return;
+    }
+    const uint8_t* options = m_logic.m_nChooseBuf[0];
+    m_actionMenu->show(options[OPT_PENG] != 0, false, options[OPT_GANG] != 0, options[OPT_HU] != 0,
+                       false);
+    showAnswerHint(false);
+}
+
+void GameDesk::openSelfChoiceMenu() {
+    if (m_autoPlay) {
+        return;
+    }
+    const uint8_t* options = m_logic.m_nChooseBuf[0];
+    m_actionMenu->show(false, options[OPT_PENG] != 0, options[OPT_GANG] != 0, options[OPT_HU] != 0,
+                       true);
+    showAnswerHint(true);
 }

@@ -21,11 +21,14 @@ namespace {
 
 const engine::Color4B kBrown(120, 40, 10, 255);
 const engine::Color4B kRed(255, 0, 0, 255);
+// The rows' names and kinds, dark on the dialog's light paper.
+const engine::Color4B kInk(70, 35, 15, 255);
 constexpr float kRowHeight = 32;
 // Widths of a row's payer/payee and kinds columns, as parts of the list's width; a longer
 // text is drawn smaller to fit.
 constexpr float kPartiesWidth = 0.26f;
 constexpr float kKindsWidth = 0.46f;
+constexpr float kColumnGap = 12;
 constexpr int kMeldStyle = 4;  // face-up meld tiles
 constexpr int kRaisedOver[GameResultDialog::kRaisedSprites] = {1, 4, 7, 10};
 
@@ -208,17 +211,21 @@ void GameResultDialog::addRow(const SettlementRow& line) {
     auto* row = engine::ui::Layout::create();
     row->setContentSize(engine::Size(width, kRowHeight));
 
-    auto* parties = engine::Label::createWithSystemFont(line.parties, "Arial", 22);
-    parties->setAnchorPoint(engine::Vec2(0, 0.5f));
-    parties->setPosition(0, kRowHeight / 2);
-    FitWidth(parties, kPartiesWidth * width);
-    row->addChild(parties);
-
     auto* kinds = engine::Label::createWithSystemFont(line.kinds, "Arial", 22);
     kinds->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     kinds->setPosition(width / 2, kRowHeight / 2);
+    kinds->setTextColor(kInk);
     FitWidth(kinds, kKindsWidth * width);
     row->addChild(kinds);
+
+    // Several payers' names take the room the centred kinds leave, so that they stay readable.
+    const float kindsHalf = kinds->getContentSize().width * kinds->getScaleX() / 2;
+    auto* parties = engine::Label::createWithSystemFont(line.parties, "Arial", 22);
+    parties->setAnchorPoint(engine::Vec2(0, 0.5f));
+    parties->setTextColor(kInk);
+    parties->setPosition(0, kRowHeight / 2);
+    FitWidth(parties, std::max(kPartiesWidth * width, width / 2 - kindsHalf - kColumnGap));
+    row->addChild(parties);
 
     auto* money = MoneyLabel(line.money, false, 22);
     money->setAnchorPoint(engine::Vec2(1, 0.5f));

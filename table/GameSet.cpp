@@ -26,6 +26,7 @@ constexpr float kPanelCap = 100;
 constexpr float kRowTextSize = 20;
 const engine::Color4B kRowTextColour(180, 60, 0, 255);
 const engine::Color4B kNameColour(90, 45, 15, 255);
+constexpr float kNameBoxMargin = 8;
 // The play-aid rows stand closer than the name row: their boxes are drawn smaller.
 constexpr float kChoiceBoxScale = 0.8f;
 
@@ -36,6 +37,28 @@ uint8_t toPercent(float volume) {
 }
 
 }  // namespace
+
+// The stretched frame shows a seam at odd heights.
+static_assert(static_cast<int>(GameSet::panelHeight(1)) % 2 == 0 &&
+              static_cast<int>(GameSet::kChoiceRowStep) % 2 == 0);
+
+std::vector<GameSet::ChoiceRow> GameSet::choiceRows() {
+    const std::vector<std::string> offOn = {"关", "开"};
+    return {
+        {"出牌提示", "discardHint", offOn,
+         [] { return Preferences::current().discardHint ? 1 : 0; },
+         [](int choice) { Preferences::current().discardHint = choice == 1; }},
+        {"超时托管", "autoPlayAfterTimeOuts", offOn,
+         [] { return Preferences::current().autoPlayAfterTimeOuts ? 1 : 0; },
+         [](int choice) { Preferences::current().autoPlayAfterTimeOuts = choice == 1; }},
+        // In the order of Preferences::kRobotStrengths.
+        {"电脑强度",
+         "robotStrength",
+         {"简单", "普通", "困难"},
+         [] { return Preferences::current().robotStrength; },
+         [](int choice) { Preferences::current().robotStrength = choice; }},
+    };
+}
 
 bool GameSet::init() {
     if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 150))) {
@@ -50,6 +73,10 @@ bool GameSet::init() {
     setName("GameSet");
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    std::vector<ChoiceRow> rows = choiceRows();
+    const int rowCount = static_cast<int>(rows.size());
+    m_panelHeight = panelHeight(rowCount);
+    const float height = m_panelHeight;
 
     engine::SpriteFrame* frame = engine::findSpriteFrame("img_sz_bg.png");
     engine::Rect caps;
@@ -60,13 +87,13 @@ bool GameSet::init() {
     }
     auto* panel = engine::Scale9Sprite::createWithSpriteFrame(frame, caps);
     panel->setName("panel");
-    panel->setPreferredSize(engine::Size(kPanelWidth, kPanelHeight));
+    panel->setPreferredSize(engine::Size(kPanelWidth, height));
     panel->setPosition(visible.width / 2, visible.height / 2);
     addChild(panel);
 
     auto* header = engine::Sprite::createWithSpriteFrameName("img_tk_ding.png");
     header->setAnchorPoint(engine::Vec2(0.5f, 0.94f));
-    header->setPosition(kPanelWidth / 2, kPanelHeight);
+    header->setPosition(kPanelWidth / 2, height);
     panel->addChild(header, 1);
     auto* title = engine::Sprite::createWithSpriteFrameName("img_sz_zi_sz.png");
     const engine::Size headerSize = header->getContentSize();
@@ -77,19 +104,20 @@ bool GameSet::init() {
                                                    Widget::TextureResType::PLIST);
     closeButton->setName("close");
     closeButton->setAnchorPoint(engine::Vec2(2.0f / 3, 2.0f / 3));
-    closeButton->setPosition(kPanelWidth, kPanelHeight);
+    closeButton->setPosition(kPanelWidth, height);
     closeButton->addClickEventListener([this](engine::Ref*) { close(); });
     panel->addChild(closeButton, 2);
 
-    for (float depth : {140.0f, 210.0f, 280.0f}) {
+    for (float row : kRowDepth) {
+        const float depth = row + kRowStep / 2;
         auto* divider = engine::Sprite::createWithSpriteFrameName("img_sz_bg03.png");
-        divider->setPosition(kPanelWidth / 2, kPanelHeight - depth);
+        divider->setPosition(kPanelWidth / 2, height - depth);
         panel->addChild(divider);
     }
 
     addRowLabel(panel, kRowDepth[0], "用户名");
     auto* nameBox = engine::Sprite::createWithSpriteFrameName("img_sz_bg04.png");
-    nameBox->setPosition(0.575f * kPanelWidth, kPanelHeight - kRowDepth[0]);
+    nameBox->setPosition(0.575f * kPanelWidth, height - kRowDepth[0]);
     panel->addChild(nameBox);
     auto* name = engine::Label::createWithSystemFont(m_record->name(), "Arial", kRowTextSize);
     name->setName("name");
@@ -98,6 +126,7 @@ bool GameSet::init() {
     name->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size boxSize = nameBox->getContentSize();
     name->setPosition(boxSize.width / 2, boxSize.height / 2);
+    name->setFitWidth(boxSize.width - 2 * kNameBoxMargin, 0.6f);  // a long name drawn smaller
     nameBox->addChild(name);
 
     m_musicSlider = makeVolumeRow(panel, kRowDepth[1], "音乐");
@@ -107,15 +136,14 @@ bool GameSet::init() {
     m_effectSlider->setName("effect");
     m_effectSlider->setPercent(m_record->m_effectVolume);
 
-    addChoiceRow(
-        panel, 0, "出牌提示", "discardHint", {"关", "开"},
-        [] { return Preferences::current().discardHint ? 1 : 0; },
-        [](int choice) { Preferences::current().discardHint = choice == 1; });
+    for (int row = 0; row < rowCount; ++row) {
+        addChoiceRow(panel, kFirstChoiceDepth + row * kChoiceRowStep, std::move(rows[row]));
+    }
 
     auto* service = engine::ui::Button::create("btn_normal_huangse.png", "btn_normal_huangse.png",
                                                "", Widget::TextureResType::PLIST);
     service->setName("service");
-    service->setPosition(kPanelWidth / 2, kPanelHeight - kServiceDepth);
+    service->setPosition(kPanelWidth / 2, height - serviceDepth(rowCount));
     service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
     panel->addChild(service);
     auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
@@ -145,32 +173,29 @@ void GameSet::addRowLabel(engine::Node* panel, float depth, const char* title) {
     auto* label = engine::Label::createWithSystemFont(title, "Arial", kRowTextSize);
     label->setTextColor(kRowTextColour);
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
-    label->setPosition(0.075f * kPanelWidth, kPanelHeight - depth);
+    label->setPosition(0.075f * kPanelWidth, m_panelHeight - depth);
     panel->addChild(label);
 }
 
-void GameSet::addChoiceRow(engine::Node* panel, int row, const char* title, const char* name,
-                           std::vector<std::string> choices, std::function<int()> read,
-                           std::function<void(int)> write) {
-    const float depth = kFirstChoiceDepth + row * kChoiceRowStep;
-    addRowLabel(panel, depth, title);
+void GameSet::addChoiceRow(engine::Node* panel, float depth, ChoiceRow row) {
+    addRowLabel(panel, depth, row.title);
     auto* box = engine::ui::Button::create("img_sz_bg04.png", "img_sz_bg04.png", "",
                                            Widget::TextureResType::PLIST);
-    box->setName(name);
+    box->setName(row.name);
     box->setScale(kChoiceBoxScale);
-    box->setPosition(0.575f * kPanelWidth, kPanelHeight - depth);
+    box->setPosition(0.575f * kPanelWidth, m_panelHeight - depth);
     panel->addChild(box);
     auto* value = engine::Label::createWithSystemFont("", "Arial", kRowTextSize / kChoiceBoxScale);
-    value->setName(std::string(name) + "Value");
+    value->setName(std::string(row.name) + "Value");
     value->setTextColor(kNameColour);
     value->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size boxSize = box->getContentSize();
     value->setPosition(boxSize.width / 2, boxSize.height / 2);
     box->addChild(value, 1);
-    const int count = static_cast<int>(choices.size());
-    const auto shown = [read, count] { return std::clamp(read(), 0, count - 1); };
-    value->setString(choices[shown()]);
-    box->addClickEventListener([=](engine::Ref*) {
+    const int count = static_cast<int>(row.choices.size());
+    const auto shown = [read = row.read, count] { return std::clamp(read(), 0, count - 1); };
+    value->setString(row.choices[shown()]);
+    box->addClickEventListener([=, choices = row.choices, write = row.write](engine::Ref*) {
         const int next = (shown() + 1) % count;
         write(next);
         value->setString(choices[next]);
@@ -180,7 +205,7 @@ void GameSet::addChoiceRow(engine::Node* panel, int row, const char* title, cons
 
 engine::ui::Slider* GameSet::makeVolumeRow(engine::Node* panel, float depth, const char* title) {
     addRowLabel(panel, depth, title);
-    const float y = kPanelHeight - depth;
+    const float y = m_panelHeight - depth;
     auto* quiet = engine::Sprite::createWithSpriteFrameName("img_sz_bg02.png");
     quiet->setPosition(0.24f * kPanelWidth, y);
     panel->addChild(quiet);

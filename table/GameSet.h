@@ -17,17 +17,37 @@ class SaveData;
 class GameSet : public engine::LayerColor {
   public:
     static constexpr float kPanelWidth = 496;
-    // Distances of the three rows' labels below the panel's top.
-    static constexpr float kRowDepth[3] = {105, 175, 245};
+    // Distances of the name and volume rows' labels below the panel's top; a divider stands
+    // half a step below each.
+    static constexpr float kRowDepth[3] = {100, 164, 228};
+    static constexpr float kRowStep = 64;
     // The play-aid rows below them, closer together: they hold one line of text each.
-    static constexpr int kChoiceRows = 1;
-    static constexpr float kFirstChoiceDepth = 315;
-    static constexpr float kChoiceRowStep = 42;
-    // The service button below the last row, and the panel's edge below it.
-    static constexpr float kServiceDepth =
-        kFirstChoiceDepth + (kChoiceRows - 1) * kChoiceRowStep + 72;
-    static constexpr float kPanelHeight =
-        kServiceDepth + 53;  // even: the stretched frame shows a seam at odd heights
+    static constexpr float kFirstChoiceDepth = 294;
+    static constexpr float kChoiceRowStep = 40;
+    // The panel stays on the screen with up to this many play-aid rows.
+    static constexpr int kMaxChoiceRows = 3;
+
+    // A play-aid row: a title and a box showing one of `choices`. `read` gives the index of the
+    // stored choice, `write` stores one; a tap on the box shows and stores the next choice and
+    // saves the preferences file. `name` names the box (its label is `name` + "Value").
+    struct ChoiceRow {
+        const char* title;
+        const char* name;
+        std::vector<std::string> choices;
+        std::function<int()> read;
+        std::function<void(int)> write;
+    };
+    // The play-aid rows, top to bottom. A new play aid is one more entry (GameSet.cpp).
+    static std::vector<ChoiceRow> choiceRows();
+
+    // Distance of the service button below the panel's top, and the panel's height, with
+    // `rows` play-aid rows.
+    static constexpr float serviceDepth(int rows) {
+        return kFirstChoiceDepth + (rows - 1) * kChoiceRowStep + 66;
+    }
+    static constexpr float panelHeight(int rows) {
+        return serviceDepth(rows) + 50;  // even: the stretched frame shows a seam at odd heights
+    }
 
     ENGINE_CREATE_FUNC(GameSet)
     bool init() override;
@@ -51,11 +71,9 @@ class GameSet : public engine::LayerColor {
   private:
     engine::ui::Slider* makeVolumeRow(engine::Node* panel, float depth, const char* title);
     void addRowLabel(engine::Node* panel, float depth, const char* title);
-    // A row whose box shows one of `choices`; a tap shows and stores the next one.
-    void addChoiceRow(engine::Node* panel, int row, const char* title, const char* name,
-                      std::vector<std::string> choices, std::function<int()> read,
-                      std::function<void(int)> write);
+    void addChoiceRow(engine::Node* panel, float depth, ChoiceRow row);
 
     SaveData* m_record = nullptr;
+    float m_panelHeight = 0;
     std::function<void()> m_onClosed;
 };

@@ -117,7 +117,7 @@ void Layer_Win::refresh() {
                 anyWin = anyWin || player.huCount != 0;
             }
         }
-        m_summary->setString(DescribeRoundFor(m_huInfos, 0, anyWin));
+        m_summary->setString(DescribeRoundFor(m_huInfos, 0, anyWin, m_humanCoinsMoved));
     }
     if (table && GameDesk::record().m_coins < table->minCoins()) {
         // Too poor for this field: no next round here.

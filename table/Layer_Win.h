@@ -31,6 +31,8 @@ class Layer_Win : public engine::LayerColor {
     bool m_wonRound = false;
     std::array<std::string, 4> m_names;
     std::array<int32_t, 4> m_scores{};
+    // The coins that really left or reached the human's purse in the round.
+    int64_t m_humanCoinsMoved = 0;
     // Owned by the finished desk's rules engine, which lives as long as this screen.
     std::vector<HU_INFO*> m_huInfos;
 

@@ -400,6 +400,16 @@ bool MyCardsBatch::isAboveCard(const MyCard* card, const engine::Vec2& point) co
     return point.y > card->getBoundingBox().getMaxY();
 }
 
+bool MyCardsBatch::isOnHand(engine::Touch* touch) const {
+    const engine::Vec2 point = toBatchSpace(touch);
+    const auto under = [&](const MyCard* card) {
+        return card && card->isVisible() && card->getBoundingBox().containsPoint(point);
+    };
+    return under(m_drawnCard.get()) ||
+           std::any_of(m_cards.begin(), m_cards.end(),
+                       [&](const engine::RefPtr<MyCard>& card) { return under(card.get()); });
+}
+
 bool MyCardsBatch::touchBegan(engine::Touch* touch) {
     touchSelectCard(toBatchSpace(touch));
     return true;

@@ -97,6 +97,8 @@ class MyCardsBatch : public engine::Node {
 
     // ---- touch (the desk decides when touches reach the hand) ----
     bool touchBegan(engine::Touch* touch);
+    // The touch lies on a tile of the hand shown (the drawn tile too).
+    bool isOnHand(engine::Touch* touch) const;
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);
 

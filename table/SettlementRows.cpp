@@ -130,7 +130,8 @@ std::vector<SettlementRow> DescribeSettlement(const std::vector<HU_INFO*>& lines
     return rows;
 }
 
-std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, bool anyWin) {
+std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, bool anyWin,
+                             std::optional<int64_t> moved) {
     // Wins, gang money, flower pigs and ready hands, in the order they are settled.
     struct Kind {
         const char* name;
@@ -163,5 +164,9 @@ std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, 
             text += (text.empty() ? "" : "  ") + std::string(kind.name) + " " + signed_(kind.money);
         }
     }
-    return text + (text.empty() ? "" : "  ") + "本局 " + signed_(total);
+    text += std::string(text.empty() ? "" : "  ") + "本局 " + signed_(total);
+    if (moved && *moved != total) {
+        text += "（实付 " + signed_(*moved) + "）";
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,8 @@ std::vector<SettlementRow> DescribeSettlement(const std::vector<HU_INFO*>& lines
 
 // One line that says how the round went for `chair` when it did not win: "流局" when nobody
 // won, then the chair's money by kind (wins, gangs, flower pig, ready hands) and the result,
-// e.g. "流局  大叫 -800  本局 -800".
-std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, bool anyWin);
+// e.g. "流局  大叫 -800  本局 -800". A purse runs dry at 0 coins, so the chair may have paid
+// less than its lines say: `moved`, the coins that really left or reached it, is then added,
+// e.g. "胡牌 -9800  本局 -9800（实付 -4800）".
+std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, bool anyWin,
+                             std::optional<int64_t> moved = std::nullopt);

@@ -5,6 +5,11 @@
 #include "table/TileAtlases.h"
 
 namespace {
+
+// A long name is drawn smaller to stay inside the panel, this far from its sides, and cut
+// with "…" below this scale (the panel itself is drawn at 0.75).
+constexpr float kNameMargin = 10;
+constexpr float kSmallestNameScale = 0.8f;
 const char* const kVoidSuitPictures[3] = {"img_yxz_zi_wan.png", "img_yxz_zi_tiao.png",
                                           "img_yxz_zi_tong.png"};
 constexpr float kCountScale = 0.5f;
@@ -39,6 +44,7 @@ bool Sprite_PlayerInfo::init() {
     m_head->setPosition(0.5f * size.width, 0.68f * size.height);
     addChild(m_head);
     m_name->setPosition(0.5f * size.width, 0.34f * size.height);
+    m_name->setFitWidth(size.width - 2 * kNameMargin, kSmallestNameScale);
     addChild(m_name);
     m_coins->setPosition(0.5f * size.width, 0.19f * size.height);
     addChild(m_coins);

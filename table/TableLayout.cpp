@@ -45,6 +45,12 @@ constexpr float kBottomMeldWidth = 42.3f;  // picture 47 wide at 0.9
 constexpr float kBottomMeldBlock = 136;
 constexpr float kBottomMeldY = 31;
 
+constexpr float kClaimScale = 0.62f;  // medallions 100 across
+constexpr float kClaimPitch = 66;
+constexpr float kClaimFromRight = 33;
+constexpr float kClaimBottomRowY = 155;       // clear of a raised tile of the hand (top at 121)
+constexpr float kRightPanelAboveMiddle = 55;  // leaves the corner below it to the claim buttons
+
 constexpr float kDrawnGap = 8;
 constexpr float kStackLift = 8;  // the fourth tile of a gang lies on the middle one
 
@@ -63,7 +69,7 @@ float mirrorX(float x) {
 }  // namespace
 
 float handScale(int seat) {
-    return seat == SEAT_TOP ? 0.75f : 1.0f;
+    return seat == SEAT_TOP ? 0.75f : discardScale(seat);
 }
 
 float meldScale(int seat) {
@@ -79,6 +85,10 @@ float meldScale(int seat) {
 
 float discardScale(int seat) {
     return seat == SEAT_BOTTOM || seat == SEAT_TOP ? 0.56f : 0.5f;
+}
+
+float laidDownScale(int seat) {
+    return seat == SEAT_TOP ? 0.75f : discardScale(seat);
 }
 
 Place handPlace(int seat, int k) {
@@ -213,8 +223,15 @@ Place panelPlace(int seat) {
         case SEAT_TOP:
             return {{175, H - 54}, kScale, 0};
         default:
-            return {{W - 72, H / 2}, kScale, 0};
+            return {{W - 72, H / 2 + kRightPanelAboveMiddle}, kScale, 0};
     }
+}
+
+Place claimButtonPlace(int slot) {
+    const int column = slot % 2;
+    const int row = slot / 2;
+    const float x = visible().width - kClaimFromRight - kClaimPitch * (1 - column);
+    return {{x, kClaimBottomRowY + kClaimPitch * (1 - row)}, kClaimScale, 0};
 }
 
 }  // namespace table_layout

@@ -24,6 +24,10 @@ struct Place {
 float handScale(int seat);  // playing (backs); seat 0 is the hand view's own
 float meldScale(int seat);
 float discardScale(int seat);
+// A computer seat's hand laid open after a win, and its winning tile. The side seats lay theirs
+// at the discards' size: fourteen lying tiles fit their column only at that size, each covering
+// no more than the front edge of the one above.
+float laidDownScale(int seat);
 
 // Hand sprite k of a computer seat (k = 0 holds the highest tile).
 Place handPlace(int seat, int k);
@@ -37,5 +41,9 @@ Place discardPlace(int seat, int k);
 Place enlargedPlace(int seat);
 // The centre of a seat's player panel, and the panel's scale.
 Place panelPlace(int seat);
+// The claim buttons in reading order (碰 杠 / 胡 过): a two-by-two block in the bottom-right
+// corner, above the hand's raised tiles and below the right seat's panel. Along the middle of
+// the bottom half every place covers the human's discard rows or a side seat's discards.
+Place claimButtonPlace(int slot);
 
 }  // namespace table_layout

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GameOptions.h"
 #include "app/desktop/FirstScene.h"
+#include "app/desktop/WindowPreferences.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -15,6 +18,7 @@
 #include "engine/testing/NodeQuery.h"
 #include "engine/testing/ScreenshotCommand.h"
 #include "engine/testing/ScriptPlayer.h"
+#include "host/DesktopHost.h"
 #include "shell/AppDelegate.h"
 
 namespace {
@@ -37,6 +41,20 @@ bool ResultScreenShown() {
     Director* director = Director::getInstance();
     return director->getRunningScene() &&
            !engine::findNodesByType(director->getRunningScene(), "Layer_Win").empty();
+}
+
+// The script's `close`: the window is closed as its title bar's close button closes it.
+void RegisterCloseCommand() {
+    engine::ScriptPlayer::registerCommand(
+        "close", [](const std::vector<std::string>& args, std::string& error) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            if (!args.empty() || SDL_PushEvent(&quit) != 1) {
+                error = args.empty() ? SDL_GetError() : "close takes nothing";
+                return false;
+            }
+            return true;
+        });
 }
 
 int Finish(const engine::ScriptPlayer& player) {
@@ -78,6 +96,7 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
 int RunInWindow(AppDelegate& app, const GameOptions& options) {
     std::unique_ptr<engine::Window> window;
     engine::registerScreenshotCommand();
+    RegisterCloseCommand();
     engine::ScriptPlayer player;
     if (!LoadScript(options, player)) {
         return 2;
@@ -99,6 +118,10 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
         return 1;
     }
 
+    RestoreWindow(*window);
+    // Closing the window during a round loses nothing: the record was saved at every change.
+    window->setCloseHandler(DesktopHost::confirmExit);
+
     int status = 0;
     if (OpenFirstScene(options)) {
         director->setTimeScale(options.speed);
@@ -110,6 +133,7 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
         status = 1;
     }
     // Every change of the record was saved when it happened; nothing is left to write.
+    RememberWindowPlace(*window);
     director->reset();
     window.reset();
     return status != 0 ? status : Finish(player);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Json.h"
+#include "base/Utf8Text.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SystemFont.h"
@@ -127,24 +128,65 @@ void Label::refresh() {
     onScreenPixels_ = 0;
     const float scale = textPixelScale();
     renderedPixels_ = static_cast<int>(std::lround(fontSize_ * scale));
+    shown_ = text_;
     rendered_ = renderText(renderedPixels_, dimensions_.width * scale);
     if (rendered_) {
         renderedSize_ =
             Size(rendered_->getPixelsWide() / scale, rendered_->getPixelsHigh() / scale);
     }
+    cutToFitWidth(scale);
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : renderedSize_.width,
                         dimensions_.height > 0 ? dimensions_.height : renderedSize_.height));
+    applyFitWidth();
+}
+
+void Label::setFitWidth(float width, float smallestScale) {
+    if (width == fitWidth_ && smallestScale == smallestFitScale_) {
+        return;
+    }
+    const bool wasFitted = fitWidth_ > 0;
+    fitWidth_ = width;
+    smallestFitScale_ = smallestScale;
+    if (!charMap_) {
+        refresh();  // a text cut for the old width may fit whole now
+    }
+    if (wasFitted && fitWidth_ <= 0) {
+        setScale(1);
+    }
+}
+
+void Label::cutToFitWidth(float pixelScale) {
+    if (fitWidth_ <= 0 || smallestFitScale_ <= 0) {
+        return;
+    }
+    const float widest = fitWidth_ / smallestFitScale_;
+    std::string_view kept = text_;
+    while (rendered_ && renderedSize_.width > widest && !kept.empty()) {
+        kept = mjtext::Utf8WholePrefix(kept, kept.size() - 1);
+        shown_ = std::string(kept) + "…";
+        rendered_ = renderText(renderedPixels_, 0);
+        renderedSize_ = rendered_ ? Size(rendered_->getPixelsWide() / pixelScale,
+                                         rendered_->getPixelsHigh() / pixelScale)
+                                  : Size();
+    }
+}
+
+void Label::applyFitWidth() {
+    const float width = getContentSize().width;
+    if (fitWidth_ > 0) {
+        setScale(width > fitWidth_ ? fitWidth_ / width : 1.0f);
+    }
 }
 
 RefPtr<Texture> Label::renderText(int fontPixels, float wrapPixels) const {
-    TTF_Font* font = text_.empty() || fontPixels <= 0 ? nullptr : systemFont(fontPixels);
+    TTF_Font* font = shown_.empty() || fontPixels <= 0 ? nullptr : systemFont(fontPixels);
     if (!font) {
         return nullptr;
     }
     TTF_SetFontWrappedAlign(font, ttfAlignment(hAlignment_));
     const Uint32 wrap = wrapPixels > 0 ? static_cast<Uint32>(std::lround(wrapPixels)) : 0;
     return Texture::createWithSurface(
-        TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+        TTF_RenderUTF8_Blended_Wrapped(font, shown_.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& worldTransform,

@@ -49,6 +49,11 @@ class Label : public Node {
     void setDimensions(float width, float height);
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
     const Size& getDimensions() const { return dimensions_; }
+    // For names and other one-line text of any length in a box: a width > 0 draws a text wider
+    // than it scaled down to fit it (the label sets its own scale), but no smaller than
+    // `smallestScale`; a text that still does not fit is cut at a whole character and ends in
+    // "…" (getString keeps the whole text). A width of 0 draws the text whole at its size.
+    void setFitWidth(float width, float smallestScale = 0);
     void setHorizontalAlignment(TextHAlignment alignment);
     void setVerticalAlignment(TextVAlignment alignment) { vAlignment_ = alignment; }
     void setAlignment(TextHAlignment h, TextVAlignment v) {
@@ -71,6 +76,8 @@ class Label : public Node {
 
   private:
     void refresh();
+    void applyFitWidth();
+    void cutToFitWidth(float pixelScale);
     // The text at a font size in pixels, wrapped at a width in pixels (0: no wrap).
     RefPtr<Texture> renderText(int fontPixels, float wrapPixels) const;
     void drawText(Renderer* renderer, const AffineTransform& world, const Color4B& tint);
@@ -81,6 +88,9 @@ class Label : public Node {
     float fontSize_ = 20;
     Color4B textColor_ = Color4B::WHITE;
     Size dimensions_;
+    float fitWidth_ = 0;
+    float smallestFitScale_ = 0;
+    std::string shown_;  // text_, or its cut start when it does not fit the fit width
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
 

@@ -184,7 +184,10 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, const AffineTra
             SDL_RenderCopy(renderer_, sdlTexture, &src, &dst);
             ++stats_.blits;
         } else {
-            const SDL_FRect dst{left, top, w, h};
+            // Edges on whole pixels: pieces that meet (a nine-slice's rows) share an edge, and
+            // no fraction of a width or height is cut off, which would leave a gap between them.
+            const float x0 = std::round(left), y0 = std::round(top);
+            const SDL_FRect dst{x0, y0, std::round(left + w) - x0, std::round(top + h) - y0};
             SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
             ++stats_.stretches;
         }

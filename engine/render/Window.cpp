@@ -43,6 +43,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     window->renderer_->setDesignWidth(Director::getInstance()->getDesignResolutionSize().width);
     setTextPixelScale(window->renderer_->pixelsPerUnit());
     window->updateFrameSize();
+    window->rememberWindowedPlacement();
     Director* director = Director::getInstance();
     director->setClockMode(ClockMode::Wall);
     Renderer* renderer = window->renderer_.get();
@@ -77,14 +78,92 @@ void Window::updateFrameSize() {
     }
 }
 
+void Window::rememberWindowedPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) {
+        return;
+    }
+    WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    if (now.width > 0 && now.height > 0) {
+        windowed_ = now;
+    }
+}
+
+bool Window::place(const WindowPlacement& placement) {
+    if (placement.width < kMinimumSize || placement.height < kMinimumSize) {
+        return false;
+    }
+    const SDL_Rect wanted{placement.x, placement.y, placement.width, placement.height};
+    bool onADisplay = false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays() && !onADisplay; ++i) {
+        SDL_Rect display;
+        SDL_Rect common;
+        // At least a corner big enough to grab must show.
+        onADisplay = SDL_GetDisplayBounds(i, &display) == 0 &&
+                     SDL_IntersectRect(&wanted, &display, &common) &&
+                     common.w >= kMinimumSize / 2 && common.h >= kMinimumSize / 4;
+    }
+    if (!onADisplay) {
+        logMessage("window: %dx%d at %d,%d lies off every display; left where it is",
+                   placement.width, placement.height, placement.x, placement.y);
+        return false;
+    }
+    SDL_SetWindowSize(window_, placement.width, placement.height);
+    SDL_SetWindowPosition(window_, placement.x, placement.y);
+    updateFrameSize();
+    rememberWindowedPlacement();
+    return true;
+}
+
+void Window::setFullscreen(bool on) {
+    if (on == isFullscreen()) {
+        return;
+    }
+    if (on) {
+        rememberWindowedPlacement();
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logMessage("window: cannot switch fullscreen %s (%s)", on ? "on" : "off", SDL_GetError());
+    }
+    updateFrameSize();
+}
+
+bool Window::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 bool Window::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
-            closed_ = true;
-        } else if (event.type == SDL_WINDOWEVENT &&
-                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            updateFrameSize();
+            if (closeHandler_) {
+                closeHandler_();
+            } else {
+                closed_ = true;
+            }
+            continue;
+        }
+        // F11 is the window's own key: neither its press nor its release reaches the game.
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+            event.key.keysym.sym == SDLK_F11) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+                setFullscreen(!isFullscreen());
+                if (fullscreenListener_) {
+                    fullscreenListener_(isFullscreen());
+                }
+            }
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                updateFrameSize();
+            }
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_MOVED) {
+                rememberWindowedPlacement();
+            }
         }
         // Backspace edits an attached field instead of reaching key listeners.
         if (!deliverTextInput(event)) {

@@ -83,6 +83,7 @@ void TextField::setContentSize(const Size& size) {
     Widget::setContentSize(size);
     if (label_) {
         label_->setPosition(0, size.height / 2);
+        label_->setFitWidth(size.width);
     }
 }
 

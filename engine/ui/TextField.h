@@ -58,7 +58,8 @@ class TextField : public Widget, public TextInputReceiver {
     // Characters (not bytes); 0 means no limit.
     void setMaxLength(size_t length) { maxLength_ = length; }
     void setMaxLengthEnabled(bool enabled) { maxLengthEnabled_ = enabled; }
-    // The text box: the field's touch area; text longer than its width is kept, not wrapped.
+    // The text box: the field's touch area; text longer than its width is kept whole, not
+    // wrapped, and drawn smaller to fit it.
     void setTouchSize(const Size& size) { setContentSize(size); }
 
     void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }

@@ -97,7 +97,14 @@ void Widget::fireTouchEvent(TouchEventType type) {
     if (touchCallback_) {
         touchCallback_(this, type);
     }
-    if (type == TouchEventType::ENDED && clickCallback_) {
+    if (type == TouchEventType::ENDED) {
+        performClick();
+    }
+}
+
+void Widget::performClick() {
+    RefPtr<Widget> keepAlive(this);  // the action may remove the widget
+    if (clickCallback_) {
         clickCallback_(this);
     }
 }

@@ -48,6 +48,8 @@ class Widget : public Node {
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
     void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+    // Runs the click action as a finished tap would, for a key that stands for the button.
+    void performClick();
 
     // Whether a point in world space hits the widget (inside it and inside every clipping
     // ancestor).

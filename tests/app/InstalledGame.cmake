@@ -17,7 +17,8 @@ foreach(file
         share/applications/sichuan-mahjong.desktop
         share/icons/hicolor/48x48/apps/sichuan-mahjong.png
         share/icons/hicolor/256x256/apps/sichuan-mahjong.png
-        share/man/man6/mahjong.6)
+        share/man/man6/mahjong.6.gz
+        share/doc/sichuan-mahjong/copyright)
     if(NOT EXISTS "${prefix}/${file}")
         message(FATAL_ERROR "the install lacks ${file}")
     endif()

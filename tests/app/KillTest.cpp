@@ -1,10 +1,8 @@
 // The game killed at random moments (SIGKILL, no chance to clean up), over and over on one data
 // folder: every kill must leave a whole record that loads, whose start-up count never goes
 // back, and no pile of temporary files.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +11,9 @@
 #include <random>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "shell/SaveData.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -28,23 +26,9 @@ constexpr int kMostRuns = 300;  // a run that ends before its kill is not counte
 constexpr int kLongestLifeMs = 600;
 
 pid_t StartGame(const std::string& dataDir) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::dup2(quiet, STDERR_FILENO);
-        // The debug table: a round plays at once, without the start-up screen's waits.
-        std::vector<std::string> words = {MAHJONG_GAME, "--table", "1",          "--headless",
-                                          "--speed",    "1000",    "--data-dir", dataDir};
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
+    // The debug table: a round plays at once, without the start-up screen's waits.
+    return testutil::StartQuietly(
+        {MAHJONG_GAME, "--table", "1", "--headless", "--speed", "1000", "--data-dir", dataDir});
 }
 
 int Temporaries(const std::string& dataDir) {

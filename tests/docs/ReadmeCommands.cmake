@@ -1,8 +1,8 @@
 # Runs every command the top README shows (its indented lines) and checks that its links stay
 # inside the repository. Commands name the release or debug build folder; they run in BUILD,
-# the folder under test. The set-up, build, fuzzing, web and asset scripts install packages,
-# build or rewrite the tree, and the web server runs until stopped: the scripts are only checked
-# for being there and readable by their interpreter, the server not run.
+# the folder under test. The set-up, build, fuzzing, web, package and asset scripts install
+# packages, build or rewrite the tree, and the web server runs until stopped: the scripts are
+# only checked for being there and readable by their interpreter, the server not run.
 # Arguments: SOURCE (the repository), BUILD.
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,7 +15,8 @@ foreach(line IN LISTS lines)
     endif()
     string(STRIP "${line}" command)
     math(EXPR count "${count} + 1")
-    if(command MATCHES "^(scripts/(play|test|build|install-deps|fuzz|build-web|test-web)\\.sh)( |$)")
+    set(scripts "play|test|build|install-deps|fuzz|build-web|test-web|check-package")
+    if(command MATCHES "^(scripts/(${scripts})\\.sh)( |$)")
         set(script ${CMAKE_MATCH_1})
         execute_process(COMMAND bash -n ${SOURCE}/${script} RESULT_VARIABLE status)
         if(NOT status EQUAL 0 OR NOT EXISTS ${SOURCE}/${script})

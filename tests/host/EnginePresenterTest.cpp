@@ -4,6 +4,7 @@
 
 #include "bridge/HostActivity.h"
 #include "bridge/HostCalls.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,15 @@ class EnginePresenterTest : public ::testing::Test {
         return label ? label->getString() : "";
     }
     HostSheet* sheet(const char* name) { return dynamic_cast<HostSheet*>(find(name)); }
+    // A touch on the middle of the node, straight to the dispatcher: no frame runs.
+    static void pressAndReleaseWithoutAFrame(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at =
+            node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = engine::EventDispatcher::getInstance();
+        ASSERT_TRUE(dispatcher->dispatchTouch(engine::TouchPhase::Began, 1, at));
+        dispatcher->dispatchTouch(engine::TouchPhase::Ended, 1, at);
+    }
     // The store answers from a worker thread; its report takes effect at the next frame.
     void nextFrameAfterTheStore() {
         host.waitForStoreReports();
@@ -70,7 +80,9 @@ TEST_F(EnginePresenterTest, ConfirmedPaymentIsCreditedOnTheNextFrame) {
     ASSERT_NE(pay, nullptr);
     EXPECT_NE(textOf("HostPaySheet").find("商品：60000金币\n价格：6元"), std::string::npos);
 
-    ASSERT_TRUE(screen.tap(pay->confirmButton()));
+    // Pressed and released with no frame after the release: a tap's closing frame could run
+    // after the store's worker had already reported, and credit before the check below.
+    pressAndReleaseWithoutAFrame(pay->confirmButton());
     EXPECT_EQ(find("HostPaySheet"), nullptr);
     host.waitForStoreReports();
     EXPECT_EQ(record.m_coins, 1000) << "credited off the main thread";

@@ -57,6 +57,19 @@ TEST_F(LobbyOpens, MallAndHelpArePushedOverTheLobbyAndReturnToIt) {
     }
 }
 
+// The longest name the record holds stays on the lobby's corner plate, clear of the gift bags.
+TEST_F(LobbyOpens, TheLongestNameStaysOnTheCornerPlate) {
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    record().setName(std::string(SaveData::kNameSize - 1, 'W'));
+    lobby->refreshPlayerInfo();  // as when the profile closes
+    auto* name = dynamic_cast<engine::Label*>(find("name"));
+    ASSERT_NE(name, nullptr);
+    const float right = name->convertToWorldSpace({name->getContentSize().width, 0}).x;
+    EXPECT_LE(right, 420);
+    EXPECT_GT(right, 300) << "drawn no smaller than it needs";
+}
+
 TEST_F(LobbyOpens, TheProfileCommitsItsNameToTheLobbyAndTheBackKeyKeepsTheGender) {
     Scene_Main* lobby = openLobby(5000);
     ASSERT_NE(lobby, nullptr);

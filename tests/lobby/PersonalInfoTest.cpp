@@ -206,6 +206,30 @@ TEST_F(PersonalInfoTest, ABrokenNameFromElsewhereLoadsAndDraws) {
     EXPECT_EQ(screen.stored().name(), "一二三四五六七八九十\xe7");
 }
 
+// The longest name the record holds, in wide letters, is drawn whole inside its box, stored or
+// typed, and in the lobby's header beside the head picture.
+TEST_F(PersonalInfoTest, TheLongestNameStaysInsideItsBox) {
+    const auto left = [](const engine::Node* node) { return node->convertToWorldSpace({0, 0}).x; };
+    const auto right = [](const engine::Node* node) {
+        return node->convertToWorldSpace({node->getContentSize().width, 0}).x;
+    };
+    screen.record().setName(std::string(SaveData::kNameSize - 1, 'W'));
+    ASSERT_NE(open(), nullptr);
+    const engine::Node* box = find("nameBox");
+    const engine::Label* shown = panel->m_nameField->getLabel();
+    EXPECT_GE(left(shown), left(box));
+    EXPECT_LE(right(shown), right(box));
+    EXPECT_GT(right(shown) - left(shown), 0.8f * (right(box) - left(box)))
+        << "no smaller than needed";
+    EXPECT_TRUE(screen.screenshot("profile_longest_name.png"));
+
+    retype(std::string(SaveData::kNameSize - 1, 'M'));
+    screen.frame();
+    EXPECT_LE(right(shown), right(box));
+    tapClose();
+    EXPECT_EQ(screen.stored().name(), std::string(SaveData::kNameSize - 1, 'M'));
+}
+
 TEST_F(PersonalInfoTest, ScreenshotsOfBothGenders) {
     screen.record().m_winCount = 1;
     screen.record().m_loseCount = 2;

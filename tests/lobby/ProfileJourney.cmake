@@ -2,6 +2,7 @@
 # script, the new name from real key presses (xdotool) through X and SDL's text input. Then
 # the record file must hold the bought coins, the counted purchase and the typed name.
 # Arguments: XVFB_RUN, GAME, WRITE_RECORD, DRIVER, WORK, SCRIPT.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/WindowGame.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 set(coins 20000)
@@ -20,24 +21,12 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the journey failed (${status}):\n${errors}")
 endif()
-foreach(shot IN ITEMS lobby.png mall.png mall_sheet.png mall_bought.png typing.png typed.png
-                      lobby_named.png)
-    if(NOT EXISTS "${WORK}/${shot}")
-        message(FATAL_ERROR "the script's screenshot ${shot} was not written")
-    endif()
-endforeach()
+expect_screenshots("${WORK}" lobby.png mall.png mall_sheet.png mall_bought.png typing.png typed.png
+                   lobby_named.png)
 file(READ "${WORK}/game.err" stderr)
-string(FIND "${stderr}" "missing" at)
-if(NOT at EQUAL -1)
-    message(FATAL_ERROR "pictures or sounds are missing:\n${stderr}")
-endif()
-file(READ "${WORK}/data/log/quibtorna.txt" trace)
-foreach(step IN ITEMS "显示商城界面" "显示个人信息" "onTextFieldAttachWithIME()")
-    string(FIND "${trace}" "${step}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "the journey never got to \"${step}\"")
-    endif()
-endforeach()
+expect_nothing_missing("${stderr}")
+read_game_trace("${WORK}")
+expect_steps("${trace_lines}" "显示商城界面" "显示个人信息" "onTextFieldAttachWithIME()")
 
 # The record: the name in its first 32 bytes, the coins at byte 38, purchase counter at 99.
 file(READ "${WORK}/data/sav.sav" record HEX)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +76,9 @@ class RandomRound {
                 continue;
             }
             SendOne();
+            if (m_afterCommand) {
+                m_afterCommand(m_logic);
+            }
             if (!CheckRoundInvariants(m_logic, why)) {
                 return false;
             }
@@ -84,6 +89,11 @@ class RandomRound {
         }
         *why = "round did not end";
         return false;
+    }
+
+    // Called with the engine after every command.
+    void AfterEveryCommand(std::function<void(CGameLogical&)> check) {
+        m_afterCommand = std::move(check);
     }
 
   private:
@@ -257,6 +267,7 @@ class RandomRound {
     int64_t m_falseHu[GAME_PLAYER] = {};
     std::vector<uint8_t> m_claimants;
     int m_winsAtClaim[GAME_PLAYER] = {};
+    std::function<void(CGameLogical&)> m_afterCommand;
 };
 
 class RoundProperty : public ::testing::TestWithParam<int> {
@@ -300,4 +311,130 @@ TEST_P(RoundProperty, ATraceThatIsOffMakesNoTileTexts) {
     mjlog::SetStandardOutputSink({});
     EXPECT_GT(CGameLogical::TileTextsMade(), before);
     EXPECT_GT(lines, 0);
+}
+
+namespace {
+
+// What building a ting list reads and leaves behind for one chair.
+struct TingRecords {
+    uint8_t lists[SUIT_LIST_COUNT][LIST_SIZE];
+    uint8_t huList[HU_LIST_SIZE];
+    uint8_t huListFan[HU_LIST_SIZE];
+    HU_CURT curt;
+    uint8_t gens, pair, firstGen, firstGang;
+
+    static TingRecords Of(const CGameLogical& g, uint8_t chair) {
+        TingRecords r;
+        std::memcpy(r.lists, g.m_PlayerData[chair].suitList, sizeof r.lists);
+        std::memcpy(r.huList, g.m_nHuList[chair], sizeof r.huList);
+        std::memcpy(r.huListFan, g.m_nHuListFan[chair], sizeof r.huListFan);
+        r.curt = g.m_HuCurt[chair];
+        r.gens = g.m_nGenCount[chair];
+        r.pair = g.m_nJiang[chair];
+        r.firstGen = g.m_nFirstGen[chair];
+        r.firstGang = g.m_nFirstGang[chair];
+        return r;
+    }
+    void Restore(CGameLogical& g, uint8_t chair) const {
+        std::memcpy(g.m_PlayerData[chair].suitList, lists, sizeof lists);
+        std::memcpy(g.m_nHuList[chair], huList, sizeof huList);
+        std::memcpy(g.m_nHuListFan[chair], huListFan, sizeof huListFan);
+        g.m_HuCurt[chair] = curt;
+        g.m_nGenCount[chair] = gens;
+        g.m_nJiang[chair] = pair;
+        g.m_nFirstGen[chair] = firstGen;
+        g.m_nFirstGang[chair] = firstGang;
+    }
+    bool operator==(const TingRecords& other) const {
+        return std::memcmp(lists, other.lists, sizeof lists) == 0 &&
+               std::memcmp(huList, other.huList, sizeof huList) == 0 &&
+               std::memcmp(huListFan, other.huListFan, sizeof huListFan) == 0 &&
+               std::memcmp(&curt, &other.curt, sizeof curt) == 0 && gens == other.gens &&
+               pair == other.pair && firstGen == other.firstGen && firstGang == other.firstGang;
+    }
+};
+
+// Both lists built both ways from the same records, once as the round left them and once
+// with the side records scribbled over; false at the first difference.
+bool SameTingListsBothWays(CGameLogical& g, uint8_t chair) {
+    using Build = void (CGameLogical::*)(uint8_t);
+    const std::pair<Build, Build> builds[] = {
+        {&CGameLogical::SetHuList, &CGameLogical::SetHuListByJudging},
+        {&CGameLogical::InitHuList, &CGameLogical::InitHuListByJudging}};
+    const TingRecords before = TingRecords::Of(g, chair);
+    TingRecords scribbled = before;  // what a wrong build would leave as it found
+    std::memset(scribbled.huList, 77, sizeof scribbled.huList);
+    scribbled.curt.methodCount = 3;
+    scribbled.gens = scribbled.pair = scribbled.firstGen = scribbled.firstGang = 77;
+    for (const TingRecords* start : {&before, static_cast<const TingRecords*>(&scribbled)}) {
+        for (const auto& [usual, full] : builds) {
+            start->Restore(g, chair);
+            (g.*full)(chair);
+            const TingRecords expected = TingRecords::Of(g, chair);
+            start->Restore(g, chair);
+            (g.*usual)(chair);
+            const bool same = TingRecords::Of(g, chair) == expected;
+            before.Restore(g, chair);
+            if (!same) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every chair's lists as they stand; for the chair on turn also every hand one discard away,
+// as the computer player and the human's ting scan build them.
+void ExpectTingListsFollowTheFullRebuild(CGameLogical& g, const std::string& where) {
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        if (!SameTingListsBothWays(g, chair)) {
+            ADD_FAILURE() << where << ", chair " << int(chair);
+            return;
+        }
+    }
+    const uint8_t chair = g.m_nCurrentChair;
+    PLAYER_DATA& hand = g.m_PlayerData[chair % GAME_PLAYER];
+    if (g.m_sysPhase != PhaseThinkingOutCard || hand.drawnCard >= MAX_CARD_CODE) {
+        return;
+    }
+    g.InsertToHand(chair, hand.drawnCard);
+    for (int s = 0; s < 3; ++s) {
+        uint8_t* list = hand.suitList[s];
+        for (int i = 1; i <= list[0]; ++i) {
+            const uint8_t tile = list[i];
+            g.ListDelete(list, tile);
+            const bool same = SameTingListsBothWays(g, chair);
+            g.ListInsert(list, tile);
+            if (!same) {
+                ADD_FAILURE() << where << ", chair " << int(chair) << " without tile " << int(tile);
+                g.DeleteFromHand(chair, hand.drawnCard);
+                return;
+            }
+        }
+    }
+    g.DeleteFromHand(chair, hand.drawnCard);
+}
+
+}  // namespace
+
+// The ting lists built from the kept per-suit parts leave exactly what judging the hand with
+// every tile in turn leaves, after every command of many rounds.
+TEST_P(RoundProperty, TingListsFollowTheFullRebuildAfterEveryCommand) {
+    const int mode = GetParam();
+    for (int round = 0; round < 150; ++round) {
+        const uint32_t seed = static_cast<uint32_t>(round * 104729 + mode);
+        RandomRound play(mode, seed);
+        int command = 0;
+        play.AfterEveryCommand([&](CGameLogical& g) {
+            if (!HasFailure()) {
+                ExpectTingListsFollowTheFullRebuild(g, "mode " + std::to_string(mode) + " seed " +
+                                                           std::to_string(seed) + " command " +
+                                                           std::to_string(command));
+            }
+            ++command;
+        });
+        std::string why;
+        ASSERT_TRUE(play.Play(&why)) << "mode " << mode << " seed " << seed << ": " << why;
+        ASSERT_FALSE(HasFailure());
+    }
 }

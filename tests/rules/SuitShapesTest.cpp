@@ -114,6 +114,34 @@ TEST_F(SuitShapes, EveryHoldingOfOneSuitIsJudgedAsTheListsJudgeIt) {
     EXPECT_GT(wins, 0);
 }
 
+// The shapes one tile away, worked out together for the ting lists, are those of the
+// holdings themselves.
+TEST_F(SuitShapes, ShapesOneTileAwayAreTheHoldingsOwn) {
+    auto visit = [&](const std::array<uint8_t, 9>& counts) {
+        suitshapes::SuitKey key = 0;
+        int tiles = 0;
+        for (int face = 0; face < 9; ++face) {
+            key += counts[face] * suitshapes::FaceUnit(face);
+            tiles += counts[face];
+        }
+        suitshapes::SuitShape held;
+        suitshapes::SuitShape withFace[9];
+        const uint16_t addable = suitshapes::ShapesAround(key, tiles, &held, withFace);
+        ASSERT_EQ(held.Bits(), suitshapes::ShapeOf(key).Bits()) << key;
+        for (int face = 0; face < 9; ++face) {
+            const bool fits = tiles < 14 && counts[face] < 4;
+            ASSERT_EQ(((addable >> face) & 1) != 0, fits) << key << " face " << face;
+            if (fits) {
+                ASSERT_EQ(withFace[face].Bits(),
+                          suitshapes::ShapeOf(key + suitshapes::FaceUnit(face)).Bits())
+                    << key << " face " << face;
+            }
+        }
+    };
+    std::array<uint8_t, 9> counts{};
+    EveryHolding(counts, 0, 14, visit);
+}
+
 // Whole hands: melds of every kind, tiles from one, two or three suits, complete hands built
 // on purpose and then often spoiled, blood fight with a void suit and blood flow after a win.
 TEST_F(SuitShapes, RandomWholeHandsAreJudgedAsTheListsJudgeThem) {

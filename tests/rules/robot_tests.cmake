@@ -4,3 +4,6 @@ mahjong_add_test(robot_lookup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommonFunctionTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RobotTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TileTextTest.cpp ${MAHJONG_QUIET_LOG}
     LIBS mahjong_rules)
+mahjong_add_test(strong_player_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StrongPlayerTest.cpp ${MAHJONG_QUIET_LOG}
+    LIBS mahjong_rules_testkit)

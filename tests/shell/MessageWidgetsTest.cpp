@@ -102,6 +102,27 @@ TEST_F(ConfirmDialogTest, AModalDialogKeepsTouchesAndKeysFromTheTable) {
     EXPECT_EQ(tableKeys_, 1);
 }
 
+// The back key answers a modal question as its cancel button does; without the modal flag the
+// key is the table's.
+TEST_F(ConfirmDialogTest, TheBackKeyCancelsAModalQuestion) {
+    int confirmed = 0, cancelled = 0;
+    dialog_->m_confirm->addClickEventListener([&](engine::Ref*) { ++confirmed; });
+    dialog_->m_cancel->addClickEventListener([&](engine::Ref*) { ++cancelled; });
+    auto& input = *engine::EventDispatcher::getInstance();
+    dialog_->m_modal = true;
+    input.dispatchKey(engine::KeyCode::Back, true);
+    input.dispatchKey(engine::KeyCode::Back, false);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(tableKeys_, 0);
+
+    dialog_->m_modal = false;
+    input.dispatchKey(engine::KeyCode::Back, true);
+    input.dispatchKey(engine::KeyCode::Back, false);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(tableKeys_, 1);
+}
+
 TEST_F(ConfirmDialogTest, ButtonsRunTheActionsTheirUserAttached) {
     dialog_->m_modal = true;
     dialog_->m_text->setString("返回主界面吗？");

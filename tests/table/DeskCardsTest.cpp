@@ -133,7 +133,8 @@ TEST_F(DeskCardsTest, AWinnerWhoPlaysOnIsRedrawnLaidDown) {
     players_[3] = playerWith({2, 3, 4}, INVALID_BYTE, 2);
     desk_->SetCardHand(players_);
     EXPECT_EQ(frame(desk_->handSprites(3)[0].get()), CommonFunction::GetImageByByte(27, 4));
-    EXPECT_FLOAT_EQ(desk_->handSprites(3)[0]->getScale(), 1.0f);
+    // Side seats lay their hands at the discards' size, the only size at which 14 fit.
+    EXPECT_FLOAT_EQ(desk_->handSprites(3)[0]->getScale(), 0.5f);
 }
 
 // At the end of the round every hand still at the table lies open with its drawn tile; a

@@ -117,6 +117,24 @@ TEST_F(EndOfRound, AFlightLeavesEveryPanelOnItsBalance) {
     }
 }
 
+// A purse that runs dry pays only what it holds: the line under the banner tells the round as
+// the settlement counted it and then what really left the purse.
+TEST_F(EndOfRound, APurseThatRunsDryTellsWhatItReallyPaid) {
+    record().m_coins = 150;
+    ASSERT_NE(openTable(MODE_BLOOD_FIGHT, 5, 100, 0, 100000), nullptr);
+    ASSERT_TRUE(playToTheEnd());
+    Layer_Win* result = resultScreen();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(record().m_coins, 0);
+    EXPECT_EQ(result->m_humanCoinsMoved, -150);
+    const std::string summary = result->summaryLabel()->getString();
+    const std::string paid = "（实付 -150）";
+    ASSERT_GE(summary.size(), paid.size()) << summary;
+    EXPECT_EQ(summary.substr(summary.size() - paid.size()), paid) << summary;
+    m_bot.advance(3);
+    screenshotOnce("purse_ran_dry");
+}
+
 // On the human's turn a raised tile lights its face on the table; lowered, the light goes.
 TEST_F(EndOfRound, RaisingATileLightsItsFaceOnTheTable) {
     GameDesk* desk = openTable(MODE_BLOOD_FLOW, 4);

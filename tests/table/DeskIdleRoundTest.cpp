@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
 #include "profile/ButtonEx.h"
@@ -22,6 +23,35 @@ bool SameTiles(const uint8_t* a, const uint8_t* b) {
     std::sort(x, x + 3);
     std::sort(y, y + 3);
     return std::equal(x, x + 3, y);
+}
+
+// A details row: payer and payee, kinds, money, left to right without touching, each drawn at
+// a readable size and dark enough to read on the dialog's light paper. True when the row names
+// several payers.
+bool RowColumnsReadableAndApart(engine::Node* row) {
+    const engine::Label* columns[3] = {};
+    for (engine::Node* child : row->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            columns[static_cast<int>(label->getAnchorPoint().x * 2)] = label;
+        }
+    }
+    float right = 0;
+    for (const engine::Label* label : columns) {
+        if (!label) {
+            ADD_FAILURE() << "a column is missing";
+            return false;
+        }
+        const float width = label->getContentSize().width * label->getScaleX();
+        const float left = label->getPositionX() - label->getAnchorPoint().x * width;
+        if (!label->getString().empty()) {
+            EXPECT_GE(left, right) << label->getString();
+            EXPECT_GE(label->getScaleX(), 0.7f) << label->getString();
+            const engine::Color4B& ink = label->getTextColor();
+            EXPECT_LT(ink.r + ink.g + ink.b, 400) << label->getString();
+            right = left + width;
+        }
+    }
+    return columns[0]->getString().find("、") != std::string::npos;
 }
 
 // Watches the human's turns second by second: each must last its whole time and end in the
@@ -212,15 +242,20 @@ TEST_F(DeskFixture, ResultScreenOffersNoNextRoundBelowTheFieldsMinimumAndShowsTh
     ASSERT_NE(dialog, nullptr);
     std::vector<HU_INFO*> lines;
     desk->logic().GethuFunList(lines);
+    int severalPayers = 0;
     for (int chair = 0; chair < 4; ++chair) {
         dialog->showTab(chair);
         const size_t own = std::count_if(lines.begin(), lines.end(),
                                          [&](const HU_INFO* l) { return l->chair == chair; });
         EXPECT_EQ(dialog->listView()->getItems().size(), own) << chair;
+        for (engine::Node* row : dialog->listView()->getItems()) {
+            severalPayers += RowColumnsReadableAndApart(row);
+        }
         const int32_t total = dialog->total(chair);
         EXPECT_EQ(dialog->totalLabel(chair)->getString(),
                   total >= 0 ? "+" + std::to_string(total) : std::to_string(total));
     }
+    EXPECT_GT(severalPayers, 0);
     m_bot.keyBack();
     m_bot.advanceFrames(2);
     EXPECT_EQ(

@@ -242,6 +242,26 @@ TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
             v.timer->SetTime(30, 2);
             break;
         }
+        case TableLayoutCase::Revealed: {
+            // The longest laid-down hands: no melds, 13 tiles and the self-drawn winning tile.
+            players[0] = playerWith({0, 1, 2, 4, 6, 9, 11, 13, 15, 19, 21, 23, 25}, 8);
+            players[1] = playerWith({0, 0, 0, 6, 6, 6, 9, 10, 11, 12, 12, 12, 13}, 13);
+            players[2] = playerWith({18, 18, 19, 20, 21, 22, 23, 24, 25, 26, 26, 26, 0}, 0);
+            players[3] = playerWith({1, 2, 3, 4, 5, 6, 7, 8, 14, 14, 14, 15, 16}, 15);
+            for (auto& m : melds) {
+                m = meldsOf({});
+            }
+            v.hand->SetMyCard(players[0]);
+            v.hand->MoCardActive(players[0]);
+            v.hand->getCards().back()->onTouchIn();  // the drawn tile, raised
+            v.desk->SetCardHand(players);
+            v.desk->SetCardStand(melds);
+            v.desk->RevealHands(players);
+            fillDiscards(v.desk, DeskCardsBatch::kDiscardSprites);
+            v.actions->show(true, true, true, true, true);
+            v.timer->SetTime(12, 0);
+            break;
+        }
     }
     return v;
 }

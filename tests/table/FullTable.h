@@ -17,6 +17,7 @@ enum class TableLayoutCase {
     AfterWins,  // every seat won and laid its hand down, enlarged discards, hu marks
     Mixed,      // hands of 13, 10, 7 and 4 tiles with 0 to 3 melds, 24 discards each
     Overflow,   // 42 discards at every seat (three full rows)
+    Revealed,   // 13-tile hands laid open with their winning tiles, a claim offer over 42 discards
 };
 
 struct TableViews {

@@ -49,6 +49,16 @@ TEST_F(GameSetTest, SlidersStartAtTheStoredVolumesAndShowTheName) {
     screen.bot.advanceFrames(1);
 }
 
+TEST_F(GameSetTest, TheLongestNameStaysInsideItsBox) {
+    record().setName(std::string(SaveData::kNameSize - 1, 'W'));
+    open();
+    const engine::Node* name = find("name");
+    const engine::Node* box = name->getParent();
+    EXPECT_GT(name->convertToWorldSpace({0, 0}).x, box->convertToWorldSpace({0, 0}).x);
+    EXPECT_LT(name->convertToWorldSpace({name->getContentSize().width, 0}).x,
+              box->convertToWorldSpace({box->getContentSize().width, 0}).x);
+}
+
 TEST_F(GameSetTest, SlidersActAtOnceAndCloseStoresAndSaves) {
     const std::string path = SaveData::defaultPath();
     ASSERT_TRUE(record().save());
@@ -131,6 +141,62 @@ TEST_F(GameSetTest, TheHintRowShowsTheStoredChoiceAndATapStoresTheOther) {
     EXPECT_TRUE(Preferences::current().discardHint);
     ASSERT_TRUE(screen.tap(find("discardHint")));
     EXPECT_FALSE(Preferences::current().discardHint);
+}
+
+TEST_F(GameSetTest, TheAutoPlayRowStoresItsOwnKeyOnly) {
+    Preferences::reload();
+    open();
+    auto* value = dynamic_cast<engine::Label*>(find("autoPlayAfterTimeOutsValue"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getString(), "关");
+    ASSERT_TRUE(screen.tap(find("autoPlayAfterTimeOuts")));
+    EXPECT_EQ(value->getString(), "开");
+    Preferences::reload();
+    EXPECT_TRUE(Preferences::current().autoPlayAfterTimeOuts);
+    EXPECT_FALSE(Preferences::current().discardHint);
+    ASSERT_TRUE(screen.tap(find("autoPlayAfterTimeOuts")));
+    EXPECT_FALSE(Preferences::current().autoPlayAfterTimeOuts);
+}
+
+TEST_F(GameSetTest, TheStrengthRowGoesRoundItsThreeLevelsAndStoresEach) {
+    Preferences::reload();
+    open();
+    auto* value = dynamic_cast<engine::Label*>(find("robotStrengthValue"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getString(), "简单");
+    for (const char* shown : {"普通", "困难", "简单"}) {
+        ASSERT_TRUE(screen.tap(find("robotStrength")));
+        EXPECT_EQ(value->getString(), shown);
+        const int stored = Preferences::current().robotStrength;
+        Preferences::reload();  // read back from the file
+        EXPECT_EQ(Preferences::current().robotStrength, stored) << shown;
+    }
+    EXPECT_EQ(Preferences::current().robotStrength, 0);
+}
+
+TEST_F(GameSetTest, EveryRowAndButtonLiesWithinThePanelAndThePanelOnTheScreen) {
+    open();
+    screen.bot.advanceFrames(1);
+    const engine::Node* panel = find("panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Rect screenRect(0, 0, visible.width, visible.height);
+    const engine::Rect panelRect = panel->getBoundingBox();
+    // Header, close button and all: nothing pokes off the screen.
+    for (const engine::Node* child : panel->getChildren()) {
+        const engine::Rect box = child->getBoundingBox();
+        EXPECT_TRUE(
+            screenRect.containsPoint(panel->convertToWorldSpace(box.origin)) &&
+            screenRect.containsPoint(panel->convertToWorldSpace({box.getMaxX(), box.getMaxY()})))
+            << child->getName();
+    }
+    for (const auto& row : GameSet::choiceRows()) {
+        const engine::Rect box = find(row.name)->getBoundingBox();
+        EXPECT_GT(box.getMinY(), find("service")->getBoundingBox().getMaxY()) << row.name;
+        EXPECT_LT(box.getMaxY(), panel->getContentSize().height) << row.name;
+    }
+    EXPECT_GE(panelRect.getMinY(), 0);
+    EXPECT_LE(panelRect.getMaxY(), visible.height);
 }
 
 TEST_F(GameSetTest, ScreenshotShowsEveryPicture) {

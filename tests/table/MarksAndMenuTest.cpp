@@ -61,6 +61,25 @@ TEST_F(MarksAndMenuTest, PanelsShowThePlayerAndTheDealer) {
     }
 }
 
+// The longest name the record holds stays inside the panel, drawn smaller; a short one keeps
+// its size.
+TEST_F(MarksAndMenuTest, ALongNameStaysInsideItsPanel) {
+    MarkBatch* marks = MarkBatch::create();
+    screen_.scene()->addChild(marks);
+    marks->SetMarkPerson(0, std::string(SaveData::kNameSize - 1, 'W'), 12800, 1);
+    marks->SetMarkPerson(1, "王小二", 4500, 0);
+    const auto span = [](const engine::Node* node) {
+        return std::make_pair(node->convertToWorldSpace({0, 0}).x,
+                              node->convertToWorldSpace({node->getContentSize().width, 0}).x);
+    };
+    const auto [panelLeft, panelRight] = span(marks->panel(0));
+    const auto [nameLeft, nameRight] = span(marks->panel(0)->nameLabel());
+    EXPECT_GT(nameLeft, panelLeft);
+    EXPECT_LT(nameRight, panelRight);
+    EXPECT_FLOAT_EQ(marks->panel(1)->nameLabel()->getScale(), 1);
+    EXPECT_TRUE(screen_.screenshot(dir_.path() + "long-name.png"));
+}
+
 TEST_F(MarksAndMenuTest, VoidSuitMarksAppearOnlyAfterTheFourthChoice) {
     MarkBatch* marks = MarkBatch::create();
     screen_.scene()->addChild(marks);

@@ -79,6 +79,12 @@ TEST_F(SettlementRowsTest, TheLineUnderTheBannerSumsTheRoundByKind) {
     EXPECT_EQ(DescribeRoundFor(lines_, 2, true), "胡牌 -200  大叫 +1600  本局 +1400");
     // Nobody won and nothing moved: the round is still told, as a draw with a result of 0.
     EXPECT_EQ(DescribeRoundFor({}, 0, false), "流局  本局 0");
+    // A purse that ran dry paid less than the lines say; what really left it is told too, and
+    // only then.
+    EXPECT_EQ(DescribeRoundFor(lines_, 0, true, -1000),
+              "胡牌 -300  刮风下雨 -200  大叫 -800  本局 -1300（实付 -1000）");
+    EXPECT_EQ(DescribeRoundFor(lines_, 0, true, -1300),
+              "胡牌 -300  刮风下雨 -200  大叫 -800  本局 -1300");
 }
 
 // Without the engine the lines still tell the payer of every payment and the hand, but not

@@ -1,15 +1,20 @@
 // The table laid out at its fullest: every tile and panel inside the screen, and no seat's
-// hand, melds, discards or panel covering another's or the wall counter, at 16:9 and at 4:3. Also
-// the kept screenshot: any picture missing from the shipped art fails it.
+// hand, melds, discards or panel, nor the claim buttons, covering another's or the wall counter,
+// at 16:9 and at 4:3. The side seats' lying tiles (discards, laid-down hands) show whole faces of
+// a readable size. Also the kept screenshot: any picture missing from the shipped art fails it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "tests/support/TempDir.h"
 #include "tests/table/FullTable.h"
+#include "tests/table/WorldBox.h"
 
 namespace {
 
@@ -20,19 +25,7 @@ struct Box {
     engine::Rect rect;
 };
 
-engine::Rect worldBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::AffineTransform toWorld = node->getNodeToWorldTransform();
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (engine::Vec2 corner :
-         {engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(0, size.height),
-          engine::Vec2(size.width, size.height)}) {
-        const engine::Vec2 p = toWorld.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
-}
+using tabletest::worldBox;
 
 bool shownOnScreen(const engine::Node* node) {
     for (; node; node = node->getParent()) {
@@ -76,7 +69,48 @@ std::vector<Box> tableBoxes(const tabletest::TableScreen& screen, const tabletes
         addShown(boxes, "hand 0", card.get());
     }
     addShown(boxes, "timer", v.timer->dial());
+    for (ActionBatch::ButtonId id : {ActionBatch::BTN_PENG, ActionBatch::BTN_GANG,
+                                     ActionBatch::BTN_HU, ActionBatch::BTN_PASS}) {
+        addShown(boxes, "claim menu", v.actions->button(id));
+    }
     return boxes;
+}
+
+float overlapLength(float minA, float maxA, float minB, float maxB) {
+    return std::max(0.0f, std::min(maxA, maxB) - std::max(minA, minB));
+}
+
+// A side seat's lying tiles of one kind, as they are drawn.
+std::vector<engine::Rect> shownBoxes(const std::vector<engine::RefPtr<Card>>& cards,
+                                     bool faceUpOnly) {
+    std::vector<engine::Rect> boxes;
+    for (const auto& card : cards) {
+        if (shownOnScreen(card.get()) && (!faceUpOnly || card->m_faceUp)) {
+            boxes.push_back(worldBox(card.get()));
+        }
+    }
+    return boxes;
+}
+
+// Each tile is covered by its neighbours no more than its front edge (6 of the picture's 48
+// units), and what shows of it is large enough to tell 一萬 from 七萬.
+void expectWholeReadableFaces(const std::vector<engine::Rect>& tiles, const std::string& what) {
+    constexpr float kFrontEdge = 6.0f / 48;
+    constexpr float kReadableWidth = 32, kReadableHeight = 20;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const engine::Rect& a = tiles[i];
+        float covered = 0;
+        for (size_t j = 0; j < tiles.size(); ++j) {
+            const engine::Rect& b = tiles[j];
+            if (j != i && overlapLength(a.getMinX(), a.getMaxX(), b.getMinX(), b.getMaxX()) > 1) {
+                covered = std::max(
+                    covered, overlapLength(a.getMinY(), a.getMaxY(), b.getMinY(), b.getMaxY()));
+            }
+        }
+        EXPECT_LE(covered, kFrontEdge * a.size.height + 0.5f) << what << " tile " << i;
+        EXPECT_GE(a.size.width, kReadableWidth) << what << " tile " << i;
+        EXPECT_GE(a.size.height - covered, kReadableHeight) << what << " tile " << i;
+    }
 }
 
 struct Shape {
@@ -113,6 +147,66 @@ TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     }
 }
 
+TEST_P(TableLayoutTest, SideSeatsShowWholeReadableFaces) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
+    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    for (int seat : {1, 3}) {
+        const std::string s = " of seat " + std::to_string(seat);
+        std::vector<engine::Rect> laidDown = shownBoxes(views.desk->handSprites(seat), true);
+        const Card* winning = views.desk->drawnSprite(seat);
+        if (shownOnScreen(winning) && winning->m_faceUp) {
+            laidDown.push_back(worldBox(winning));
+        }
+        expectWholeReadableFaces(laidDown, "laid-down hand" + s);
+        expectWholeReadableFaces(shownBoxes(views.desk->discardSprites(seat), false),
+                                 "discards" + s);
+    }
+}
+
+// The claim buttons stand clear of the human's hand with a tile raised out of it, as after a
+// draw that offers a concealed gang or a self-drawn win.
+TEST(ClaimMenuTest, StandsClearOfARaisedTile) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
+    const auto views = tabletest::buildTable(screen, TableLayoutCase::Revealed);
+    screen.advance(1);
+    const MyCard* raised = views.hand->getCards().back().get();
+    ASSERT_EQ(raised->getCardState(), MyCard::CS_RAISED);
+    const engine::Rect tile = worldBox(raised);
+    for (ActionBatch::ButtonId id : {ActionBatch::BTN_PENG, ActionBatch::BTN_GANG,
+                                     ActionBatch::BTN_HU, ActionBatch::BTN_PASS}) {
+        const engine::Rect button = worldBox(views.actions->button(id));
+        ASSERT_TRUE(shownOnScreen(views.actions->button(id)));
+        EXPECT_GE(button.getMinY(), tile.getMaxY() - 0.5f) << "button " << id;
+    }
+}
+
+// The hint arrow touches the button it points at and lies on no other claim button.
+TEST(ClaimMenuTest, TheHintArrowPointsAtItsButtonOnly) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
+    const auto views = tabletest::buildTable(screen, TableLayoutCase::Revealed);
+    const ActionBatch::ButtonId claims[] = {ActionBatch::BTN_PENG, ActionBatch::BTN_GANG,
+                                            ActionBatch::BTN_HU, ActionBatch::BTN_PASS};
+    for (ActionBatch::ButtonId hinted : claims) {
+        views.actions->showHint(hinted);
+        const engine::Rect arrow = worldBox(views.actions->hintMark());
+        for (ActionBatch::ButtonId id : claims) {
+            const engine::Rect button = worldBox(views.actions->button(id));
+            const float across =
+                overlapLength(arrow.getMinX(), arrow.getMaxX(), button.getMinX(), button.getMaxX());
+            const float along =
+                overlapLength(arrow.getMinY(), arrow.getMaxY(), button.getMinY(), button.getMaxY());
+            if (id != hinted) {
+                EXPECT_FALSE(across > 0.5f && along > 0.5f) << "hint " << hinted << " on " << id;
+            } else {
+                EXPECT_GT(across, 0) << "hint " << hinted;
+                EXPECT_TRUE(std::abs(arrow.getMinY() - button.getMaxY()) < 0.5f ||
+                            std::abs(arrow.getMaxY() - button.getMinY()) < 0.5f)
+                    << "hint " << hinted << " touches its button";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableLayoutTest,
     ::testing::Values(Shape{TableLayoutCase::Fullest, 540}, Shape{TableLayoutCase::Fullest, 720},
@@ -120,16 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{TableLayoutCase::FullHands, 720},
                       Shape{TableLayoutCase::AfterWins, 540},
                       Shape{TableLayoutCase::AfterWins, 720}, Shape{TableLayoutCase::Mixed, 540},
-                      Shape{TableLayoutCase::Mixed, 720}, Shape{TableLayoutCase::Overflow, 540}));
+                      Shape{TableLayoutCase::Mixed, 720}, Shape{TableLayoutCase::Overflow, 540},
+                      Shape{TableLayoutCase::Revealed, 540},
+                      Shape{TableLayoutCase::Revealed, 720}));
 
 TEST(TableScreenshotTest, TheFullestTableDrawsEveryPicture) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
     tabletest::buildTable(screen, TableLayoutCase::Fullest);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "mahjong-table-fullest.png").string();
+    // A folder of this run's own: runs side by side on one machine never share the file.
+    const testutil::TempDir dir;
+    const std::string path = dir.path() + "table-fullest.png";
     ASSERT_TRUE(screen.screenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
-    std::filesystem::remove(path);
     EXPECT_TRUE(screen.missing().empty()) << *screen.missing().begin();
     for (const std::string& line : screen.logLines()) {
         ADD_FAILURE() << "engine said: " << line;

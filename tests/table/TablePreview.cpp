@@ -54,6 +54,8 @@ constexpr Shot kShots[] = {
     {"table-overflow.png", tabletest::TableLayoutCase::Overflow, 540},
     {"table-leave-dialog.png", tabletest::TableLayoutCase::FullHands, 540, addDialogs},
     {"table-claims.png", tabletest::TableLayoutCase::Mixed, 540, playClaims},
+    {"table-revealed.png", tabletest::TableLayoutCase::Revealed, 540},
+    {"table-revealed-4x3.png", tabletest::TableLayoutCase::Revealed, 720},
 };
 }  // namespace
 

@@ -59,8 +59,15 @@ def _stick(pen, cx, cy, length, width, color, angle=0):
     pen.put(lay)
 
 
-def _dot(pen, cx, cy, r, color, ornate=False):
-    """One circle of the tong suit: coloured rings around an ivory eye, ticks on the outer band."""
+def _dot(pen, cx, cy, r, color, ornate=False, bold=False):
+    """One circle of the tong suit: coloured rings around an ivory eye, ticks on the outer band.
+    Bold, for views seen at half size, keeps one wide ring round the eye: fine rings and ticks
+    would only blur there."""
+    if bold:
+        pen.circle(cx, cy, r, gfx.shade(color, 0.6))
+        pen.circle(cx, cy, r * 0.86, color)
+        pen.circle(cx, cy, r * 0.38, IVORY)
+        return
     pen.circle(cx, cy, r, gfx.shade(color, 0.75))
     pen.circle(cx, cy, r * 0.9, color)
     pen.circle(cx, cy, r * 0.68, IVORY)
@@ -132,12 +139,19 @@ def _bird(pen):
     pen.circle(71.8, 40.2, 0.9, (255, 255, 255))
 
 
-def _wan(pen, face):
+def _wan(pen, face, bold=False):
+    if bold:
+        # Seen at half size the numeral is what tells the tiles apart (一 from 七, 二 from 三):
+        # it gets a heavier, uniform stroke and more of the face, 萬 less.
+        pen.text((50, 40), NUMERALS[face - 1], 70 if face != 1 else 84, NUMERAL_INK, gfx.FONT_SANS_BOLD,
+                 stroke=2.5, stroke_fill=NUMERAL_INK)
+        pen.text((50, 110), "萬", 56, gfx.RED, gfx.FONT_SERIF_BOLD_TC, stroke=1.5, stroke_fill=gfx.RED)
+        return
     pen.text((50, 38), NUMERALS[face - 1], 58 if face != 1 else 70, NUMERAL_INK, gfx.FONT_SERIF_BOLD)
     pen.text((50, 100), "萬", 62, gfx.RED, gfx.FONT_SERIF_BOLD_TC)
 
 
-def _tiao(pen, face):
+def _tiao(pen, face, bold=False):
     g, r = STICK_GREEN, STICK_RED
     L, W = 40, 14
     if face == 1:
@@ -179,9 +193,9 @@ def _tiao(pen, face):
                 _stick(pen, x, y, L - 2, W, col)
 
 
-def _tong(pen, face):
+def _tong(pen, face, bold=False):
     B, G, R = DOT_BLUE, DOT_GREEN, DOT_RED
-    if face == 1:
+    if face == 1 and not bold:
         _big_dot(pen)
         return
     layouts = {
@@ -195,30 +209,36 @@ def _tong(pen, face):
         8: [(x, y, 15, B) for y in (20, 53, 86, 119) for x in (31, 69)],
         9: [(x, y, 15, c) for y, c in ((26, B), (70, R), (114, G)) for x in (20, 50, 80)],
     }
+    if face == 1:
+        _dot(pen, 50, 70, 40, G, bold=True)
+        pen.circle(50, 70, 9, DOT_RED)
+        return
     for cx, cy, r, c in layouts[face]:
-        _dot(pen, cx, cy, r, c)
+        _dot(pen, cx, cy, r, c, bold=bold)
 
 
 _art_cache = {}
 
 
-def face_art(code):
-    """Transparent drawing of a tile face, ART_W x ART_H units at ART_S px per unit."""
-    if code not in _art_cache:
+def face_art(code, bold=False):
+    """Transparent drawing of a tile face, ART_W x ART_H units at ART_S px per unit; `bold` for
+    views that are mostly seen at half size."""
+    key = (code, bold)
+    if key not in _art_cache:
         pen = Pen(ART_W, ART_H, ART_S)
         suit, face = code // 9, code % 9 + 1
-        (_wan, _tiao, _tong)[suit](pen, face)
-        _art_cache[code] = pen.img
-    return _art_cache[code]
+        (_wan, _tiao, _tong)[suit](pen, face, bold)
+        _art_cache[key] = pen.img
+    return _art_cache[key]
 
 
 # ---------------------------------------------------------------------------------------------
 # Tile bodies
 
 
-def paste_face(pen, code, box, rotate=0):
+def paste_face(pen, code, box, rotate=0, bold=False):
     """Draws the face of tile `code` fitted into `box` of the pen (also used outside tiles)."""
-    art = face_art(code)
+    art = face_art(code, bold)
     if rotate:
         art = art.rotate(rotate, resample=Image.BICUBIC, expand=True)
     x0, y0, x1, y1 = box
@@ -254,12 +274,12 @@ def upright(code):
     return pen.done()
 
 
-def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False, pad=3.2):
+def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False, pad=3.2, bold=False):
     """A tile lying on the table seen from the player's side: top surface over a front edge.
 
     Face up the front edge shows the ivory layer over the jade back layer; face down the jade
     back is the top surface and the ivory layer lies underneath. `pad` is the ivory margin
-    around the face.
+    around the face; `bold` draws the face for being seen at half size.
     """
     pen = Pen(w, h)
     top_h = h - edge
@@ -279,7 +299,7 @@ def flat(code=None, w=47, h=68, edge=10, rotate=0, face_down=False, pad=3.2):
         pen.rrect((4, 1.4, w - 4, 2.4), 0.5, (255, 255, 255, 90))
     else:
         _face_surface(pen, (0, 0, w, top_h), 5)
-        paste_face(pen, code, (pad, pad * 0.9, w - pad, top_h - pad * 0.9), rotate)
+        paste_face(pen, code, (pad, pad * 0.9, w - pad, top_h - pad * 0.9), rotate, bold)
     return pen.done()
 
 
@@ -328,8 +348,8 @@ def side_standing(left=True):
 
 FLAT_W, FLAT_H = 47, 68
 # Side seats' lying tiles are seen across the table: a thin front edge and a narrow margin leave
-# the face as much of the picture as possible, so that small numerals (一 and 七 of 萬) still read
-# when the discards are drawn at half size.
+# the face as much of the picture as possible, and the bold faces keep small numerals (一 and 七
+# of 萬) apart when the tiles are drawn at half size (discards, melds, laid-down hands).
 SIDE_W, SIDE_H = 66, 48
 SIDE_EDGE, SIDE_PAD = 6, 2.2
 
@@ -343,9 +363,9 @@ def all_frames():
         frames[f"img_mj_cp_{name}.png"] = flat(code, FLAT_W, FLAT_H, 10)
         # read from the left seat: the face's top toward the table centre (right)
         frames[f"img_mj_cm_{name}.png"] = flat(code, SIDE_W, SIDE_H, SIDE_EDGE, -90,
-                                                 pad=SIDE_PAD)
+                                                 pad=SIDE_PAD, bold=True)
         frames[f"img_mj_cmt_{name}.png"] = flat(code, SIDE_W, SIDE_H, SIDE_EDGE, 90,
-                                                  pad=SIDE_PAD)
+                                                  pad=SIDE_PAD, bold=True)
     frames["img_mj_zbm.png"] = flat(None, FLAT_W, FLAT_H, 10, face_down=True)
     frames["img_mj_cbm.png"] = flat(None, SIDE_W, SIDE_H, SIDE_EDGE, face_down=True)
     frames["img_mj_bm.png"] = standing_back()

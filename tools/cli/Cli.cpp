@@ -26,16 +26,21 @@ bad arguments give a one-line error on standard error and exit status 2.
       flower_pig, jiang, and ting + dajiao or discards.
 
   mahjong-cli simulate --rounds N [--mode 1|2] [--seed S] [--base B] [--jobs J]
-                       [--human robot|idle] [--log FILE]
+                       [--human robot|idle] [--robots S0,S1,S2,S3] [--log FILE]
       Plays N complete rounds with computer players on every chair (--human
       robot, the default) or with chair 0 as a player who never touches the
       screen (--human idle: the table's time-out choices). Round i is seeded
       from (S, i), so results do not depend on J, the number of threads.
-      --base is the base stake (default 100). --log writes one JSON line per
-      round: seed, dealer, every command sent and the settlement lines.
-      Report: rounds, mode, seed, end_reasons, hu_types, wins_per_round,
-      chair_totals, refused_commands, invariant_failures, signature, seconds,
-      rounds_per_second.
+      --robots gives each chair's computer player a strength, chair 0 first:
+      easy (the table's 简单, the default for every chair), normal (普通) or
+      hard (困难), e.g. --robots hard,easy,easy,easy; with --human idle chair
+      0's entry must be easy. --base is the base stake (default 100). --log
+      writes one JSON line per round: seed, dealer, every command sent and the
+      settlement lines.
+      Report: rounds, mode, seed, robots, end_reasons, hu_types,
+      wins_per_round, chair_totals (coins won per chair), chair_wins,
+      chair_rounds_won (rounds with at least one win), refused_commands,
+      invariant_failures, signature, seconds, rounds_per_second.
 
   mahjong-cli replay FILE
       Replays a --log file on fresh engines and reports whether every round

@@ -42,6 +42,7 @@ void Fold(uint64_t roundIndex, const RoundOutcome& outcome, BatchTotals& totals,
     } else {
         ++totals.otherEnds;
     }
+    bool won[4] = {false, false, false, false};
     for (const SettlementLine& line : outcome.lines) {
         totals.chairTotals[line.chair & 3] += line.money;
         // A winner's own line carries the hand type of the win.
@@ -52,7 +53,12 @@ void Fold(uint64_t roundIndex, const RoundOutcome& outcome, BatchTotals& totals,
         if (type != line.types.end()) {
             ++totals.wins;
             ++totals.huTypes[*type];
+            ++totals.chairWins[line.chair & 3];
+            won[line.chair & 3] = true;
         }
+    }
+    for (int chair = 0; chair < 4; ++chair) {
+        totals.chairRoundsWon[chair] += won[chair];
     }
     totals.refusedCommands += outcome.refusedCommands;
     totals.invariantFailures += outcome.invariantFailures;
@@ -124,6 +130,8 @@ void AddTotals(const BatchTotals& totals, mjjson::Json& report) {
     report["wins_per_round"] =
         SixDigits(totals.rounds == 0 ? 0.0 : double(totals.wins) / double(totals.rounds));
     report["chair_totals"] = totals.chairTotals;
+    report["chair_wins"] = totals.chairWins;
+    report["chair_rounds_won"] = totals.chairRoundsWon;
     report["refused_commands"] = totals.refusedCommands;
     report["invariant_failures"] = totals.invariantFailures;
     if (!totals.firstProblem.empty()) {

@@ -21,6 +21,8 @@ struct BatchTotals {
     uint64_t wins = 0;
     std::map<int, uint64_t> huTypes;  // hand type of every win
     int64_t chairTotals[4] = {0, 0, 0, 0};
+    uint64_t chairWins[4] = {0, 0, 0, 0};       // wins of each chair
+    uint64_t chairRoundsWon[4] = {0, 0, 0, 0};  // rounds in which the chair won at least once
     uint64_t refusedCommands = 0;
     uint64_t invariantFailures = 0;
     std::string firstProblem;  // with its round index

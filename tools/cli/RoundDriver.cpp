@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "rules/CGameLogical.h"
 #include "rules/CommonFunction.h"
 #include "rules/ForcedChoices.h"
-#include "rules/Robot.h"
 #include "rules/RoundInvariants.h"
 #include "rules/RoundSettlementCheck.h"
 #include "tools/cli/RoundSeeds.h"
@@ -42,8 +42,7 @@ class Table {
         m_logic.OnSceneStatusToPlaying();
         m_ledger.Start();
         for (uint8_t chair = 0; chair < 4; ++chair) {
-            m_robots[chair].Init(&m_logic, chair);
-            m_robots[chair].SetAILevel(0);
+            m_robots[chair] = ComputerPlayer::Make(setup.robots[chair], m_logic, chair);
         }
         Check("after the deal");
     }
@@ -145,7 +144,7 @@ class Table {
                     if (!m_logic.m_ExChange[chair].sent) {
                         SentCommand command{chair, CMD_EXCHANGE, {}};
                         if (IsRobot(chair)) {
-                            m_robots[chair].SelExChangeCard(command.payload);
+                            m_robots[chair]->SelExChangeCard(command.payload);
                         } else {
                             ExchangeTilesOfSmallestSuit(m_logic.m_PlayerData[chair],
                                                         command.payload);
@@ -158,7 +157,7 @@ class Table {
                 for (uint8_t chair : kAnswerOrder) {
                     if (!m_logic.m_DingQue[chair].chosen) {
                         const uint8_t suit = IsRobot(chair)
-                                                 ? m_robots[chair].DingQue()
+                                                 ? m_robots[chair]->DingQue()
                                                  : SuitWithFewestTiles(m_logic.m_PlayerData[chair]);
                         return SentCommand{chair, CMD_DING_QUE, {suit}};
                     }
@@ -191,25 +190,24 @@ class Table {
             }
             return {chair, CMD_OUT_CARD, {ForcedDiscardPosition(me, HumanVoidSuit())}};
         }
-        Robot decision = m_robots[chair];
+        ComputerPlayer& robot = *m_robots[chair];
         if (me.state == PS_CHOOSING) {
-            const uint8_t answer = decision.ChoosingCommonAfterMo(
-                options[OPT_PENG], options[OPT_GANG], options[OPT_HU]);
-            if (answer == CMD_HU) {
+            const TurnChoice answer =
+                robot.ChoosingCommonAfterMo(options[OPT_PENG], options[OPT_GANG], options[OPT_HU]);
+            if (answer.command == CMD_HU) {
                 return {chair, CMD_HU, {}};
             }
-            if (answer == CMD_AN_GANG || answer == CMD_WAN_GANG) {
-                const uint8_t tile = decision.GetSelectedCard();
+            if (answer.command == CMD_AN_GANG || answer.command == CMD_WAN_GANG) {
+                const uint8_t tile = answer.tile;
                 const bool added = options[OPT_GANG] &&
                                    CommonFunction::IsWangGangCard(tile, m_logic.m_StandCard[chair]);
                 return {chair, added ? uint8_t{CMD_WAN_GANG} : uint8_t{CMD_AN_GANG}, {tile}};
             }
-            if (answer == CMD_OUT_CARD && decision.GetSelectedIndex() <= DRAWN_CARD_POS) {
-                return {chair, CMD_OUT_CARD, {decision.GetSelectedIndex()}};
+            if (answer.command == CMD_OUT_CARD && answer.position <= DRAWN_CARD_POS) {
+                return {chair, CMD_OUT_CARD, {answer.position}};
             }
         }
-        decision.ChoosingOutCard();
-        return {chair, CMD_OUT_CARD, {decision.GetSelectedIndex()}};
+        return {chair, CMD_OUT_CARD, {robot.ChoosingOutCard().position}};
     }
 
     // The void suit the hand view knows: the human's choice under the void-suit rule.
@@ -217,12 +215,12 @@ class Table {
         return m_logic.m_bDingQueRule ? m_logic.m_DingQue[0].suit : INVALID_BYTE;
     }
 
-    SentCommand ClaimAnswer(uint8_t chair) const {
+    SentCommand ClaimAnswer(uint8_t chair) {
         const uint8_t* options = m_logic.m_nChooseBuf[chair];
         if (IsRobot(chair)) {
             return {chair,
-                    m_robots[chair].ChoosingCommon(options[OPT_PENG], options[OPT_GANG],
-                                                   options[OPT_HU]),
+                    m_robots[chair]->ChoosingCommon(options[OPT_PENG], options[OPT_GANG],
+                                                    options[OPT_HU]),
                     {}};
         }
         const bool autoHu = m_logic.m_PlayerData[chair].huCount > 0 && options[OPT_HU];
@@ -235,7 +233,7 @@ class Table {
     CGameLogical m_logic;
     CoinLedger m_ledger;
     bool m_ledgerFaultSeen = false;
-    std::array<Robot, 4> m_robots;
+    std::array<std::unique_ptr<ComputerPlayer>, 4> m_robots;
     RoundOutcome m_outcome;
     int m_sent = 0;
 };

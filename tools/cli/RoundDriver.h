@@ -1,12 +1,15 @@
 // Plays one round on the rules engine alone, driving all four chairs the way the table does:
-// computer players decide on copies of their Robot, and an idle human takes the table's
-// time-out choices. Every command sent is checked: refused commands and broken invariants are
-// counted.
+// computer players (each chair at its own strength) decide, and an idle human takes the
+// table's time-out choices. Every command sent is checked: refused commands and broken invariants
+// are counted.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "rules/ComputerPlayer.h"
 
 namespace mjcli {
 
@@ -28,6 +31,10 @@ struct RoundSetup {
     int mode = 1;
     uint16_t base = 100;
     bool idleHuman = false;
+    // The strength of each chair's computer player (chair 0's only when the human is no idle
+    // one).
+    std::array<RobotStrength, 4> robots = {RobotStrength::Easy, RobotStrength::Easy,
+                                           RobotStrength::Easy, RobotStrength::Easy};
     uint64_t seed = 0;  // the engine's wash and pairing use its low 32 bits
     uint8_t dealer = 0;
     // The shared invariant and settlement checks after every command and round; refused

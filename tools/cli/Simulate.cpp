@@ -1,4 +1,5 @@
 // mahjong-cli simulate, replay and bench: many rounds on the engine with the trace off.
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "base/Json.h"
 #include "base/WriteLog.h"
+#include "rules/ComputerPlayer.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/RoundBatch.h"
 #include "tools/cli/RoundSeeds.h"
@@ -158,12 +160,43 @@ bool SameLines(const std::vector<SettlementLine>& a, const std::vector<Settlemen
     return true;
 }
 
+// "--robots easy,normal,easy,easy": the strength of each chair's computer player, chair 0 first.
+bool ParseRobots(const std::string& text, std::array<RobotStrength, 4>* robots,
+                 std::string* error) {
+    std::vector<std::string> names;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        names.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (names.size() != robots->size()) {
+        *error =
+            "--robots needs four strengths separated by commas, chair 0 first (e.g. "
+            "easy,normal,easy,easy), not '" +
+            text + "'";
+        return false;
+    }
+    for (size_t chair = 0; chair < names.size(); ++chair) {
+        const std::optional<RobotStrength> strength = StrengthNamed(names[chair]);
+        if (!strength) {
+            *error = "--robots: '" + names[chair] + "' is not easy, normal or hard";
+            return false;
+        }
+        (*robots)[chair] = *strength;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
     CommandLine line;
     std::string error;
-    if (!line.Parse(args, {"rounds", "mode", "seed", "base", "jobs", "human", "log"}, &error)) {
+    if (!line.Parse(args, {"rounds", "mode", "seed", "base", "jobs", "human", "robots", "log"},
+                    &error)) {
         return UsageError(err, error);
     }
     if (!line.Positional().empty()) {
@@ -182,6 +215,15 @@ int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
         !line.Choice("human", {"robot", "idle"}, "robot", &human, &error)) {
         return UsageError(err, error);
     }
+    std::array<RobotStrength, 4> robots = RoundSetup().robots;
+    if (line.Has("robots") && !ParseRobots(line.Text("robots", ""), &robots, &error)) {
+        return UsageError(err, error);
+    }
+    if (human == "idle" && robots[0] != RobotStrength::Easy) {
+        return UsageError(err,
+                          "--human idle leaves chair 0 without a computer player: its "
+                          "--robots entry must be easy");
+    }
     std::unique_ptr<FILE, FileCloser> log;
     if (line.Has("log")) {
         log.reset(std::fopen(line.Text("log", "").c_str(), "w"));
@@ -197,6 +239,7 @@ int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
         setup.mode = static_cast<int>(mode);
         setup.base = static_cast<uint16_t>(base);
         setup.idleHuman = idle;
+        setup.robots = robots;
         setup.seed = RoundSeed(static_cast<uint64_t>(seed), i);
         setup.dealer = RoundDealer(setup.seed);
         return setup;
@@ -216,6 +259,10 @@ int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
     mjjson::Json report = {
         {"rounds", totals.rounds}, {"mode", mode}, {"seed", seed}, {"base", base},
         {"human", human},          {"jobs", jobs}};
+    mjjson::Json& strengths = report["robots"] = mjjson::Json::array();
+    for (RobotStrength strength : robots) {
+        strengths.push_back(StrengthName(strength));
+    }
     AddTotals(totals, report);
     std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
     return kExitOk;

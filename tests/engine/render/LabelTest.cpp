@@ -54,6 +54,46 @@ TEST_F(LabelTest, LineBreaksAndBoxWidthShapeTheText) {
     EXPECT_EQ(fixedBox->getContentSize(), engine::Size(100, 50));
 }
 
+// A name of any length in its box: wider text is drawn smaller, whole; text that fits after a
+// change, or once the width is taken away, is drawn at its size.
+TEST_F(LabelTest, AFitWidthShrinksOnlyTextWiderThanIt) {
+    Label* label = Label::createWithSystemFont("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "", 20);
+    const float natural = label->getContentSize().width;
+    ASSERT_GT(natural, 120);
+    label->setFitWidth(120);
+    EXPECT_NEAR(label->getContentSize().width * label->getScaleX(), 120, 0.01);
+    EXPECT_FLOAT_EQ(label->getScaleX(), label->getScaleY());
+    label->setString("WW");
+    EXPECT_FLOAT_EQ(label->getScale(), 1);
+    label->setString("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    EXPECT_NEAR(label->getContentSize().width * label->getScaleX(), 120, 0.01);
+    label->setFitWidth(0);
+    EXPECT_FLOAT_EQ(label->getScale(), 1);
+}
+
+// Below the smallest scale the text is cut at a whole character and ends in "…"; the label still
+// holds the whole text, and a wider box shows it whole again.
+TEST_F(LabelTest, TextThatWouldBeDrawnTooSmallIsCutWithAnEllipsis) {
+    const std::string name = "一二三四五六七八九十一二三四五六七八九十";
+    Label* label = Label::createWithSystemFont(name, "", 20);
+    const float whole = label->getContentSize().width;
+    label->setFitWidth(100, 0.5f);
+    EXPECT_EQ(label->getString(), name);
+    const float cut = label->getContentSize().width;
+    EXPECT_LE(cut, 200) << "drawn at half size it fits 100";
+    EXPECT_GT(cut, 200 - 2 * whole / 20) << "as many whole characters as fit, and the ellipsis";
+    EXPECT_NEAR(cut * label->getScale(), 100, 0.01);
+    root_->addChild(label);
+    render();
+    label->setFitWidth(whole, 0.5f);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, whole);
+    EXPECT_FLOAT_EQ(label->getScale(), 1);
+    // A broken tail never makes the cut split or loop.
+    label->setString("一二三四五六七八九十一二三四五六七八九十\xe4\xb8");
+    label->setFitWidth(40, 1);
+    EXPECT_LE(label->getContentSize().width, 40.5f);
+}
+
 TEST_F(LabelTest, TextIsDrawnTintedWhereItsAlignmentPutsIt) {
     struct Case {
         engine::TextHAlignment alignment;

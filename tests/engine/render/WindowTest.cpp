@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Screenshot.h"
@@ -118,6 +119,63 @@ TEST(WindowTest, EventsReachTheSceneAndScreenshotsShowTheWindow) {
     }
     EXPECT_EQ(engine::Window::current(), nullptr);
     engine::TextureCache::getInstance().removeAllTextures();
+}
+
+TEST(WindowTest, F11TogglesFullscreenThePlaceIsKeptAndACloseAsksTheHandler) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    {
+        std::unique_ptr<engine::Window> window = engine::Window::open("window test");
+        ASSERT_NE(window, nullptr);
+        director->runWithScene(engine::Scene::create());
+        int keysHeard = 0;
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [&](engine::KeyCode, engine::Event*) { ++keysHeard; };
+        keys->onKeyReleased = [&](engine::KeyCode, engine::Event*) { ++keysHeard; };
+        engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(
+            keys, director->getRunningScene());
+        director->mainLoop();
+
+        const engine::WindowPlacement place{100, 60, 800, 450};
+        ASSERT_TRUE(window->place(place));
+        EXPECT_EQ(window->placement(), place);
+        EXPECT_EQ(director->getFrameSize(), engine::Size(800, 450));
+        // Off every display (the virtual screen is 1280 x 720), or too small: left as it is.
+        EXPECT_FALSE(window->place({5000, 5000, 800, 450}));
+        EXPECT_FALSE(window->place({1250, 700, 800, 450}));
+        EXPECT_FALSE(window->place({10, 10, 100, 450}));
+        EXPECT_EQ(window->placement(), place);
+
+        std::vector<bool> told;
+        window->setFullscreenListener([&](bool on) { told.push_back(on); });
+        pushKey(SDLK_F11);
+        ASSERT_TRUE(window->pumpEvents());
+        EXPECT_TRUE(window->isFullscreen());
+        EXPECT_EQ(window->placement(), place) << "the plain window's place survives fullscreen";
+        pushKey(SDLK_F11);
+        window->pumpEvents();
+        EXPECT_FALSE(window->isFullscreen());
+        EXPECT_EQ(told, (std::vector<bool>{true, false}));
+        EXPECT_EQ(keysHeard, 0) << "F11 is the window's, not the game's";
+
+        int closeAsked = 0;
+        window->setCloseHandler([&] {
+            ++closeAsked;
+            director->end();
+        });
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        push(quit);
+        EXPECT_TRUE(window->pumpEvents()) << "the handler decides";
+        EXPECT_EQ(closeAsked, 1);
+        window->run();
+        EXPECT_TRUE(director->hasEnded());
+        director->reset();
+    }
+    EXPECT_EQ(engine::Window::current(), nullptr);
 }
 
 }  // namespace

@@ -154,6 +154,12 @@ TEST(CliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"simulate", "--rounds", "5", "--jobs", "0"},
         {"simulate", "--rounds", "5", "--rounds", "6"},
         {"simulate", "--rounds", "5", "--log", "/nonexistent-folder/x.log"},
+        {"simulate", "--rounds", "5", "--robots", "easy,normal,hard"},
+        {"simulate", "--rounds", "5", "--robots", "easy,normal,hard,hard,easy"},
+        {"simulate", "--rounds", "5", "--robots", "easy,normal,,hard"},
+        {"simulate", "--rounds", "5", "--robots", "easy,Normal,hard,hard"},
+        {"simulate", "--rounds", "5", "--robots", ""},
+        {"simulate", "--rounds", "5", "--robots", "hard,easy,easy,easy", "--human", "idle"},
         {"replay"},
         {"replay", "/nonexistent-folder/x.log"},
         {"replay", ::testing::TempDir()},  // a folder is no log
@@ -226,6 +232,29 @@ TEST(CliTest, SimulatedRoundsAreCleanAndIndependentOfThreads) {
                 << mode << human;
         }
     }
+}
+
+// The stronger computer players make only moves the rules accept, the rule checks after every
+// command hold, and each chair's strength shows in the report.
+TEST(CliTest, EveryStrengthPlaysCleanRoundsInBothModes) {
+    for (const char* mode : {"1", "2"}) {
+        const Json report = Report(Cli({"simulate", "--rounds", "400", "--mode", mode, "--seed",
+                                        "3", "--robots", "normal,hard,easy,hard", "--jobs", "3"}));
+        EXPECT_EQ(IntOf(report, "rounds"), 400);
+        EXPECT_EQ(IntOf(report, "refused_commands"), 0) << mode;
+        EXPECT_EQ(IntOf(report, "invariant_failures"), 0) << mode;
+        EXPECT_EQ(Find(report, "first_problem"), nullptr) << mode;
+        EXPECT_EQ(*Find(report, "robots"), Json({"normal", "hard", "easy", "hard"}));
+        const Json* won = Find(report, "chair_rounds_won");
+        ASSERT_NE(won, nullptr);
+        for (const Json& chair : *won) {
+            EXPECT_GT(chair.get<int64_t>(), 100) << mode;
+        }
+    }
+    // Unless asked otherwise every chair is easy, and the rounds are those of before.
+    const Json plain = Report(Cli({"simulate", "--rounds", "300", "--mode", "1", "--seed", "7",
+                                   "--human", "idle", "--robots", "easy,easy,easy,easy"}));
+    EXPECT_EQ(Find(plain, "signature")->get<std::string>(), "1535e0a06f115daf");
 }
 
 TEST(CliTest, ALoggedRunReplaysIdentically) {

@@ -1,0 +1,428 @@
+#include "rules/NormalPlayer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "rules/HandPosition.h"
+
+namespace {
+
+constexpr int kFaces = 9;
+// Worth of one draw to a win: far above any count of unseen helpers.
+constexpr double kDrawWorth = 1000;
+constexpr double kReadyBonus = 500;
+constexpr double kWaitWorth = 10;
+
+void AddMeld(STAND_CARD& melds, uint8_t kind, uint8_t tile, uint8_t from) {
+    if (melds.meldCount >= MAX_MELDS) {
+        return;
+    }
+    const int m = melds.meldCount++;
+    melds.meldKind[m] = kind;
+    melds.meldFrom[m] = from;
+    melds.meldTaken[m] = tile;
+    melds.meldCard[m] = tile;
+}
+
+PLAYER_DATA OwnHand(const SeatView& view) {
+    PLAYER_DATA hand{};
+    for (int s = 0; s < SUIT_LIST_COUNT; ++s) {
+        std::fill(hand.suitList[s], hand.suitList[s] + LIST_SIZE, INVALID_BYTE);
+        hand.suitList[s][0] = 0;
+    }
+    std::copy(&view.suitList[0][0], &view.suitList[0][0] + sizeof view.suitList,
+              &hand.suitList[0][0]);
+    hand.handCount = view.handCount;
+    hand.drawnCard = view.drawnCard;
+    return hand;
+}
+
+// A tile of the same suit within two faces of a held tile: only such a draw can help a set.
+bool NearHeld(const efficiency::Counts counts, int tile) {
+    const int face = tile % kFaces;
+    const int first = tile - face;
+    for (int f = std::max(0, face - 2); f <= std::min(kFaces - 1, face + 2); ++f) {
+        if (counts[first + f] > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void NormalPlayer::SeatJudge(const SeatView& view) {
+    m_judge.Seat(view);
+}
+
+NormalPlayer::Holding NormalPlayer::HoldingOf(const SeatView& view) const {
+    Holding holding;
+    view.HandCounts(holding.counts);
+    holding.melds = view.Own().melds;
+    for (int m = 0; m < holding.melds.meldCount && m < MAX_MELDS; ++m) {
+        ++holding.laidSets;
+        holding.sequenceMeld = holding.sequenceMeld || holding.melds.meldKind[m] == MELD_SHUN;
+        holding.gangs += holding.melds.meldKind[m] >= MELD_MINGGANG;
+    }
+    return holding;
+}
+
+bool NormalPlayer::IsVoidTile(const SeatView& view, uint8_t tile) const {
+    return view.voidRule && view.ownVoidSuit <= PAI_TONG && tile < MAX_CARD_CODE &&
+           SuitOf(tile) == view.ownVoidSuit;
+}
+
+int NormalPlayer::AllowedMasks(const SeatView& view, unsigned masks[3]) const {
+    if (view.voidRule && view.ownVoidSuit <= PAI_TONG) {
+        masks[0] = efficiency::kAllSuits & ~efficiency::SuitBit(view.ownVoidSuit);
+        return 1;
+    }
+    // A win lacks a suit: any two suits that hold every meld.
+    unsigned meldSuits = 0;
+    const STAND_CARD& melds = view.Own().melds;
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldCard[m] < MAX_CARD_CODE) {
+            meldSuits |= efficiency::SuitBit(SuitOf(melds.meldCard[m]));
+        }
+    }
+    int count = 0;
+    for (int dropped = 0; dropped < 3; ++dropped) {
+        const unsigned mask = efficiency::kAllSuits & ~efficiency::SuitBit(dropped);
+        if ((meldSuits & ~mask) == 0) {
+            masks[count++] = mask;
+        }
+    }
+    return count;
+}
+
+int NormalPlayer::Draws(const SeatView& view, const Holding& holding) const {
+    unsigned masks[3];
+    const int count = AllowedMasks(view, masks);
+    int best = efficiency::kUnreachable;
+    for (int i = 0; i < count; ++i) {
+        best =
+            std::min(best, efficiency::DrawsToStandard(holding.counts, holding.laidSets, masks[i]));
+        if (holding.laidSets == 0) {
+            best = std::min(best, efficiency::DrawsToSevenPairs(holding.counts, masks[i]));
+        }
+    }
+    return best;
+}
+
+NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& holding) {
+    Standing standing;
+    const int maskCount = standing.maskCount = AllowedMasks(view, standing.masks);
+    std::optional<efficiency::DrawCounter> counters[3];
+    for (int i = 0; i < maskCount; ++i) {
+        counters[i].emplace(holding.counts, holding.laidSets, standing.masks[i], true);
+        standing.maskDraws[i] = counters[i]->Draws();
+        standing.draws = std::min(standing.draws, standing.maskDraws[i]);
+    }
+    if (standing.draws >= efficiency::kUnreachable) {
+        return standing;
+    }
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        const int unseen = view.Unseen(static_cast<uint8_t>(tile));
+        if (unseen == 0 || IsVoidTile(view, static_cast<uint8_t>(tile)) ||
+            !NearHeld(holding.counts, tile)) {
+            continue;
+        }
+        for (int i = 0; i < maskCount; ++i) {
+            // Only the suit pairs that are best now can be brought closer.
+            if (counters[i]->Draws() == standing.draws &&
+                counters[i]->DrawsWith(tile) < standing.draws) {
+                standing.helpers += unseen;
+                break;
+            }
+        }
+    }
+    if (standing.draws == 1) {
+        m_judge.SetMelds(holding.melds);
+        uint8_t tiles[MAX_CARD_CODE];
+        uint8_t fans[MAX_CARD_CODE];
+        const int waits = m_judge.Waits(holding.counts, tiles, fans);
+        for (int i = 0; i < waits; ++i) {
+            const int unseen = view.Unseen(tiles[i]);
+            standing.waits += unseen;
+            standing.waitValue += unseen * static_cast<double>(1 << std::max(0, fans[i] - 1));
+            standing.bestFan = std::max<int>(standing.bestFan, fans[i]);
+        }
+    }
+    return standing;
+}
+
+double NormalPlayer::Worth(const SeatView& view, const Holding& holding) {
+    return NormalWorth(Stand(view, holding));
+}
+
+double NormalPlayer::NormalWorth(const Standing& standing) {
+    if (standing.draws == 1) {
+        if (standing.waits > 0) {
+            return -kDrawWorth + kReadyBonus + kWaitWorth * standing.waits;
+        }
+        // Ready on tiles that are all gone, or on none the rules accept: as good as one more.
+        return -2 * kDrawWorth + standing.helpers;
+    }
+    return -kDrawWorth * standing.draws + standing.helpers;
+}
+
+double NormalPlayer::Risk(const SeatView&, uint8_t) {
+    return 0;
+}
+
+double NormalPlayer::GangBonus() const {
+    // A gang is paid at once: a few helpers are worth giving up for it.
+    return 50;
+}
+
+uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double* worth) {
+    bool holdsVoid = false;
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        holdsVoid = holdsVoid || (holding.counts[tile] > 0 && IsVoidTile(view, uint8_t(tile)));
+    }
+    // The void suit must go before anything else can win; otherwise every held face is a
+    // candidate, first measured by draws alone and worked out in full among the closest.
+    unsigned masks[3];
+    const int maskCount = AllowedMasks(view, masks);
+    std::optional<efficiency::DrawCounter> counters[3];
+    for (int i = 0; i < maskCount; ++i) {
+        counters[i].emplace(holding.counts, holding.laidSets, masks[i], true);
+    }
+    bool candidate[MAX_CARD_CODE] = {};
+    int draws[MAX_CARD_CODE] = {};
+    int fewest = efficiency::kUnreachable;
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        candidate[tile] = holding.counts[tile] > 0 && holdsVoid == IsVoidTile(view, uint8_t(tile));
+        if (!candidate[tile]) {
+            continue;
+        }
+        draws[tile] = efficiency::kUnreachable;
+        for (int i = 0; i < maskCount; ++i) {
+            draws[tile] = std::min(draws[tile], counters[i]->DrawsWithout(tile));
+        }
+        fewest = std::min(fewest, draws[tile]);
+    }
+    uint8_t best = INVALID_BYTE;
+    double bestWorth = 0;
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        if (!candidate[tile] || draws[tile] > fewest) {
+            continue;
+        }
+        --holding.counts[tile];
+        const double value = Worth(view, holding) - Risk(view, uint8_t(tile));
+        ++holding.counts[tile];
+        if (best == INVALID_BYTE || value > bestWorth) {
+            best = static_cast<uint8_t>(tile);
+            bestWorth = value;
+        }
+    }
+    if (worth != nullptr) {
+        *worth = bestWorth;
+    }
+    return best;
+}
+
+TurnChoice NormalPlayer::DiscardTile(const SeatView& view, uint8_t tile) const {
+    if (tile == view.drawnCard) {
+        return {CMD_OUT_CARD, tile, DRAWN_CARD_POS};
+    }
+    return {CMD_OUT_CARD, tile, HandPositionOf(OwnHand(view), tile)};
+}
+
+TurnChoice NormalPlayer::Discard(const SeatView& view) {
+    SeatJudge(view);
+    if (view.Own().huCount > 0 && view.drawnCard < MAX_CARD_CODE) {
+        // A winner who stays at the table (blood flow) keeps its hand and passes draws on.
+        return DiscardTile(view, view.drawnCard);
+    }
+    Holding holding = HoldingOf(view);
+    const uint8_t tile = BestDiscard(view, holding, nullptr);
+    if (tile == INVALID_BYTE) {
+        return {CMD_OUT_CARD, view.drawnCard, DRAWN_CARD_POS};
+    }
+    return DiscardTile(view, tile);
+}
+
+void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
+    SeatJudge(view);
+    // Only the dealt hand counts (the exchange takes tiles from the lists).
+    efficiency::Counts dealt = {};
+    int perSuit[3] = {0, 0, 0};
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 1; i <= view.suitList[s][0] && i <= LIST_MAX_TILES; ++i) {
+            ++dealt[view.suitList[s][i]];
+            ++perSuit[s];
+        }
+    }
+    Holding holding;
+    std::copy(dealt, dealt + MAX_CARD_CODE, holding.counts);
+    SeatView free = view;
+    free.voidRule = false;  // no void suit yet: any two suits may be kept
+    double bestCost = 0;
+    bool found = false;
+    std::fill(out, out + 3, INVALID_BYTE);
+    for (int s = 0; s < 3; ++s) {
+        if (perSuit[s] < 3) {
+            continue;
+        }
+        // Every choice of three tiles of suit s, faces a <= b <= c.
+        const int first = s * kFaces;
+        for (int a = first; a < first + kFaces; ++a) {
+            for (int b = a; b < first + kFaces; ++b) {
+                for (int c = b; c < first + kFaces; ++c) {
+                    Holding& h = holding;
+                    if (h.counts[a] == 0) {
+                        continue;
+                    }
+                    --h.counts[a];
+                    if (h.counts[b] > 0) {
+                        --h.counts[b];
+                        if (h.counts[c] > 0) {
+                            --h.counts[c];
+                            // Fewer tiles left in the suit given away is the easier void.
+                            const double cost = Draws(free, h) + 0.3 * (perSuit[s] - 3);
+                            if (!found || cost < bestCost) {
+                                found = true;
+                                bestCost = cost;
+                                out[0] = uint8_t(a);
+                                out[1] = uint8_t(b);
+                                out[2] = uint8_t(c);
+                            }
+                            ++h.counts[c];
+                        }
+                        ++h.counts[b];
+                    }
+                    ++h.counts[a];
+                }
+            }
+        }
+    }
+}
+
+uint8_t NormalPlayer::VoidSuit(const SeatView& view) {
+    Holding holding;
+    view.HandCounts(holding.counts);
+    uint8_t best = PAI_WAN;
+    double bestCost = 0;
+    for (uint8_t s = 0; s < 3; ++s) {
+        const unsigned mask = efficiency::kAllSuits & ~efficiency::SuitBit(s);
+        int held = 0;
+        for (int face = 0; face < kFaces; ++face) {
+            held += holding.counts[s * kFaces + face];
+        }
+        const int draws = std::min(efficiency::DrawsToStandard(holding.counts, 0, mask),
+                                   efficiency::DrawsToSevenPairs(holding.counts, mask));
+        const double cost = draws + 0.3 * held;
+        if (s == 0 || cost < bestCost) {
+            best = s;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+bool NormalPlayer::KeepsWinningTiles(const SeatView& view, const Holding& after) {
+    SeatJudge(view);
+    m_judge.SetMelds(after.melds);
+    uint8_t tiles[MAX_CARD_CODE];
+    uint8_t fans[MAX_CARD_CODE];
+    return m_judge.Waits(after.counts, tiles, fans) > 0;
+}
+
+uint8_t NormalPlayer::AnswerClaim(const SeatView& view, bool peng, bool gang, bool hu) {
+    if (hu) {
+        return CMD_HU;
+    }
+    const uint8_t tile = view.discard;
+    if (tile >= MAX_CARD_CODE || IsVoidTile(view, tile) || (!peng && !gang)) {
+        return CMD_CANCEL;
+    }
+    SeatJudge(view);
+    if (view.Own().huCount > 0) {
+        // The rules offer a winner only a gang that keeps its wait.
+        return gang ? CMD_ZHI_GANG : CMD_CANCEL;
+    }
+    Holding now = HoldingOf(view);
+    const double stay = Worth(view, now);
+    uint8_t answer = CMD_CANCEL;
+    double bestWorth = stay;
+    if (gang && now.counts[tile] >= 3) {
+        Holding after = now;
+        after.counts[tile] -= 3;
+        AddMeld(after.melds, MELD_MINGGANG, tile, view.discarder);
+        ++after.laidSets;
+        ++after.gangs;
+        const double worth = Worth(view, after) + GangBonus();
+        if (worth >= bestWorth) {
+            answer = CMD_ZHI_GANG;
+            bestWorth = worth;
+        }
+    }
+    if (peng && now.counts[tile] >= 2) {
+        Holding after = now;
+        after.counts[tile] -= 2;
+        AddMeld(after.melds, MELD_KE, tile, view.discarder);
+        ++after.laidSets;
+        double worth = 0;
+        if (BestDiscard(view, after, &worth) != INVALID_BYTE && worth > bestWorth) {
+            answer = CMD_PENG;
+        }
+    }
+    return answer;
+}
+
+TurnChoice NormalPlayer::AfterDraw(const SeatView& view, bool anGang, bool wanGang, bool hu) {
+    if (hu) {
+        return {CMD_HU, INVALID_BYTE, INVALID_BYTE};
+    }
+    if (!anGang && !wanGang) {
+        return Discard(view);
+    }
+    SeatJudge(view);
+    Holding holding = HoldingOf(view);
+    const bool winner = view.Own().huCount > 0;
+    double bestWorth = 0;
+    if (!winner) {
+        Holding copy = holding;
+        BestDiscard(view, copy, &bestWorth);
+    }
+    TurnChoice choice{CMD_OUT_CARD, INVALID_BYTE, INVALID_BYTE};
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        const uint8_t code = static_cast<uint8_t>(tile);
+        if (holding.counts[tile] == 0 || IsVoidTile(view, code)) {
+            continue;
+        }
+        Holding after = holding;
+        uint8_t command = 0;
+        if (anGang && holding.counts[tile] == 4) {
+            after.counts[tile] = 0;
+            AddMeld(after.melds, MELD_ANGANG, code, view.chair);
+            ++after.laidSets;
+            command = CMD_AN_GANG;
+        } else if (wanGang) {
+            for (int m = 0; m < after.melds.meldCount && m < MAX_MELDS; ++m) {
+                if (after.melds.meldKind[m] == MELD_KE && after.melds.meldCard[m] == code) {
+                    after.melds.meldKind[m] = MELD_WANGANG;
+                    --after.counts[tile];
+                    command = CMD_WAN_GANG;
+                }
+            }
+        }
+        if (command == 0) {
+            continue;
+        }
+        ++after.gangs;
+        if (winner) {
+            if (KeepsWinningTiles(view, after)) {
+                return {command, code, INVALID_BYTE};
+            }
+            continue;
+        }
+        const double worth = Worth(view, after) + GangBonus();
+        if (worth >= bestWorth) {
+            bestWorth = worth;
+            choice = {command, code, INVALID_BYTE};
+        }
+    }
+    return choice.command == CMD_OUT_CARD ? Discard(view) : choice;
+}

@@ -1,0 +1,62 @@
+// What a chair's ting list is made from, kept between builds. Each suit's part holds the
+// suit's shape as held and as it would be with one more tile of each face; a ting list
+// combines the three parts, and a suit whose holding did not change since the last build
+// keeps its part.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "rules/GameRecords.h"
+#include "rules/SuitShapes.h"
+
+class SuitTingPart {
+  public:
+    // Brings the part up to the suit's list: nothing to do when the holding is the same as at
+    // the last call, ten lookups otherwise. False when the list lies outside the tables.
+    bool Follow(const uint8_t* list);
+    // The shape of the holding with one more tile of the face, or false when that holding
+    // lies outside the tables (a fifth copy, a fifteenth tile).
+    bool WithFace(int face, suitshapes::SuitShape* shape) const {
+        *shape = m_withFace[face];
+        return (m_addable >> face) & 1;
+    }
+    // Whether the list is byte for byte the one of the last Follow (then it holds Held()).
+    bool Holds(const uint8_t* list) const {
+        return m_key != kNoKey && std::memcmp(list, m_list, sizeof m_list) == 0;
+    }
+    // The shape of any holding of the suit, from the part when the holding is the part's own
+    // or one tile more.
+    suitshapes::SuitShape ShapeOf(suitshapes::SuitKey key) const;
+    suitshapes::SuitShape Held() const { return m_held; }
+    uint16_t AddableFaces() const { return m_addable; }
+    // Faces whose extra tile may complete a hand in which the other two suits leave
+    // `setsNeeded` (1: sets only, 2: sets and the pair, 0: no decomposition) to this one,
+    // or in which they are pairs only (`pairsElsewhere`). Only faces within the tables.
+    uint16_t FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const {
+        const uint16_t sets = setsNeeded == 1 ? m_setsOnly : setsNeeded == 2 ? m_setsAndPair : 0;
+        return static_cast<uint16_t>(sets | (pairsElsewhere ? m_pairsOnly : 0));
+    }
+
+  private:
+    static constexpr suitshapes::SuitKey kNoKey = ~suitshapes::SuitKey{0};
+    suitshapes::SuitKey m_key = kNoKey;
+    uint8_t m_list[LIST_SIZE] = {};
+    suitshapes::SuitShape m_held;
+    suitshapes::SuitShape m_withFace[9];
+    uint16_t m_addable = 0;  // bit per face whose extra tile stays within the tables
+    // Bits per face of those: the suit with the extra tile is sets only, sets and a pair,
+    // pairs only.
+    uint16_t m_setsOnly = 0;
+    uint16_t m_setsAndPair = 0;
+    uint16_t m_pairsOnly = 0;
+};
+
+// What hand judgement asks of the laid-down melds.
+struct MeldOutline {
+    uint8_t suits = 0;  // bit per suit of a meld
+    bool none = true;   // no melds at all
+    bool anyShun = false;
+    bool yaoJiu = true;  // as MeldsAreYaoJiu
+    bool all258 = true;  // as MeldsAre258
+};

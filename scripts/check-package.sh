@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Installs the Debian package on a fresh Debian 12 as a player would, and removes it again.
+# The fresh machine is a minimal bookworm root (debootstrap --variant=minbase), made once and
+# kept as a tarball under ~/.cache/sichuan-mahjong, unpacked anew for every run. Inside it:
+# apt-get install ./sichuan-mahjong_*.deb (which must pull every library and the Chinese font),
+# the installed mahjong --version and a short headless script (its screenshot is kept), then
+# apt-get remove, purge and autoremove: no file of the package may be left, and the root must
+# end with exactly the packages it began with. Outside it: desktop-file-validate on the
+# installed menu entry and lintian on the package (lintian errors fail the check).
+# Usage: scripts/check-package.sh [PACKAGE.deb]   (default: scripts/package.sh builds one)
+# Needs root (sudo otherwise) for debootstrap, chroot and mounting /proc. The logs and the
+# screenshot are left in build-package/check/. MAHJONG_DEBIAN_ROOT overrides the cached tarball.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+say() { echo "check-package: $*" >&2; }
+fail() { say "FAILED: $*"; exit 1; }
+
+sudo_cmd=()
+if [[ "$(id -u)" -ne 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+as_root() { "${sudo_cmd[@]}" "$@"; }
+
+scripts/install-deps.sh --package-check
+if [[ $# -ge 1 ]]; then
+    deb="$(realpath "$1")"
+else
+    scripts/package.sh >&2
+    deb="$(ls "$PWD"/build-package/package/sichuan-mahjong_*.deb)"
+fi
+[[ -f "$deb" ]] || fail "no package at $deb"
+
+out="$PWD/build-package/check"
+root="$PWD/build-package/check-root"
+tarball="${MAHJONG_DEBIAN_ROOT:-$HOME/.cache/sichuan-mahjong/debian12-minbase.tar.gz}"
+mirror=http://deb.debian.org/debian
+
+# Never leave /proc mounted in the root, and never delete through a mount still in place.
+cleanup() {
+    if mountpoint -q "$root/proc" 2>/dev/null; then
+        if ! as_root umount "$root/proc"; then
+            say "could not unmount $root/proc: the root is left in place"
+            return
+        fi
+    fi
+    if [[ -d "$root" ]]; then
+        as_root rm -rf --one-file-system "$root"
+    fi
+}
+trap cleanup EXIT
+cleanup
+rm -rf "$out"
+mkdir -p "$out"
+
+if [[ ! -f "$tarball" ]]; then
+    say "bootstrapping a minimal Debian 12 root once into $tarball"
+    as_root debootstrap --variant=minbase bookworm "$root" "$mirror" >"$out/debootstrap.log"
+    mkdir -p "$(dirname "$tarball")"
+    as_root tar -C "$root" --numeric-owner -czf "$tarball.new" .
+    as_root mv "$tarball.new" "$tarball"
+    as_root rm -rf --one-file-system "$root"
+fi
+as_root mkdir -p "$root"
+as_root tar -C "$root" --numeric-owner -xzpf "$tarball"
+
+# A fresh machine also has the updates and the security suite; and it needs names resolved.
+as_root tee "$root/etc/apt/sources.list" >/dev/null <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+EOF
+as_root cp /etc/resolv.conf "$root/etc/resolv.conf"
+as_root cp "$deb" "$root/tmp/"
+as_root mount -t proc proc "$root/proc"
+
+in_root() {
+    as_root chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        DEBIAN_FRONTEND=noninteractive sh -c "cd /tmp && $1"
+}
+packages() { in_root "dpkg-query -W -f '\${Package}\n' | sort"; }
+
+in_root "apt-get update -q" >"$out/apt-update.log"
+packages >"$out/packages-before.txt"
+
+say "apt-get install ./$(basename "$deb")"
+in_root "apt-get install -y ./$(basename "$deb")" >"$out/install.log" 2>&1 ||
+    fail "apt-get install: $(tail -20 "$out/install.log")"
+packages >"$out/packages-installed.txt"
+comm -13 "$out/packages-before.txt" "$out/packages-installed.txt" >"$out/pulled.txt"
+say "apt pulled $(wc -l <"$out/pulled.txt") packages: $(tr '\n' ' ' <"$out/pulled.txt")"
+grep -qx fonts-wqy-zenhei "$out/pulled.txt" || fail "the Chinese font was not installed"
+in_root "dpkg -L sichuan-mahjong" >"$out/dpkg-L.txt"
+say "dpkg -L lists $(wc -l <"$out/dpkg-L.txt") paths"
+
+version="$(in_root "mahjong --version")" || fail "the installed mahjong --version failed"
+echo "$version" | tee "$out/version.txt" >&2
+grep -qx "assets: /usr/share/sichuan-mahjong/assets" <<<"$version" ||
+    fail "the installed game does not read /usr/share/sichuan-mahjong/assets"
+in_root "printf 'wait 2\nscreenshot installed.png\nquit\n' >script.txt &&
+         mahjong --headless --seed 3 --data-dir /tmp/data --script script.txt" \
+    >"$out/headless.log" 2>&1 || fail "the installed game's headless run: $(<"$out/headless.log")"
+! grep -q missing "$out/headless.log" ||
+    fail "the installed game misses files: $(<"$out/headless.log")"
+as_root cat "$root/tmp/installed.png" >"$out/installed.png"  # the caller's, not root's
+say "headless screenshot: $out/installed.png"
+
+desktop-file-validate "$root/usr/share/applications/sichuan-mahjong.desktop" ||
+    fail "desktop-file-validate rejects the menu entry"
+
+say "apt-get remove, purge and autoremove"
+# dpkg's state of the package; empty once dpkg has forgotten it (or keeps it as not installed).
+status() {
+    in_root "dpkg-query -W -f '\${db:Status-Abbrev}' sichuan-mahjong 2>/dev/null" | grep -v '^un' ||
+        true
+}
+in_root "apt-get remove -y sichuan-mahjong" >"$out/remove.log" 2>&1 ||
+    fail "apt-get remove: $(tail -20 "$out/remove.log")"
+# A package without configuration files is gone after remove; apt then knows no name to purge.
+if [[ -n "$(status)" ]]; then
+    in_root "apt-get purge -y sichuan-mahjong" >>"$out/remove.log" 2>&1 ||
+        fail "apt-get purge: $(tail -20 "$out/remove.log")"
+fi
+[[ -z "$(status)" ]] || fail "dpkg still knows the package after purge: $(status)"
+in_root "apt-get autoremove --purge -y" >>"$out/remove.log" 2>&1 ||
+    fail "apt-get autoremove: $(tail -20 "$out/remove.log")"
+# What is left of its paths must be folders other packages own too (/usr/share, ...).
+: >"$out/left.txt"
+while read -r path; do
+    if as_root test -e "$root$path" -o -L "$root$path"; then
+        if ! as_root test -d "$root$path" || ! in_root "dpkg-query -S '$path'" >/dev/null 2>&1; then
+            echo "$path" >>"$out/left.txt"
+        fi
+    fi
+done <"$out/dpkg-L.txt"
+[[ ! -s "$out/left.txt" ]] || fail "left after purge: $(cat "$out/left.txt")"
+packages >"$out/packages-after.txt"
+cmp -s "$out/packages-before.txt" "$out/packages-after.txt" ||
+    fail "autoremove does not give back the fresh root: $(diff "$out"/packages-{before,after}.txt)"
+# The maintainer's address is the project's to choose; every other lintian error fails.
+lintian --fail-on error --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
+    "$deb" | tee "$out/lintian.txt" >&2 || fail "lintian reports errors"
+say "installed, ran, removed and purged cleanly in ${SECONDS} s"

@@ -1,0 +1,271 @@
+// The 普通 and 困难 computer players: the draw counts they plan by, what their seat lets them
+// see, and fixed positions where the right choice is clear. Their legality over many whole
+// rounds is checked through mahjong-cli simulate (tests/tools/cli).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "rules/CGameLogical.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/SeatView.h"
+#include "rules/TileEfficiency.h"
+#include "tests/rules/TileNotation.h"
+
+namespace {
+
+void CountsOf(const char* text, efficiency::Counts counts) {
+    std::memset(counts, 0, sizeof(efficiency::Counts));
+    for (uint8_t tile : Tiles(text)) {
+        ++counts[tile];
+    }
+}
+
+TEST(StrongPlayerTest, DrawsToAWinAreCountedOverTheSuitsAHandMayKeep) {
+    const unsigned noTong = efficiency::kAllSuits & ~efficiency::SuitBit(PAI_TONG);
+    const struct {
+        const char* hand;
+        int laidSets;
+        unsigned mask;
+        int standard, sevenPairs, triplets;
+    } cases[] = {
+        {"123w456w789w111t55t", 0, noTong, 0, 5, 6},  // complete
+        {"123w456w789w22t45t", 0, noTong, 1, 6, 8},   // waits on 3t or 6t
+        {"11w22w33w44w55w66w7w", 0, noTong, 1, 1, 4},
+        {"111w222w333w44t56t", 0, noTong, 1, 3, 2},
+        // Tong is void: its tiles are dead weight, and too few usable tiles are left.
+        {"123w456w1b3b5b7b9b", 0, noTong, 8, 8, 9},
+        {"11t22t", 3, noTong, 1, efficiency::kUnreachable, 1},
+    };
+    for (const auto& c : cases) {
+        efficiency::Counts counts;
+        CountsOf(c.hand, counts);
+        EXPECT_EQ(efficiency::DrawsToStandard(counts, c.laidSets, c.mask), c.standard) << c.hand;
+        if (c.laidSets == 0) {
+            EXPECT_EQ(efficiency::DrawsToSevenPairs(counts, c.mask), c.sevenPairs) << c.hand;
+        }
+        EXPECT_EQ(efficiency::DrawsToAllTriplets(counts, c.laidSets, c.mask), c.triplets) << c.hand;
+        const efficiency::DrawCounter counter(counts, c.laidSets, c.mask, true);
+        for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+            if (counts[tile] >= 4) {
+                continue;
+            }
+            efficiency::Counts more;
+            std::memcpy(more, counts, sizeof more);
+            ++more[tile];
+            int expected = efficiency::DrawsToStandard(more, c.laidSets, c.mask);
+            if (c.laidSets == 0) {
+                expected = std::min(expected, efficiency::DrawsToSevenPairs(more, c.mask));
+            }
+            EXPECT_EQ(counter.DrawsWith(tile), expected) << c.hand << " + " << tile;
+        }
+        for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+            if (counts[tile] == 0) {
+                continue;
+            }
+            efficiency::Counts fewer;
+            std::memcpy(fewer, counts, sizeof fewer);
+            --fewer[tile];
+            int expected = efficiency::DrawsToStandard(fewer, c.laidSets, c.mask);
+            if (c.laidSets == 0) {
+                expected = std::min(expected, efficiency::DrawsToSevenPairs(fewer, c.mask));
+            }
+            EXPECT_EQ(counter.DrawsWithout(tile), expected) << c.hand << " - " << tile;
+        }
+    }
+}
+
+// A round driven by the computer players of the given strength, a command at a time.
+class Table {
+  public:
+    Table(int mode, uint64_t seed, RobotStrength strength) {
+        m_logic.SetRandomSeed(seed);
+        m_logic.m_Config.m_nGameMode = mode;
+        m_logic.OnInit();
+        m_logic.m_nBanker = static_cast<uint8_t>(seed % 4);
+        m_logic.OnSceneStatusToPlaying();
+        for (uint8_t chair = 0; chair < 4; ++chair) {
+            m_players[chair] = ComputerPlayer::Make(strength, m_logic, chair);
+        }
+    }
+
+    // Sends the next command; false once the round is over.
+    bool Step() {
+        for (uint8_t chair = 0; chair < 4; ++chair) {
+            ComputerPlayer& player = *m_players[chair];
+            uint8_t payload[8] = {};
+            if (m_logic.m_sysPhase == PhaseExChange && !m_logic.m_ExChange[chair].sent) {
+                player.SelExChangeCard(payload);
+                return Send(chair, CMD_EXCHANGE, payload);
+            }
+            if (m_logic.m_sysPhase == PhaseDingQue && !m_logic.m_DingQue[chair].chosen) {
+                payload[0] = player.DingQue();
+                return Send(chair, CMD_DING_QUE, payload);
+            }
+            const uint8_t* options = m_logic.m_nChooseBuf[chair];
+            const bool offered = options[OPT_PENG] || options[OPT_GANG] || options[OPT_HU];
+            if (m_logic.m_sysPhase == PhaseChoosing && chair != m_logic.m_nCurrentChair &&
+                m_logic.m_PlayerData[chair].state == PS_CHOOSING && offered) {
+                return Send(
+                    chair,
+                    player.ChoosingCommon(options[OPT_PENG], options[OPT_GANG], options[OPT_HU]),
+                    payload);
+            }
+        }
+        if (m_logic.m_sysPhase != PhaseThinkingOutCard) {
+            return false;
+        }
+        const uint8_t chair = m_logic.m_nCurrentChair & 3;
+        const uint8_t* options = m_logic.m_nChooseBuf[chair];
+        TurnChoice choice = m_players[chair]->ChoosingOutCard();
+        if (m_logic.m_PlayerData[chair].state == PS_CHOOSING) {
+            choice = m_players[chair]->ChoosingCommonAfterMo(options[OPT_PENG], options[OPT_GANG],
+                                                             options[OPT_HU]);
+        }
+        uint8_t payload[8] = {choice.command == CMD_OUT_CARD ? choice.position : choice.tile};
+        return Send(chair, choice.command, payload);
+    }
+
+    CGameLogical& Logic() { return m_logic; }
+
+  private:
+    bool Send(uint8_t chair, uint8_t command, const uint8_t* payload) {
+        EXPECT_EQ(m_logic.OnGameMessage(chair, command, payload, 8), 1)
+            << "chair " << int(chair) << " command " << int(command);
+        return m_logic.m_sysPhase != PhaseSetOver;
+    }
+
+    CGameLogical m_logic;
+    std::unique_ptr<ComputerPlayer> m_players[4];
+};
+
+// Swaps one concealed tile of `chair` with a different tile from the wall: nothing any other
+// chair can see changes.
+bool SwapWithWall(CGameLogical& logic, uint8_t chair) {
+    PLAYER_DATA& hand = logic.m_PlayerData[chair];
+    for (int suit = 0; suit < 3; ++suit) {
+        if (hand.suitList[suit][0] == 0) {
+            continue;
+        }
+        const uint8_t held = hand.suitList[suit][1];
+        for (int i = logic.m_nCountAllot; i < ALL_CARD_COUNT; ++i) {
+            if (logic.m_nCardBuf[i] != held) {
+                const uint8_t fromWall = logic.m_nCardBuf[i];
+                logic.DeleteFromHand(chair, held);
+                logic.InsertToHand(chair, fromWall);
+                logic.m_nCardBuf[i] = held;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(StrongPlayerTest, ASeatSeesNothingOfTheWallOrTheOtherConcealedHands) {
+    for (int mode : {MODE_BLOOD_FIGHT, MODE_BLOOD_FLOW}) {
+        Table table(mode, 12345, RobotStrength::Hard);
+        CGameLogical& logic = table.Logic();
+        int compared = 0;
+        for (int step = 0; step < 400 && table.Step(); ++step) {
+            if (step % 7 != 0) {
+                continue;
+            }
+            for (uint8_t chair = 0; chair < 4; ++chair) {
+                const SeatView before = SeatViewOf(logic, chair);
+                // Reverse the wall still to be drawn and swap a tile of every other hand.
+                std::reverse(logic.m_nCardBuf + logic.m_nCountAllot,
+                             logic.m_nCardBuf + ALL_CARD_COUNT);
+                for (uint8_t other = 0; other < 4; ++other) {
+                    if (other != chair && logic.m_PlayerData[other].state != PS_LEFT) {
+                        SwapWithWall(logic, other);
+                    }
+                }
+                EXPECT_TRUE(SeatViewOf(logic, chair) == before)
+                    << "mode " << mode << " step " << step << " chair " << int(chair);
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 20);
+        // What the seat can see does show: its own hand.
+        const SeatView before = SeatViewOf(logic, 1);
+        if (SwapWithWall(logic, 1)) {
+            EXPECT_FALSE(SeatViewOf(logic, 1) == before);
+        }
+    }
+}
+
+// A chair set up by hand in the middle of a round, on its turn with the drawn tile.
+void SetTurn(CGameLogical& logic, int mode, uint8_t chair, const char* hand, const char* drawn) {
+    logic.m_Config.m_nGameMode = mode;
+    logic.m_bDingQueRule = mode == MODE_BLOOD_FIGHT ? 1 : 0;
+    logic.m_sysPhase = PhaseThinkingOutCard;
+    logic.m_nCurrentChair = chair;
+    SetHand(logic, chair, hand);
+    logic.m_PlayerData[chair].drawnCard = Tile(drawn);
+    logic.m_PlayerData[chair].state = PS_DISCARD;
+}
+
+void Discard(CGameLogical& logic, uint8_t chair, const char* tiles) {
+    for (uint8_t tile : Tiles(tiles)) {
+        logic.m_nTableCards[chair][logic.m_nTableCount[chair]++] = tile;
+    }
+}
+
+TEST(StrongPlayerTest, AReadyHandKeepsTheWaitWithMoreUnseenCopies) {
+    for (RobotStrength strength : {RobotStrength::Normal, RobotStrength::Hard}) {
+        CGameLogical logic;
+        logic.OnInit();
+        logic.m_nCountAllot = 70;
+        SetTurn(logic, MODE_BLOOD_FIGHT, 1, "123w456w789w111t9t", "5t");
+        logic.m_DingQue[1] = {1, PAI_TONG};
+        // Three 9t are gone: waiting on it alone would wait on nothing.
+        Discard(logic, 2, "9t9t");
+        Discard(logic, 3, "9t");
+        const TurnChoice choice = ComputerPlayer::Make(strength, logic, 1)->ChoosingOutCard();
+        EXPECT_EQ(choice.tile, Tile("9t")) << StrengthName(strength);
+        EXPECT_NE(choice.position, DRAWN_CARD_POS);
+    }
+}
+
+TEST(StrongPlayerTest, LateInTheRoundHardThrowsTheTileThatIsSafe) {
+    // Blood flow: chair 2 won on 5b and keeps its wait. The hand keeps wan and tiao, so both
+    // tong tiles are dead weight; against the winner 5b is the one never to throw.
+    CGameLogical flow;
+    flow.OnInit();
+    flow.m_nCountAllot = 96;  // twelve tiles left
+    SetTurn(flow, MODE_BLOOD_FLOW, 1, "123w456w789w11t4t5b", "9b");
+    flow.m_PlayerData[2].huCount = 1;
+    flow.m_HuCurt[2].huCard = Tile("5b");
+    TurnChoice choice = ComputerPlayer::Make(RobotStrength::Hard, flow, 1)->ChoosingOutCard();
+    EXPECT_EQ(choice.tile, Tile("9b"));
+    EXPECT_EQ(choice.position, DRAWN_CARD_POS);
+
+    // Blood battle, eight tiles left: chair 3 has laid down three sets and declared tong void.
+    // Both tanki waits are as good; only 5b cannot feed chair 3.
+    CGameLogical battle;
+    battle.OnInit();
+    battle.m_nCountAllot = 100;
+    SetTurn(battle, MODE_BLOOD_FIGHT, 1, "123w789w123b789b5w", "5b");
+    for (uint8_t chair = 0; chair < 4; ++chair) {
+        battle.m_DingQue[chair] = {1, chair == 3 ? uint8_t{PAI_TONG} : uint8_t{PAI_TIAO}};
+    }
+    for (const char* meld : {"2t", "5t", "8t"}) {
+        AddTestMeld(battle, 3, MELD_KE, meld);
+    }
+    choice = ComputerPlayer::Make(RobotStrength::Hard, battle, 1)->ChoosingOutCard();
+    EXPECT_EQ(choice.tile, Tile("5b"));
+    EXPECT_EQ(choice.position, DRAWN_CARD_POS);
+}
+
+TEST(StrongPlayerTest, StrengthsHaveTheirNames) {
+    for (RobotStrength strength :
+         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard}) {
+        EXPECT_EQ(StrengthNamed(StrengthName(strength)), strength);
+    }
+    EXPECT_FALSE(StrengthNamed("Hard").has_value());
+    EXPECT_FALSE(StrengthNamed("").has_value());
+}
+
+}  // namespace
