@@ -28,6 +28,7 @@
 #include "table/MyCardsBatch.h"
 #include "table/Node_NumberLabel.h"
 #include "table/Node_TingPanel.h"
+#include "table/TableLayout.h"
 #include "table/TimerSp.h"
 
 namespace {
@@ -301,8 +302,7 @@ void GameDesk::addTingPanel() {
         WriteLog("%s", "听牌表不能建立");
         return;
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    m_tingPanel->setPosition(kTingPanelX * visible.width, kTingPanelBottom);
+    m_tingPanel->setPosition(table_layout::tingPanelCorner());
     addChild(m_tingPanel, 7);
 }
 

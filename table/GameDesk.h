@@ -57,10 +57,6 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
   public:
     static constexpr int kAiNameSize = 120;
     static constexpr const char* kName = "GameDesk";
-    // Where the winning-tile panel's bottom middle stands: just above a raised tile of the
-    // hand, left of the middle, clear of the action menu's buttons on the right.
-    static constexpr float kTingPanelX = 0.32f;  // of the visible width
-    static constexpr float kTingPanelBottom = 124;
 
     // A desk for one round at a field: mode 1 or 2, the base stake and the field's coin
     // limits. Null when the desk cannot be built.

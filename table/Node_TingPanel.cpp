@@ -10,11 +10,13 @@
 
 namespace {
 
-// The face-up picture of the bottom seat's discards: small enough for a row of nine.
+// The face-up picture of the bottom seat's discards, beside its two lines of text.
 constexpr CARDTYPE kTilePicture = 12;
-constexpr float kTileScale = 0.75f;
-constexpr float kTextSize = 16;
-constexpr float kMargin = 8;
+constexpr float kTileScale = 0.38f;
+constexpr float kTileX = 12;  // from a cell's left edge
+constexpr float kTextX = 40;
+constexpr float kLineGap = 12;
+constexpr float kTextSize = 12;
 const engine::Color4B kBackColour(20, 30, 25, 190);
 const engine::Color3B kGone(110, 110, 110);
 constexpr uint8_t kGoneOpacity = 150;
@@ -49,6 +51,7 @@ bool Node_TingPanel::initWithSource(std::function<WinningTiles()> source) {
     addChild(m_back);
     m_columns = engine::Node::create();
     addChild(m_columns, 1);
+    setAnchorPoint(engine::Vec2(1, 0));  // placed by its bottom-right corner
     m_allGone = makeText(kAllGoneText, kLeftColour, 0, 0);
     m_allGone->setName("allGone");
     addChild(m_allGone, 1);
@@ -75,34 +78,37 @@ void Node_TingPanel::show(const WinningTiles& tiles) {
         return;
     }
     const bool allGone = tiles.allGone();
-    const float tilesWidth = kColumnWidth * tiles.count;
-    const float width = 2 * kMargin + tilesWidth + (allGone ? 100 : 0);
-    m_back->setContentSize(engine::Size(width, kHeight));
-    // The panel's position is its bottom middle.
-    m_back->setPosition(-width / 2, 0);
-    const float left = -width / 2 + kMargin;
+    // Cells fill the rows from the top, two to a row; the all-gone line takes a row above them.
+    const int rows = (tiles.count + kColumns - 1) / kColumns + (allGone ? 1 : 0);
+    const float height = 2 * kMargin + kRowHeight * rows;
+    setContentSize(engine::Size(kWidth, height));
+    m_back->setContentSize(getContentSize());
+    const float firstRowTop = height - kMargin - (allGone ? kRowHeight : 0);
     for (int i = 0; i < tiles.count; ++i) {
         const WinningTile& entry = tiles.tiles[i];
-        const float x = left + kColumnWidth * (i + 0.5f);
+        const float left = kMargin + kCellWidth * (i % kColumns);
+        const float middle = firstRowTop - kRowHeight * (i / kColumns + 0.5f);
         auto* face = engine::Sprite::createWithSpriteFrameName(
             CommonFunction::GetImageByByte(kTilePicture, entry.tile));
         face->setScale(kTileScale);
-        face->setPosition(x, kHeight - 30);
+        face->setPosition(left + kTileX, middle);
         const bool gone = entry.unseen == 0;
         if (gone) {
             face->setColor(kGone);
             face->setOpacity(kGoneOpacity);
         }
         m_columns->addChild(face);
-        m_columns->addChild(
-            makeText(std::to_string(entry.fan) + "番", gone ? kGoneText : kFanColour, x, 28));
-        auto* left =
-            makeText(std::to_string(entry.unseen) + " 张", gone ? kGoneText : kLeftColour, x, 11);
-        left->setName("unseen" + std::to_string(i));
-        m_columns->addChild(left);
+        m_columns->addChild(makeText(std::to_string(entry.fan) + "番",
+                                     gone ? kGoneText : kFanColour, left + kTextX,
+                                     middle + kLineGap / 2));
+        auto* unseen =
+            makeText(std::to_string(entry.unseen) + " 张", gone ? kGoneText : kLeftColour,
+                     left + kTextX, middle - kLineGap / 2);
+        unseen->setName("unseen" + std::to_string(i));
+        m_columns->addChild(unseen);
     }
     m_allGone->setVisible(allGone);
-    m_allGone->setPosition(width / 2 - kMargin - 50, kHeight / 2);
+    m_allGone->setPosition(kWidth / 2, height - kMargin - kRowHeight / 2);
 }
 
 engine::Label* Node_TingPanel::unseenLabel(int index) const {

@@ -51,6 +51,9 @@ constexpr float kClaimFromRight = 33;
 constexpr float kClaimBottomRowY = 155;       // clear of a raised tile of the hand (top at 121)
 constexpr float kRightPanelAboveMiddle = 55;  // leaves the corner below it to the claim buttons
 
+constexpr float kTingPanelFromRight = 13;  // inside the frame's wooden edge
+constexpr float kTingPanelBottom = 123;    // clear of a raised tile of the hand
+
 constexpr float kDrawnGap = 8;
 constexpr float kStackLift = 8;  // the fourth tile of a gang lies on the middle one
 
@@ -232,6 +235,10 @@ Place claimButtonPlace(int slot) {
     const int row = slot / 2;
     const float x = visible().width - kClaimFromRight - kClaimPitch * (1 - column);
     return {{x, kClaimBottomRowY + kClaimPitch * (1 - row)}, kClaimScale, 0};
+}
+
+engine::Vec2 tingPanelCorner() {
+    return {visible().width - kTingPanelFromRight, kTingPanelBottom};
 }
 
 }  // namespace table_layout

@@ -45,5 +45,10 @@ Place panelPlace(int seat);
 // corner, above the hand's raised tiles and below the right seat's panel. Along the middle of
 // the bottom half every place covers the human's discard rows or a side seat's discards.
 Place claimButtonPlace(int slot);
+// The bottom-right corner of the winning-tile panel: the claim buttons' corner, which the panel
+// leaves while they show. It grows upward from above the hand's raised tiles toward the right
+// seat's panel, beside that seat's hand; over the middle of the bottom half it would cover the
+// human's discard rows, and beside them a side seat's discards.
+engine::Vec2 tingPanelCorner();
 
 }  // namespace table_layout

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "table/Node_NumberLabel.h"
+#include "table/TableLayout.h"
 #include "table/TileAtlases.h"
 #include "tests/table/TableRecords.h"
 
@@ -264,6 +265,22 @@ TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
         }
     }
     return v;
+}
+
+Node_TingPanel* addWidestTingPanel(TableScreen& screen) {
+    Node_TingPanel* panel = Node_TingPanel::create(nullptr);
+    if (!panel) {
+        return nullptr;
+    }
+    panel->setPosition(table_layout::tingPanelCorner());
+    screen.scene()->addChild(panel, 20);
+    WinningTiles nine;
+    nine.count = 9;
+    for (uint8_t k = 0; k < 9; ++k) {
+        nine.tiles[k] = {k, static_cast<uint8_t>(2 + k % 3), static_cast<uint8_t>(k % 4)};
+    }
+    panel->show(nine);
+    return panel;
 }
 
 }  // namespace tabletest

@@ -6,6 +6,7 @@
 #include "table/DeskCardsBatch.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
+#include "table/Node_TingPanel.h"
 #include "table/TimerSp.h"
 #include "tests/table/TableScreen.h"
 
@@ -33,5 +34,9 @@ inline constexpr const char* kWallCounterName = "wallCounter";
 
 // Builds the views into the screen's scene and fills them for the case.
 TableViews buildTable(TableScreen& screen, TableLayoutCase layout);
+
+// The winning-tile panel where the desk puts it, at its widest: the nine tiles of one suit that
+// 1112345678999 waits for, the most any hand of 13 can wait for.
+Node_TingPanel* addWidestTingPanel(TableScreen& screen);
 
 }  // namespace tabletest

@@ -76,6 +76,20 @@ std::vector<Box> tableBoxes(const tabletest::TableScreen& screen, const tabletes
     return boxes;
 }
 
+constexpr float kSlack = 0.5f;
+
+bool boxesOverlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMaxX() - kSlack > b.getMinX() && b.getMaxX() - kSlack > a.getMinX() &&
+           a.getMaxY() - kSlack > b.getMinY() && b.getMaxY() - kSlack > a.getMinY();
+}
+
+void expectOnScreen(const engine::Rect& box, float height, const std::string& what) {
+    EXPECT_GE(box.getMinX(), -kSlack) << what;
+    EXPECT_LE(box.getMaxX(), 960 + kSlack) << what;
+    EXPECT_GE(box.getMinY(), -kSlack) << what;
+    EXPECT_LE(box.getMaxY(), height + kSlack) << what;
+}
+
 float overlapLength(float minA, float maxA, float minB, float maxB) {
     return std::max(0.0f, std::min(maxA, maxB) - std::max(minA, minB));
 }
@@ -125,24 +139,18 @@ TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     const auto views = tabletest::buildTable(screen, GetParam().layout);
     const auto boxes = tableBoxes(screen, views);
     ASSERT_GT(boxes.size(), 100u);
-    constexpr float kSlack = 0.5f;
     for (const Box& b : boxes) {
-        EXPECT_GE(b.rect.getMinX(), -kSlack) << b.group;
-        EXPECT_LE(b.rect.getMaxX(), 960 + kSlack) << b.group;
-        EXPECT_GE(b.rect.getMinY(), -kSlack) << b.group;
-        EXPECT_LE(b.rect.getMaxY(), GetParam().height + kSlack) << b.group;
+        expectOnScreen(b.rect, GetParam().height, b.group);
     }
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             if (boxes[i].group == boxes[j].group) {
                 continue;  // tiles of one row or stack may touch or lie on each other
             }
-            engine::Rect a = boxes[i].rect, b = boxes[j].rect;
-            const bool overlap =
-                a.getMaxX() - kSlack > b.getMinX() && b.getMaxX() - kSlack > a.getMinX() &&
-                a.getMaxY() - kSlack > b.getMinY() && b.getMaxY() - kSlack > a.getMinY();
-            EXPECT_FALSE(overlap) << boxes[i].group << " covers " << boxes[j].group << " at ("
-                                  << a.getMinX() << ", " << a.getMinY() << ")";
+            const engine::Rect& a = boxes[i].rect;
+            EXPECT_FALSE(boxesOverlap(a, boxes[j].rect))
+                << boxes[i].group << " covers " << boxes[j].group << " at (" << a.getMinX() << ", "
+                << a.getMinY() << ")";
         }
     }
 }
@@ -160,6 +168,25 @@ TEST_P(TableLayoutTest, SideSeatsShowWholeReadableFaces) {
         expectWholeReadableFaces(laidDown, "laid-down hand" + s);
         expectWholeReadableFaces(shownBoxes(views.desk->discardSprites(seat), false),
                                  "discards" + s);
+    }
+}
+
+// The winning-tile panel at its widest stays on screen and covers no tile, panel or the timer;
+// only the claim buttons may stand where it lies, since it steps aside while they show. A raised
+// tile of the hand (the Revealed case) is among the tiles it must leave clear.
+TEST_P(TableLayoutTest, TheWidestWinningTilePanelCoversNothing) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
+    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    screen.advance(1);
+    const Node_TingPanel* panel = tabletest::addWidestTingPanel(screen);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    const engine::Rect box = worldBox(panel);
+    expectOnScreen(box, GetParam().height, "the panel");
+    for (const Box& b : tableBoxes(screen, views)) {
+        EXPECT_TRUE(b.group == "claim menu" || !boxesOverlap(box, b.rect))
+            << "the panel covers " << b.group << " at (" << b.rect.getMinX() << ", "
+            << b.rect.getMinY() << ")";
     }
 }
 

@@ -43,6 +43,10 @@ void playClaims(tabletest::TableScreen& screen, const tabletest::TableViews& vie
     views.marks->SetMarkAction(2, CMD_HU, HM_ZIMO);
     screen.advance(0.5f);
 }
+void addTingPanel(tabletest::TableScreen& screen, const tabletest::TableViews&) {
+    tabletest::addWidestTingPanel(screen);
+}
+
 constexpr Shot kShots[] = {
     {"table-fullest.png", tabletest::TableLayoutCase::Fullest, 540},
     {"table-fullest-4x3.png", tabletest::TableLayoutCase::Fullest, 720},
@@ -56,6 +60,8 @@ constexpr Shot kShots[] = {
     {"table-claims.png", tabletest::TableLayoutCase::Mixed, 540, playClaims},
     {"table-revealed.png", tabletest::TableLayoutCase::Revealed, 540},
     {"table-revealed-4x3.png", tabletest::TableLayoutCase::Revealed, 720},
+    {"table-ting-panel.png", tabletest::TableLayoutCase::Overflow, 540, addTingPanel},
+    {"table-ting-panel-4x3.png", tabletest::TableLayoutCase::Overflow, 720, addTingPanel},
 };
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/render/Label.h"
-#include "table/GameDesk.h"
 #include "table/Node_TingPanel.h"
+#include "table/TableLayout.h"
 #include "table/WinningTiles.h"
 #include "tests/rules/RiggedRound.h"
 #include "tests/rules/TileNotation.h"
@@ -139,7 +139,7 @@ TEST(TingPanel, GreysATileWithNoneLeftAndSaysWhenEveryTileIsGone) {
     tabletest::buildTable(screen, tabletest::TableLayoutCase::FullHands);
     auto* panel = Node_TingPanel::create(nullptr);
     ASSERT_NE(panel, nullptr);
-    panel->setPosition(GameDesk::kTingPanelX * 960, GameDesk::kTingPanelBottom);
+    panel->setPosition(table_layout::tingPanelCorner());
     screen.scene()->addChild(panel, 20);
     WinningTiles tiles;
     tiles.count = 3;
