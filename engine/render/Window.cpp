@@ -127,6 +127,15 @@ void Window::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logMessage("window: cannot switch fullscreen %s (%s)", on ? "on" : "off", SDL_GetError());
     }
+    // Not every display gives the window its old size back (X without a window manager keeps
+    // the fullscreen size), so the plain window goes back to its place itself; a window that
+    // went fullscreen from maximised is the window manager's to restore.
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (!on && !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) && windowed_.width > 0 &&
+        windowed_.height > 0) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     updateFrameSize();
 }
 

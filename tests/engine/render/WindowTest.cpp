@@ -17,14 +17,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestArt.h"
 
 namespace {
 
-void push(SDL_Event event) {
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
+using testutil::pushEvent;
+using testutil::pushKey;
 
 void pushMouse(Uint32 type, int x, int y) {
     SDL_Event e{};
@@ -33,18 +33,7 @@ void pushMouse(Uint32 type, int x, int y) {
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
-    push(e);
-}
-
-void pushKey(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    e.key.state = SDL_PRESSED;
-    push(e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    push(e);
+    pushEvent(e);
 }
 
 TEST(WindowTest, EventsReachTheSceneAndScreenshotsShowTheWindow) {
@@ -91,7 +80,7 @@ TEST(WindowTest, EventsReachTheSceneAndScreenshotsShowTheWindow) {
         SDL_Event text{};
         text.type = SDL_TEXTINPUT;
         std::strcpy(text.text.text, "麻将");
-        push(text);
+        pushEvent(text);
         pushKey(SDLK_BACKSPACE);
         pushKey(SDLK_ESCAPE);
         window->pumpEvents();
@@ -113,7 +102,7 @@ TEST(WindowTest, EventsReachTheSceneAndScreenshotsShowTheWindow) {
 
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        push(quit);
+        pushEvent(quit);
         EXPECT_FALSE(window->pumpEvents());
         director->reset();
     }
@@ -158,6 +147,12 @@ TEST(WindowTest, F11TogglesFullscreenThePlaceIsKeptAndACloseAsksTheHandler) {
         pushKey(SDLK_F11);
         window->pumpEvents();
         EXPECT_FALSE(window->isFullscreen());
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window->sdl(), &width, &height);
+        EXPECT_EQ(width, place.width) << "back to the plain window's size";
+        EXPECT_EQ(height, place.height);
+        EXPECT_EQ(director->getFrameSize(), engine::Size(800, 450));
         EXPECT_EQ(told, (std::vector<bool>{true, false}));
         EXPECT_EQ(keysHeard, 0) << "F11 is the window's, not the game's";
 
@@ -168,7 +163,7 @@ TEST(WindowTest, F11TogglesFullscreenThePlaceIsKeptAndACloseAsksTheHandler) {
         });
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        push(quit);
+        pushEvent(quit);
         EXPECT_TRUE(window->pumpEvents()) << "the handler decides";
         EXPECT_EQ(closeAsked, 1);
         window->run();
