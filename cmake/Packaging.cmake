@@ -3,7 +3,7 @@
 # (engine/render looks the font up through fontconfig and opens it with FreeType).
 set(CPACK_PACKAGE_NAME "sichuan-mahjong")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "Sichuan Mahjong developers <mahjong@localhost>")
+set(CPACK_PACKAGE_CONTACT "${MAHJONG_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sichuan mahjong against three computer players (四川麻将)")
 # The long description as lines of at most 80 characters, as dpkg and apt show it.
 set(CPACK_PACKAGE_DESCRIPTION "A single-player game of Sichuan mahjong: you against three computer players,

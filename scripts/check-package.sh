@@ -138,7 +138,12 @@ done <"$out/dpkg-L.txt"
 packages >"$out/packages-after.txt"
 cmp -s "$out/packages-before.txt" "$out/packages-after.txt" ||
     fail "autoremove does not give back the fresh root: $(diff "$out"/packages-{before,after}.txt)"
-# The maintainer's address is the project's to choose; every other lintian error fails.
-lintian --fail-on error --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
-    "$deb" | tee "$out/lintian.txt" >&2 || fail "lintian reports errors"
+# Every lintian error fails, but for the placeholder address a build without a publisher's own
+# (MAHJONG_PACKAGE_MAINTAINER) carries.
+suppress=()
+if [[ "$(dpkg-deb --field "$deb" Maintainer)" == *"@localhost>" ]]; then
+    suppress=(--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog)
+fi
+lintian --fail-on error "${suppress[@]}" "$deb" | tee "$out/lintian.txt" >&2 ||
+    fail "lintian reports errors"
 say "installed, ran, removed and purged cleanly in ${SECONDS} s"

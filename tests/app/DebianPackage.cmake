@@ -2,7 +2,7 @@
 # every shared library the game loads (ldd) must come from a Debian package the package depends
 # on. Arguments: BUILD (the build folder, its game built), GAME (the executable), WORK; RELEASE=ON
 # for the package players get (scripts/package.sh): its game must be stripped and link no
-# sanitizer runtime.
+# sanitizer runtime. MAINTAINER, when given, is the Maintainer field the package must carry.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND cpack -G DEB -B "${WORK}" --config "${BUILD}/CPackConfig.cmake"
@@ -28,6 +28,23 @@ foreach(file
         message(FATAL_ERROR "the package lacks ${file}:\n${contents}")
     endif()
 endforeach()
+
+if(DEFINED MAINTAINER)
+    execute_process(COMMAND dpkg-deb --field "${debs}" Maintainer OUTPUT_VARIABLE maintainer
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT maintainer STREQUAL MAINTAINER)
+        message(FATAL_ERROR "the package's maintainer is '${maintainer}', not '${MAINTAINER}'")
+    endif()
+    # Its changelog's newest entry is signed by the same maintainer.
+    execute_process(COMMAND dpkg-deb --fsys-tarfile "${debs}"
+        COMMAND tar -xO ./usr/share/doc/sichuan-mahjong/changelog.gz
+        COMMAND gzip -dc
+        OUTPUT_VARIABLE changelog COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "\n -- ([^\n]+)  [A-Z][a-z][a-z], " signed "${changelog}")
+    if(NOT CMAKE_MATCH_1 STREQUAL MAINTAINER)
+        message(FATAL_ERROR "the changelog is signed '${CMAKE_MATCH_1}', not '${MAINTAINER}':\n${changelog}")
+    endif()
+endif()
 
 execute_process(COMMAND dpkg-deb --field "${debs}" Depends OUTPUT_VARIABLE depends
     COMMAND_ERROR_IS_FATAL ANY)
