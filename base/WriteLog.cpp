@@ -20,7 +20,6 @@ int g_fileHandle = 0;
 std::string g_directory;
 mjlog::LineSink g_systemLogSink;
 mjlog::LineSink g_standardOutputSink;
-std::atomic<bool> g_enabled{true};
 
 void SystemLog(const char* text) {
     if (g_systemLogSink) {
@@ -73,8 +72,8 @@ extern "C" void CreateLogFile(char* /*unused*/) {
     }
 }
 
-extern "C" void WriteLog(const char* format, ...) {
-    if (!g_enabled.load(std::memory_order_relaxed)) {
+extern "C" void(WriteLog)(const char* format, ...) {
+    if (!mjlog::IsEnabled()) {
         return;
     }
     CreateLogFile(nullptr);
@@ -100,6 +99,8 @@ extern "C" void WriteLog(const char* format, ...) {
 
 namespace mjlog {
 
+std::atomic<bool> detail::g_enabled{true};
+
 void SetLogDirectory(const std::string& directory) {
     g_directory = directory;
 }
@@ -113,10 +114,7 @@ void SetStandardOutputSink(LineSink sink) {
     g_standardOutputSink = std::move(sink);
 }
 void SetEnabled(bool enabled) {
-    g_enabled.store(enabled, std::memory_order_relaxed);
-}
-bool IsEnabled() {
-    return g_enabled.load(std::memory_order_relaxed);
+    detail::g_enabled.store(enabled, std::memory_order_relaxed);
 }
 
 void ResetForNextRun() {

@@ -2,6 +2,7 @@
 // to the log file of the current run and to standard output.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -33,13 +34,25 @@ void SetStandardOutputSink(LineSink sink);
 
 // Tools switch the whole trace off: WriteLog then drops every line and opens no file.
 void SetEnabled(bool enabled);
-bool IsEnabled();
+
+namespace detail {
+extern std::atomic<bool> g_enabled;
+}
+// Inline, so that a line of a trace that is off costs one load and no call.
+inline bool IsEnabled() {
+    return detail::g_enabled.load(std::memory_order_relaxed);
+}
 
 // Forgets the file handle as if the process had ended, so that the next line starts a
 // new run (deleting and recreating the file). For tests.
 void ResetForNextRun();
 
 }  // namespace mjlog
+
+// Every WriteLog line tests the switch first: with the trace off neither the call is made nor
+// its arguments evaluated. (The function itself keeps its name: a parenthesised name, as in
+// `(WriteLog)(...)`, is not replaced by this macro.)
+#define WriteLog(...) (mjlog::IsEnabled() ? (WriteLog)(__VA_ARGS__) : void())
 
 // WriteLog for lines whose arguments cost work (tile names, hand dumps): the arguments are
 // evaluated only when the trace is on.
