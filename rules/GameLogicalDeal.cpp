@@ -31,22 +31,29 @@ int CGameLogical::OnSceneStatusToPlaying() {
     return 0;
 }
 
+namespace {
+
+// Swaps 400 pairs of wall entries in [base, base + span), each pair drawn as two numbers. The
+// draws are below 2^31, so unsigned arithmetic gives the same entries as the signed one; inlined
+// with the whole wall's constant span, the remainder needs no division.
+inline void SwapDrawnPairs(Random48& random, uint8_t* wall, int base, uint32_t span) {
+    for (int i = 0; i < 400; ++i) {
+        const uint32_t a = base + static_cast<uint32_t>(random.Next()) % span;
+        const uint32_t b = base + static_cast<uint32_t>(random.Next()) % span;
+        const uint8_t kept = wall[a];
+        wall[a] = wall[b];
+        wall[b] = kept;
+    }
+}
+
+}  // namespace
+
 void CGameLogical::WashCard(uint8_t first, uint8_t chair) {
     SeedRandom();
-    for (int i = 0; i < 400; ++i) {
-        int a;
-        int b;
-        if (chair == INVALID_BYTE || first == 0) {
-            a = static_cast<int>(m_random.Next() % ALL_CARD_COUNT);
-            b = static_cast<int>(m_random.Next() % ALL_CARD_COUNT);
-        } else {
-            const int span = ALL_CARD_COUNT - first;
-            a = first + static_cast<int>(m_random.Next() % span);
-            b = first + static_cast<int>(m_random.Next() % span);
-        }
-        const uint8_t kept = m_nCardBuf[a];
-        m_nCardBuf[a] = m_nCardBuf[b];
-        m_nCardBuf[b] = kept;
+    if (chair == INVALID_BYTE || first == 0) {
+        SwapDrawnPairs(m_random, m_nCardBuf, 0, ALL_CARD_COUNT);
+    } else if (first < ALL_CARD_COUNT) {  // a later start leaves nothing to wash
+        SwapDrawnPairs(m_random, m_nCardBuf, first, ALL_CARD_COUNT - first);
     }
     if (chair != INVALID_BYTE && first != 0 && chair != 0 && chair < GAME_PLAYER) {
         for (int i = 0; i < HAND_CARD_COUNT; ++i) {

@@ -9,9 +9,16 @@ class Random48 {
   public:
     // Same as srand48(seedval): the low 32 bits of the seed become the high bits of the state.
     void Seed(long seedval);
-    // Same as lrand48(): a non-negative number below 2^31.
-    long Next();
+    // Same as lrand48(): a non-negative number below 2^31. Inline: the wash draws 800 of them.
+    long Next() {
+        m_state = (kMultiplier * m_state + kIncrement) & kMask48;
+        return static_cast<long>(m_state >> 17);
+    }
 
   private:
+    static constexpr uint64_t kMultiplier = 0x5DEECE66DULL;
+    static constexpr uint64_t kIncrement = 0xB;
+    static constexpr uint64_t kMask48 = (uint64_t{1} << 48) - 1;
+
     uint64_t m_state = 0x1234ABCD330EULL;  // the library's state before any srand48 call
 };
