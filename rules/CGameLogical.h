@@ -64,6 +64,12 @@ class CGameLogical {
     const DING_QUE* GetDingQue() const { return m_DingQue; }
     const uint8_t* GetTableCards(uint8_t chair) const { return m_nTableCards[chair & 3]; }
     uint8_t GetNumTableCards(uint8_t chair) const { return m_nTableCount[chair & 3]; }
+    // Copies of a tile in all four discard piles together.
+    uint8_t GetPileCopies(uint8_t tile) const {
+        return tile < MAX_CARD_CODE ? m_nPileCopies[tile] : uint8_t{0};
+    }
+    // Appends to a chair's discard pile (ignored once it is full) and counts the copy.
+    void AddTableCard(uint8_t chair, uint8_t tile);
     // The three tiles the chair received in the exchange (255s before any pairing).
     const uint8_t* GetExChangeCards(uint8_t chair) const;
     uint8_t* GetHuList(uint8_t chair) { return m_nHuList[chair & 3]; }
@@ -225,6 +231,9 @@ class CGameLogical {
     int32_t m_nScore[GAME_PLAYER];
     GameLogicListener* m_pDesk;
     uint8_t m_nTableCount[GAME_PLAYER];
+    // Per tile code, its copies in m_nTableCards (kept by AddTableCard, so the computer player
+    // does not scan the piles for every tile it weighs).
+    uint8_t m_nPileCopies[MAX_CARD_CODE];
     int32_t m_bDingQueRule;
     uint8_t m_nLastZiMoChair;
     uint8_t m_nBanker;
@@ -254,7 +263,6 @@ class CGameLogical {
     void ClearLastGang();
     void ClearQiangGang();
     void ClearChooseBuf(uint8_t chair);
-    void AddTableCard(uint8_t chair, uint8_t tile);
     // A discard nobody claimed goes to its discarder's pile.
     void FlushPendingDiscard();
     void AddMeld(uint8_t chair, uint8_t kind, uint8_t from, uint8_t tile);

@@ -30,6 +30,7 @@ void CGameLogical::InitData() {
     m_nWinnerCount = 0;
     m_nHuaZhuCount = 0;
     m_nNotTingCount = 0;
+    std::memset(m_nPileCopies, 0, sizeof m_nPileCopies);
     for (int c = 0; c < GAME_PLAYER; ++c) {
         m_bLeft[c] = 0;
         m_nGenCount[c] = 0;

@@ -19,6 +19,9 @@ void CGameLogical::AddTableCard(uint8_t chair, uint8_t tile) {
         return;
     }
     m_nTableCards[chair][m_nTableCount[chair]++] = tile;
+    if (tile < MAX_CARD_CODE) {
+        ++m_nPileCopies[tile];
+    }
 }
 
 void CGameLogical::FlushPendingDiscard() {

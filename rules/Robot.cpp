@@ -299,7 +299,7 @@ void Robot::FindShun(int suit) {
             continue;
         }
         int second = 0;
-        for (int j = i + 1; j <= n && second == 0; ++j) {
+        for (int j = i + 1; j <= n && second == 0 && list[j] <= list[i] + 1; ++j) {
             if (!used[j] && list[j] == list[i] + 1) {
                 second = j;
             }
@@ -307,7 +307,7 @@ void Robot::FindShun(int suit) {
         if (second == 0) {
             continue;
         }
-        for (int k = second + 1; k <= n; ++k) {
+        for (int k = second + 1; k <= n && list[k] <= list[i] + 2; ++k) {
             if (!used[k] && list[k] == list[i] + 2) {
                 used[i] = used[second] = used[k] = 1;
                 break;
@@ -326,7 +326,7 @@ void Robot::FindSanZhang(int suit) {
         }
         int same[2];
         int found = 0;
-        for (int j = i + 1; j <= n && found < 2; ++j) {
+        for (int j = i + 1; j <= n && found < 2 && list[j] == list[i]; ++j) {
             if (!used[j] && list[j] == list[i]) {
                 same[found++] = j;
             }
@@ -347,7 +347,7 @@ void Robot::FindDui(int suit) {
             continue;
         }
         bool partner = false;
-        for (int j = i + 1; j <= n && !partner; ++j) {
+        for (int j = i + 1; j <= n && !partner && list[j] == list[i]; ++j) {
             if (!used[j] && list[j] == list[i]) {
                 level[i] = level[j] = 1;
                 partner = true;
@@ -415,7 +415,7 @@ void Robot::FindXiangJin(int suit) {
         const uint8_t tile = list[j];
         int next = 0;
         int gap = 0;
-        for (int k = j + 1; k <= n; ++k) {
+        for (int k = j + 1; k <= n && list[k] <= tile + 2; ++k) {
             if (!used[k] && next == 0 && list[k] == tile + 1) {
                 next = k;
             }
@@ -476,15 +476,7 @@ void Robot::GetOutCardSelectedContent() {
 }
 
 int Robot::CountInPiles(uint8_t tile) const {
-    int copies = 0;
-    for (uint8_t chair = 0; chair < 4; ++chair) {
-        const uint8_t* pile = m_pLogic->GetTableCards(chair);
-        const int length = m_pLogic->GetNumTableCards(chair);
-        for (int i = 0; i < length; ++i) {
-            copies += pile[i] == tile;
-        }
-    }
-    return copies;
+    return m_pLogic->GetPileCopies(tile);
 }
 
 int Robot::CountInOwnMelds(uint8_t tile) const {

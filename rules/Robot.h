@@ -40,6 +40,8 @@ class Robot {
     uint8_t GetOutCardSelectedIndex(uint8_t tile);
     bool SelectLowestOfSuit(uint8_t suit);
 
+    // Each walks a suit's list, which the engine keeps sorted: a search for a partner stops at
+    // the first tile above the face it wants.
     void FindShun(int suit);
     void FindSanZhang(int suit);
     void FindDui(int suit);

@@ -100,6 +100,26 @@ bool CheckTiles(const CGameLogical& logic, std::string* why) {
     return true;
 }
 
+// The per-tile pile counts the computer player reads agree with the piles themselves.
+bool CheckPileCopies(const CGameLogical& logic, std::string* why) {
+    int copies[MAX_CARD_CODE] = {};
+    for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+        for (int i = 0; i < logic.m_nTableCount[chair]; ++i) {
+            const uint8_t tile = logic.m_nTableCards[chair][i];
+            if (tile < MAX_CARD_CODE) {  // CheckTiles refuses any other entry
+                ++copies[tile];
+            }
+        }
+    }
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        if (logic.GetPileCopies(static_cast<uint8_t>(tile)) != copies[tile]) {
+            return Fail(why, "tile %d: %d copies in the piles, %d counted", tile, copies[tile],
+                        logic.GetPileCopies(static_cast<uint8_t>(tile)));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CheckRoundInvariants(const CGameLogical& logic, std::string* why) {
@@ -117,7 +137,7 @@ bool CheckRoundInvariants(const CGameLogical& logic, std::string* why) {
             return Fail(why, "dealer %d holds no drawn tile", logic.m_nBanker);
         }
     }
-    if (!CheckTiles(logic, why)) {
+    if (!CheckTiles(logic, why) || !CheckPileCopies(logic, why)) {
         return false;
     }
     const uint8_t current = logic.m_nCurrentChair;

@@ -61,7 +61,7 @@ class RobotTest : public ::testing::Test {
             ++stand.meldCount;
         }
         for (uint8_t tile : position.otherPile) {
-            logic.m_nTableCards[1][logic.m_nTableCount[1]++] = tile;
+            logic.AddTableCard(1, tile);
         }
         logic.m_DingQue[kChair] = {uint8_t(position.voidSuit != kNone), position.voidSuit};
         robot.Init(&logic, kChair);
