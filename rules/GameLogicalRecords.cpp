@@ -2,6 +2,11 @@
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
+namespace {
+// Settlement lines most rounds stay within (gangs, wins and the end's fines of four chairs).
+constexpr size_t kSettlementLinesReserved = 32;
+}  // namespace
+
 CGameLogical::CGameLogical()
     : m_nBaseScore(100),
       m_nScore{0, 0, 0, 0},
@@ -14,6 +19,9 @@ CGameLogical::CGameLogical()
     for (EXCHANGE_CARD& exchange : m_ExChange) {
         exchange.partner = INVALID_BYTE;
     }
+    // Room for a busy round's lines at once: the lists are cleared, never shrunk, per round.
+    m_HuFunList.reserve(kSettlementLinesReserved);
+    m_HuFunWins.reserve(kSettlementLinesReserved);
     InitData();
 }
 
@@ -119,6 +127,7 @@ const uint8_t* CGameLogical::GetExChangeCards(uint8_t chair) const {
 }
 
 void CGameLogical::GethuFunList(std::vector<HU_INFO*>& list) const {
+    list.reserve(list.size() + m_HuFunList.size());
     for (const auto& line : m_HuFunList) {
         list.push_back(line.get());
     }

@@ -2,6 +2,23 @@
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 
+namespace {
+
+// Four copies of one tile in one list: the engine keeps its lists sorted, so they stand side by
+// side. Without them FindAnGang has nothing to find.
+bool HoldsFourOfAKind(const PLAYER_DATA& hand) {
+    for (const uint8_t* list : hand.suitList) {
+        for (int i = 1; i + 3 <= list[0] && i + 3 < LIST_SIZE; ++i) {
+            if (list[i] == list[i + 3]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 uint8_t CGameLogical::NextChairInPlay(uint8_t chair) const {
     uint8_t next = chair;
     for (int step = 0; step < GAME_PLAYER; ++step) {
@@ -75,7 +92,7 @@ bool CGameLogical::DealCard(uint8_t chair) {
 
     InsertToHand(chair, tile);
     m_GangMine.clear();
-    if (FindAnGang(chair)) {
+    if (HoldsFourOfAKind(hand) && FindAnGang(chair)) {
         WriteLog("DealCard FindAnGang");
         hand.state = PS_CHOOSING;
         m_nChooseBuf[chair][OPT_PENG] = 1;
@@ -157,13 +174,15 @@ void CGameLogical::HandleOutCard(uint8_t chair, uint8_t position) {
             continue;
         }
         claimer.claimFlag = 0;
-        if (FindPeng(other)) {
+        // Both claims need two copies in hand; most discards find fewer.
+        const bool holdsTwo = CountInHand(other, tile) >= 2;
+        if (holdsTwo && FindPeng(other)) {
             WriteLog("player %d FindPeng", other);
             claimer.claimFlag = 1;
             m_nChooseBuf[other][OPT_PENG] = 1;
             claimer.state = PS_CHOOSING;
         }
-        if (FindMingGangCome(other)) {
+        if (holdsTwo && FindMingGangCome(other)) {
             WriteLog("player %d FindMingGangCome", other);
             claimer.claimFlag = 1;
             m_nChooseBuf[other][OPT_GANG] = 1;

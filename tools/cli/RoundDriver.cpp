@@ -79,6 +79,7 @@ class Table {
         }
         std::vector<HU_INFO*> lines;
         m_logic.GethuFunList(lines);
+        m_outcome.lines.reserve(lines.size());
         for (const HU_INFO* line : lines) {
             m_outcome.lines.push_back(
                 {line->chair, line->otherChair, line->GetMoney(), line->fan,
