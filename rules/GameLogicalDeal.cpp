@@ -35,15 +35,21 @@ namespace {
 
 // Swaps 400 pairs of wall entries in [base, base + span), each pair drawn as two numbers. The
 // draws are below 2^31, so unsigned arithmetic gives the same entries as the signed one; inlined
-// with the whole wall's constant span, the remainder needs no division.
+// with the whole wall's constant span, the remainder needs no division. The generator works on a
+// local copy: the wall's byte stores could otherwise alias its state and force it through memory.
 inline void SwapDrawnPairs(Random48& random, uint8_t* wall, int base, uint32_t span) {
+    Random48 local = random;
     for (int i = 0; i < 400; ++i) {
-        const uint32_t a = base + static_cast<uint32_t>(random.Next()) % span;
-        const uint32_t b = base + static_cast<uint32_t>(random.Next()) % span;
+        uint32_t first = 0;
+        uint32_t second = 0;
+        local.NextTwo(first, second);
+        const uint32_t a = base + first % span;
+        const uint32_t b = base + second % span;
         const uint8_t kept = wall[a];
         wall[a] = wall[b];
         wall[b] = kept;
     }
+    random = local;
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ bool CGameLogical::Is258(uint8_t nCard) {
     return nCard < MAX_CARD_CODE && (rest == 2 || rest == 5 || rest == 8);
 }
 
+// Lists are sorted, so both edits walk and shift in one pass; written this way the few bytes
+// move in place rather than through a call to memmove.
 int CGameLogical::ListInsert(uint8_t* list, uint8_t tile) {
     const int count = list[0];
     if (count >= LIST_MAX_TILES) {
@@ -80,14 +82,9 @@ int CGameLogical::ListInsert(uint8_t* list, uint8_t tile) {
         return 0;
     }
     int position = count + 1;
-    for (int i = 1; i <= count; ++i) {
-        if (list[i] > tile) {
-            position = i;
-            break;
-        }
-    }
-    for (int i = count; i >= position; --i) {
-        list[i + 1] = list[i];
+    while (position > 1 && list[position - 1] > tile) {
+        list[position] = list[position - 1];
+        --position;
     }
     list[position] = tile;
     list[0] = static_cast<uint8_t>(count + 1);
@@ -100,18 +97,24 @@ bool CGameLogical::ListDelete(uint8_t* list, uint8_t tile) {
         WriteLog("buffer len cant be 0");
         return false;
     }
-    for (int i = 1; i <= count; ++i) {
-        if (list[i] == tile) {
-            for (int j = i; j < count; ++j) {
-                list[j] = list[j + 1];
-            }
-            list[count] = INVALID_BYTE;
-            list[0] = static_cast<uint8_t>(count - 1);
-            return true;
+    if (count > LIST_MAX_TILES) {
+        WriteLog("list count %d out of range, tile %d not deleted", count, tile);
+        return false;
+    }
+    bool found = false;
+    for (int i = 1; i < count; ++i) {
+        found = found || list[i] == tile;
+        if (found) {
+            list[i] = list[i + 1];
         }
     }
-    WriteLog("Cant fine the card when delete card\n");
-    return false;
+    if (!found && list[count] != tile) {
+        WriteLog("Cant fine the card when delete card\n");
+        return false;
+    }
+    list[count] = INVALID_BYTE;
+    list[0] = static_cast<uint8_t>(count - 1);
+    return true;
 }
 
 int CGameLogical::ListFind(const uint8_t* list, uint8_t tile) {

@@ -65,6 +65,44 @@ TEST(TileList, InsertKeepsOrderAndDeleteRestoresIt) {
               (std::vector<uint8_t>{0, 1, 2, 2, 7, 9, 26}));
 }
 
+TEST(TileList, DeleteTakesOneCopyWhereverItStands) {
+    struct Case {
+        const char* list;
+        const char* tile;
+        bool deleted;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"1233w", "1w", true, "233w"},
+        {"1233w", "3w", true, "123w"},
+        {"1239w", "9w", true, "123w"},
+        {"5w", "5w", true, ""},
+        {"1233w", "4w", false, "1233w"},
+        {"11112222333344w", "4w", true, "1111222233334w"},
+        {"11112222333344w", "1w", true, "1112222333344w"},
+    };
+    mjlog::SetEnabled(false);
+    for (const Case& c : cases) {
+        uint8_t list[LIST_SIZE];
+        uint8_t left[LIST_SIZE];
+        ListOf(c.list, list);
+        const uint8_t count = ListOf(c.left, left);
+        EXPECT_EQ(CGameLogical::ListDelete(list, Tiles(c.tile)[0]), c.deleted) << c.list << c.tile;
+        EXPECT_EQ((std::vector<uint8_t>(list, list + count + 1)),
+                  (std::vector<uint8_t>(left, left + count + 1)))
+            << c.list << " less " << c.tile;
+        if (c.deleted) {
+            EXPECT_EQ(list[count + 1], INVALID_BYTE) << c.list << c.tile;
+        }
+    }
+    // A count past the list's room is refused, not followed past the end.
+    uint8_t corrupt[LIST_SIZE];
+    ListOf("123w", corrupt);
+    corrupt[0] = 200;
+    EXPECT_FALSE(CGameLogical::ListDelete(corrupt, Tiles("1w")[0]));
+    mjlog::SetEnabled(true);
+}
+
 TEST(TileList, ShapeTests) {
     struct Case {
         const char* tiles;

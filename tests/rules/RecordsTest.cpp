@@ -101,3 +101,21 @@ TEST(Random48, SameSequenceAsTheCLibrary) {
         }
     }
 }
+
+TEST(Random48, TwoAtOnceFollowTheSameSequence) {
+    for (long seed : {0L, 1L, 1766496000L, -7L, 0x7FFFFFFFL}) {
+        SCOPED_TRACE(seed);
+        Random48 pairs;
+        pairs.Seed(seed);
+        srand48(seed);
+        for (int i = 0; i < 200; ++i) {
+            uint32_t first = 0;
+            uint32_t second = 0;
+            pairs.NextTwo(first, second);
+            ASSERT_EQ(first, lrand48());
+            ASSERT_EQ(second, lrand48());
+        }
+        // The state after the pairs goes on as the library's does.
+        ASSERT_EQ(pairs.Next(), lrand48());
+    }
+}
