@@ -228,6 +228,42 @@ TEST_F(DeskAutoPlay, TapsOnTheButtonsOrTheHandHandControlBackAndCancelThePending
     EXPECT_NE(desk->myCards()->getSelected(), nullptr);
 }
 
+TEST_F(DeskAutoPlay, RapidTapsOnTheButtonLeaveWhatTheLastSaysAndTheDelayRunsFromIt) {
+    GameDesk* desk = openTable(MODE_BLOOD_FIGHT, 11);
+    ASSERT_NE(desk, nullptr);
+    CGameLogical& logic = desk->logic();
+    m_bot.advance(1.1);
+    desk->setAutoPlay(true);
+    const auto discarding = [&] {
+        return desk->deskState() == DS_DISCARD && logic.m_nCurrentChair == 0 &&
+               desk->humanTurnOpen();
+    };
+    // Each case taps on a discard of the human's that auto-play has had pending for 0.4 s: an
+    // even count leaves it on with the move due a whole delay after the last tap, an odd count
+    // leaves the turn to the human.
+    for (const int taps : {2, 3, 6, 7}) {
+        SCOPED_TRACE(testing::Message() << taps << " taps");
+        ASSERT_TRUE(waitFor(discarding, 200));
+        m_bot.advance(0.4);
+        for (int tap = 0; tap < taps; ++tap) {
+            ASSERT_TRUE(tapNode(desk->autoPlayView()->button()));
+        }
+        const bool on = taps % 2 == 0;
+        EXPECT_EQ(desk->autoPlay(), on);
+        EXPECT_EQ(desk->autoPlayView()->banner()->isVisible(), on);
+        EXPECT_EQ(caption(desk), on ? Node_AutoPlay::kOnCaption : Node_AutoPlay::kOffCaption);
+        if (!on) {
+            m_bot.advance(2);
+            EXPECT_TRUE(discarding()) << "moved for a human in control";
+            ASSERT_TRUE(tapNode(desk->autoPlayView()->button()));
+        }
+        const double lastTap = Now();
+        ASSERT_TRUE(waitFor([&] { return !discarding(); }, 3));
+        EXPECT_GE(Now() - lastTap, GameDesk::kAutoPlayDelay - 0.05);
+        EXPECT_LE(Now() - lastTap, GameDesk::kAutoPlayDelay + 0.1);
+    }
+}
+
 TEST_F(DeskAutoPlay, TakingOverDuringAClaimBringsTheMenuBack) {
     // The first offer the human gets while auto-play is on, in the first round that has one.
     for (uint64_t seed = 1; seed <= 6; ++seed) {
