@@ -5,10 +5,29 @@
 #include "rules/SuitShapes.h"
 
 void CGameLogical::InsertToHand(uint8_t chair, uint8_t tile) {
-    ListInsert(m_PlayerData[chair].suitList[tile / 9], tile);
+    if (tile / 9 >= SUIT_LIST_COUNT) {
+        WriteLog("InsertToHand: no list for tile %d", tile);
+        return;
+    }
+    uint8_t* list = m_PlayerData[chair].suitList[tile / 9];
+    if (tile >= MAX_CARD_CODE) {
+        ListInsert(list, tile);
+        return;
+    }
+    // A draw or a claim adds to the holding the ting list was built from: its shape is known.
+    SuitTingPart& part = m_tingParts[chair][tile / 9];
+    const bool followed = part.Holds(list);
+    ListInsert(list, tile);
+    if (followed) {
+        part.NoteAdded(list, tile % 9);
+    }
 }
 
 bool CGameLogical::DeleteFromHand(uint8_t chair, uint8_t tile) {
+    if (tile / 9 >= SUIT_LIST_COUNT) {
+        WriteLog("DeleteFromHand: no list for tile %d", tile);
+        return false;
+    }
     return ListDelete(m_PlayerData[chair].suitList[tile / 9], tile);
 }
 
@@ -229,8 +248,8 @@ namespace {
 
 // The order of the tests decides the type. The last three tests are asked only when needed.
 template <typename YaoJiu, typename PengPeng, typename Jiang>
-uint8_t HuTypeOf(bool standard, bool sevenPairs, bool oneSuit, uint8_t& genCount, YaoJiu yaoJiuOf,
-                 PengPeng pengPengOf, Jiang all258Of) {
+constexpr uint8_t HuTypeOf(bool standard, bool sevenPairs, bool oneSuit, uint8_t& genCount,
+                           YaoJiu yaoJiuOf, PengPeng pengPengOf, Jiang all258Of) {
     if (sevenPairs) {
         if (genCount == 0) {
             return oneSuit ? HU_QINGQIDUI : HU_QIDUI;
@@ -261,6 +280,142 @@ uint8_t HuTypeOf(bool standard, bool sevenPairs, bool oneSuit, uint8_t& genCount
     return yaoJiu ? HU_YAOJIU : HU_PING;
 }
 
+// HuTypeOf for every set of answers, by a bit per answer: the hand type of tables.
+constexpr unsigned kStandard = 1 << 0;
+constexpr unsigned kTripletsOnly = 1 << 1;
+constexpr unsigned kSevenPairs = 1 << 2;
+constexpr unsigned kYaoJiuHand = 1 << 3;
+constexpr unsigned kAll258Hand = 1 << 4;
+constexpr unsigned kOneSuit = 1 << 5;
+constexpr unsigned kAnyGen = 1 << 6;
+constexpr unsigned kAnswerSets = 1 << 7;
+
+struct TypeByAnswers {
+    uint8_t type[kAnswerSets] = {};
+
+    constexpr TypeByAnswers() {
+        for (unsigned answers = 0; answers < kAnswerSets; ++answers) {
+            auto yes = [answers](unsigned bit) { return [=] { return (answers & bit) != 0; }; };
+            uint8_t gens = (answers & kAnyGen) != 0 ? 1 : 0;
+            type[answers] = HuTypeOf((answers & kStandard) != 0, (answers & kSevenPairs) != 0,
+                                     (answers & kOneSuit) != 0, gens, yes(kYaoJiuHand),
+                                     yes(kTripletsOnly), yes(kAll258Hand));
+        }
+    }
+};
+
+constexpr TypeByAnswers kTypeByAnswers;
+
+// What one meld leaves of MeldOutline::allows, by whether it is a sequence and its tile.
+struct MeldAllows {
+    uint16_t of[2][MAX_CARD_CODE];
+};
+
+MeldAllows MakeMeldAllows() {
+    using suitshapes::SuitShape;
+    auto unless = [](bool fits, uint16_t bit) {
+        return static_cast<uint16_t>(fits ? 0xFFFF : ~bit);
+    };
+    MeldAllows made{};
+    for (int shun = 0; shun < 2; ++shun) {
+        for (uint8_t tile = 0; tile < MAX_CARD_CODE; ++tile) {
+            const bool yaoJiu = shun ? CGameLogical::IsYaoQi(tile) : CGameLogical::IsYaoJiu(tile);
+            made.of[shun][tile] = static_cast<uint16_t>(
+                unless(false, SuitShape::kPairs) & unless(!shun, SuitShape::kTriplets) &
+                unless(yaoJiu, SuitShape::kYaoJiu) &
+                unless(CGameLogical::Is258(tile), SuitShape::kAll258));
+        }
+    }
+    return made;
+}
+
+const MeldAllows kMeldAllows = MakeMeldAllows();
+
+// The helpers below make up JudgeHu of a hand within the tables, written out here so that
+// they fold into one function there.
+
+inline bool OutlineOf(const STAND_CARD& melds, MeldOutline* outline) {
+    MeldOutline found;
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        const uint8_t tile = melds.meldCard[m];
+        if (tile >= MAX_CARD_CODE) {
+            return false;
+        }
+        found.suits = static_cast<uint8_t>(found.suits | 1 << (tile / 9));
+        found.allows &= kMeldAllows.of[melds.meldKind[m] == MELD_SHUN][tile];
+    }
+    *outline = found;
+    return true;
+}
+
+// A suit whose list is the one its ting part followed last, or that with the tile added
+// since, takes the part's shape; any other is looked up from its list.
+inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
+                     suitshapes::SuitShape shapes[3], uint8_t* listSuits) {
+    if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0) {
+        return false;
+    }
+    uint8_t suits = 0;
+    for (int s = 0; s < 3; ++s) {
+        const uint8_t* list = hand.suitList[s];
+        if (parts[s].Holds(list)) {
+            shapes[s] = parts[s].Held();
+        } else if (parts[s].HoldsAdded(list)) {
+            shapes[s] = parts[s].Added();
+        } else if (!suitshapes::ShapeOfSuitList(list, s, &shapes[s])) {
+            return false;
+        }
+        suits = static_cast<uint8_t>(suits | (list[0] != 0) << s);
+    }
+    *listSuits = suits;
+    return true;
+}
+
+// JudgeHuTypeByLists of a hand of these shapes, gen count and pair included.
+inline uint8_t TypeOf(const suitshapes::SuitShape shapes[3], const MeldOutline& melds,
+                      uint8_t listSuits, uint8_t* genCount, uint8_t* jiang) {
+    using suitshapes::SuitShape;
+    const unsigned w0 = shapes[0].Bits();
+    const unsigned w1 = shapes[1].Bits();
+    const unsigned w2 = shapes[2].Bits();
+    // The tests that must hold in every suit (and that the melds allow), and the pair that
+    // must lie in exactly one suit: Judge32's and JudgePengPengHu's results add up to 6 when
+    // every list answers 1 but one, which answers 2 (the empty lists 3 and 4 count one each).
+    const unsigned all = w0 & w1 & w2 & melds.allows;
+    const unsigned justOne = (w0 ^ w1 ^ w2) & ~((w0 & w1) | (w2 & (w0 | w1)));
+    const bool standard = (all & SuitShape::kSets) != 0 && (justOne & SuitShape::kSetsAndPair) != 0;
+    const bool triplets =
+        (all & SuitShape::kTriplets) != 0 && (justOne & SuitShape::kTripletsAndPair) != 0;
+    const unsigned gens = (w0 >> SuitShape::kGensShift) + (w1 >> SuitShape::kGensShift) +
+                          (w2 >> SuitShape::kGensShift);
+    // As JudgeQingYiSe: the melds and the held tiles share one suit.
+    const unsigned suits = melds.suits | listSuits;
+    const unsigned answers = (standard ? kStandard : 0) | (triplets ? kTripletsOnly : 0) |
+                             ((all & SuitShape::kPairs) != 0 ? kSevenPairs : 0) |
+                             ((all & SuitShape::kYaoJiu) != 0 ? kYaoJiuHand : 0) |
+                             ((all & SuitShape::kAll258) != 0 ? kAll258Hand : 0) |
+                             ((suits & (suits - 1)) == 0 ? kOneSuit : 0) |
+                             (gens != 0 ? kAnyGen : 0);
+    // The four tiles that make a dragon of seven pairs are not also counted as a gen.
+    const bool dragon = (answers & (kSevenPairs | kAnyGen)) == (kSevenPairs | kAnyGen);
+    *genCount = static_cast<uint8_t>(gens - dragon);
+    // Judge32's pair is that of the first list with one, here the one suit with a pair.
+    *jiang = INVALID_BYTE;
+    if (standard) {
+        const int pairSuit = (w0 & SuitShape::kSetsAndPair) != 0   ? 0
+                             : (w1 & SuitShape::kSetsAndPair) != 0 ? 1
+                                                                   : 2;
+        *jiang = static_cast<uint8_t>(pairSuit * 9 + shapes[pairSuit].PairFace());
+    }
+    return kTypeByAnswers.type[answers];
+}
+
+// As JudgeQueYimen and JudgeHuaZhu, for a hand within the tables.
+inline bool HuaZhuOf(const MeldOutline& melds, uint8_t listSuits, bool voidRule, uint8_t voidSuit) {
+    return (melds.suits | listSuits) == 7 ||
+           (voidRule && voidSuit < 3 && ((listSuits >> voidSuit) & 1));
+}
+
 }  // namespace
 
 uint8_t CGameLogical::JudgeHuTypeByLists(uint8_t chair) {
@@ -273,88 +428,23 @@ uint8_t CGameLogical::JudgeHuTypeByLists(uint8_t chair) {
         [&] { return JudgePengPengHu(chair); }, [&] { return Judge258(chair); });
 }
 
-bool CGameLogical::OutlineMelds(uint8_t chair, MeldOutline* outline) const {
-    const STAND_CARD& melds = m_StandCard[chair];
-    MeldOutline found;
-    found.none = melds.meldCount == 0;
-    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-        const uint8_t tile = melds.meldCard[m];
-        if (tile >= MAX_CARD_CODE) {
-            return false;
-        }
-        const bool shun = melds.meldKind[m] == MELD_SHUN;
-        found.suits = static_cast<uint8_t>(found.suits | 1 << (tile / 9));
-        found.anyShun = found.anyShun || shun;
-        found.yaoJiu = found.yaoJiu && (shun ? IsYaoQi(tile) : IsYaoJiu(tile));
-        found.all258 = found.all258 && Is258(tile);
-    }
-    *outline = found;
-    return true;
+bool CGameLogical::OutlineMelds(uint8_t chair, MeldOutline* melds) const {
+    return OutlineOf(m_StandCard[chair], melds);
 }
 
 bool CGameLogical::ShapesOfHand(uint8_t chair, MeldOutline* melds, uint8_t* listSuits,
                                 suitshapes::SuitShape shapes[3]) const {
-    const PLAYER_DATA& hand = m_PlayerData[chair];
-    if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0 || !OutlineMelds(chair, melds)) {
-        return false;
-    }
-    *listSuits = 0;
-    for (int s = 0; s < 3; ++s) {
-        const uint8_t* list = hand.suitList[s];
-        const SuitTingPart& part = m_tingParts[chair][s];
-        suitshapes::SuitKey key = 0;
-        if (part.Holds(list)) {
-            shapes[s] = part.Held();
-        } else if (suitshapes::KeyOf(list, &key)) {
-            shapes[s] = part.ShapeOf(key);
-        } else {
-            return false;
-        }
-        *listSuits = static_cast<uint8_t>(*listSuits | (list[0] != 0) << s);
-    }
-    return true;
+    return OutlineOf(m_StandCard[chair], melds) &&
+           ShapesOf(m_PlayerData[chair], m_tingParts[chair], shapes, listSuits);
 }
 
-// As JudgeQueYimen and JudgeHuaZhu, for a hand within the tables.
 bool CGameLogical::IsHuaZhuOf(uint8_t chair, const MeldOutline& melds, uint8_t listSuits) const {
-    if ((melds.suits | listSuits) == 7) {
-        return true;
-    }
-    const uint8_t voidSuit = m_DingQue[chair].suit;
-    return m_bDingQueRule && voidSuit < 3 && ((listSuits >> voidSuit) & 1);
+    return HuaZhuOf(melds, listSuits, m_bDingQueRule != 0, m_DingQue[chair].suit);
 }
 
 uint8_t CGameLogical::HuTypeOfShapes(uint8_t chair, const MeldOutline& melds, uint8_t listSuits,
                                      const suitshapes::SuitShape shapes[3]) {
-    auto all = [shapes](auto test) {
-        return test(shapes[0]) && test(shapes[1]) && test(shapes[2]);
-    };
-    m_nGenCount[chair] =
-        static_cast<uint8_t>(shapes[0].Gens() + shapes[1].Gens() + shapes[2].Gens());
-    // As Judge32: the empty lists 3 and 4 count one each and the results must add up to 6.
-    m_nJiang[chair] = INVALID_BYTE;
-    const bool standard = all([](auto shape) { return shape.Normal() != 0; }) &&
-                          shapes[0].Normal() + shapes[1].Normal() + shapes[2].Normal() == 4;
-    if (standard) {
-        for (int s = 0; s < 3; ++s) {
-            if (shapes[s].Normal() == 2) {
-                m_nJiang[chair] = static_cast<uint8_t>(s * 9 + shapes[s].PairFace());
-                break;
-            }
-        }
-    }
-    const bool sevenPairs = melds.none && all([](auto shape) { return shape.Pairs(); });
-    // As JudgeQingYiSe: the melds and the held tiles share one suit.
-    const unsigned suits = melds.suits | listSuits;
-    const bool oneSuit = (suits & (suits - 1)) == 0;
-    return HuTypeOf(
-        standard, sevenPairs, oneSuit, m_nGenCount[chair],
-        [&] { return melds.yaoJiu && all([](auto shape) { return shape.YaoJiu(); }); },
-        [&] {
-            return !melds.anyShun && all([](auto shape) { return shape.PengPeng() != 0; }) &&
-                   shapes[0].PengPeng() + shapes[1].PengPeng() + shapes[2].PengPeng() == 4;
-        },
-        [&] { return melds.all258 && all([](auto shape) { return shape.All258(); }); });
+    return TypeOf(shapes, melds, listSuits, &m_nGenCount[chair], &m_nJiang[chair]);
 }
 
 uint8_t CGameLogical::JudgeHuType(uint8_t chair) {
@@ -381,11 +471,15 @@ bool CGameLogical::JudgeHu(uint8_t chair) {
     MeldOutline melds;
     uint8_t listSuits = 0;
     suitshapes::SuitShape shapes[3];
-    if (!ShapesOfHand(chair, &melds, &listSuits, shapes)) {
+    if (!OutlineOf(m_StandCard[chair], &melds) ||
+        !ShapesOf(m_PlayerData[chair], m_tingParts[chair], shapes, &listSuits)) {
         return !JudgeHuaZhu(chair) && RecordWin(chair, JudgeHuTypeByLists(chair));
     }
-    return !IsHuaZhuOf(chair, melds, listSuits) &&
-           RecordWin(chair, HuTypeOfShapes(chair, melds, listSuits, shapes));
+    if (HuaZhuOf(melds, listSuits, m_bDingQueRule != 0, m_DingQue[chair].suit)) {
+        return false;
+    }
+    const uint8_t type = TypeOf(shapes, melds, listSuits, &m_nGenCount[chair], &m_nJiang[chair]);
+    return type != 0 && RecordWin(chair, type);
 }
 
 bool CGameLogical::RecordWin(uint8_t chair, uint8_t type) {

@@ -49,9 +49,11 @@ void CGameLogical::FindTingWins(uint8_t chair, TingWins& wins) {
         // A flower pig with any tile of this suit: JudgeHu stops before the hand type.
         const bool huaZhu = IsHuaZhuOf(chair, melds, suitsWith);
         const int setsNeeded = a.Normal() != 0 && b.Normal() != 0 ? 4 - a.Normal() - b.Normal() : 0;
-        const uint16_t mayComplete = huaZhu ? 0
-                                            : parts[s].FacesThatMayComplete(
-                                                  setsNeeded, melds.none && a.Pairs() && b.Pairs());
+        const uint16_t mayComplete =
+            huaZhu ? 0
+                   : parts[s].FacesThatMayComplete(
+                         setsNeeded, (melds.allows & suitshapes::SuitShape::kPairs) != 0 &&
+                                         a.Pairs() && b.Pairs());
         const uint16_t outsideTables = static_cast<uint16_t>(~parts[s].AddableFaces() & 0x1FF);
         for (unsigned faces = mayComplete | outsideTables; faces != 0; faces &= faces - 1) {
             const int face = std::countr_zero(faces);

@@ -11,11 +11,17 @@ namespace {
 constexpr int kFaces = 9;
 constexpr int kMaxCopies = 4;
 
-// Holdings are numbered in lexicographic order of their nine counts. kRankStep[face][room][c]
-// is how many holdings come before those that hold c of this face, among those that agree on
-// the faces before it and leave `room` tiles for this face and the ones after it.
+// Holdings are numbered in lexicographic order of their nine counts. step[face][room][c] is
+// how many holdings come before those that hold c of this face, among those that agree on the
+// faces before it and leave `room` tiles for this face and the ones after it.
+//
+// A holding's rank is the sum of those steps over the faces. Held as a sorted list, the k-th
+// copy of a face (k from 0) adds completions[face + 1][room - k], and room - k is 14 less the
+// tiles before that copy: each tile's part depends only on its face and its place in the
+// list, which byPlace[place][face] holds (0 for faces 9-15, which only a rejected list has).
 struct Ranking {
     int step[kFaces][LIST_MAX_TILES + 1][kMaxCopies + 1] = {};
+    int byPlace[LIST_MAX_TILES][16] = {};
 
     constexpr Ranking() {
         // completions[f][r]: ways to hold faces f..8 with at most r tiles.
@@ -36,6 +42,9 @@ struct Ranking {
                 for (int c = 1; c <= kMaxCopies && c <= r; ++c) {
                     step[f][r][c] = step[f][r][c - 1] + completions[f + 1][r - (c - 1)];
                 }
+            }
+            for (int place = 0; place < LIST_MAX_TILES; ++place) {
+                byPlace[place][f] = completions[f + 1][LIST_MAX_TILES - place];
             }
         }
     }
@@ -61,11 +70,20 @@ constexpr Ranking kRanking;
 // entry store the same value.
 std::atomic<uint16_t> g_shapes[kSuitHoldings];
 
+SuitShape Known(int rank) {
+    return SuitShape::FromBits(g_shapes[rank].load(std::memory_order_relaxed));
+}
+
+SuitShape Learn(int rank, const uint8_t* list) {
+    const SuitShape shape = SuitShape::OfList(list);
+    g_shapes[rank].store(shape.Bits(), std::memory_order_relaxed);
+    return shape;
+}
+
 SuitShape ShapeAt(int rank, SuitKey key) {
-    std::atomic<uint16_t>& entry = g_shapes[rank];
-    const uint16_t known = entry.load(std::memory_order_relaxed);
-    if (known != 0) {
-        return SuitShape::FromBits(known);
+    const SuitShape known = Known(rank);
+    if (known.Bits() != 0) {
+        return known;
     }
     uint8_t list[LIST_SIZE] = {};
     for (int f = 0; f < kFaces; ++f) {
@@ -73,9 +91,7 @@ SuitShape ShapeAt(int rank, SuitKey key) {
             list[++list[0]] = static_cast<uint8_t>(f);
         }
     }
-    const SuitShape shape = SuitShape::OfList(list);
-    entry.store(shape.Bits(), std::memory_order_relaxed);
-    return shape;
+    return Learn(rank, list);
 }
 
 // One more tile of face f leaves the ranks of the faces before f as they are, moves f's
@@ -123,12 +139,12 @@ SuitShape SuitShape::OfList(const uint8_t* list) {
         all258 = all258 && CGameLogical::Is258(list[i]);
     }
     const int gens = CGameLogical::ListGenCount(list);
-    SuitShape shape;
-    shape.m_bits =
-        static_cast<uint16_t>(normal | (normal == 2 ? pair % 9 : 15) << 2 | pengPeng << 6 |
-                              int(CGameLogical::ListJudgeDui(list)) << 8 | int(yaoJiu) << 9 |
-                              int(all258) << 10 | gens << 11);
-    return shape;
+    auto bit = [](bool yes, uint16_t flag) { return yes ? flag : uint16_t{0}; };
+    return FromBits(static_cast<uint16_t>(
+        bit(normal != 0, kSets) | bit(normal == 2, kSetsAndPair) | bit(pengPeng != 0, kTriplets) |
+        bit(pengPeng == 2, kTripletsAndPair) | bit(CGameLogical::ListJudgeDui(list), kPairs) |
+        bit(yaoJiu, kYaoJiu) | bit(all258, kAll258) | bit(list[0] != 0, kHoldsTiles) |
+        (normal == 2 ? pair % 9 : 0) << kPairFaceShift | gens << kGensShift));
 }
 
 bool KeyOf(const uint8_t* list, SuitKey* key) {
@@ -166,13 +182,36 @@ uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFac
     return Around(key, tiles, held, withFace);
 }
 
-bool LookUp(const uint8_t* list, SuitShape* shape) {
-    SuitKey key = 0;
-    if (!KeyOf(list, &key)) {
+bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
+    const int n = list[0];
+    if (n > LIST_MAX_TILES) {
         return false;
     }
-    *shape = ShapeOf(key);
+    const unsigned suitStart = static_cast<unsigned>(suit) * kFaces;
+    // Every tile must be of the suit, no lower than the one before and, sorted, differ from
+    // the one four places back (a fifth copy). The faults are gathered without branches.
+    unsigned previous = suitStart;
+    bool outside = false;
+    int rank = 0;
+    for (int i = 1; i <= n; ++i) {
+        const unsigned tile = list[i];
+        const unsigned face = tile - suitStart;
+        outside |=
+            face >= kFaces || tile < previous || (i > kMaxCopies && list[i - kMaxCopies] == tile);
+        rank += kRanking.byPlace[i - 1][face & 15];
+        previous = tile;
+    }
+    if (outside) {
+        return false;
+    }
+    const SuitShape known = Known(rank);
+    *shape = known.Bits() != 0 ? known : Learn(rank, list);
     return true;
+}
+
+bool LookUp(const uint8_t* list, SuitShape* shape) {
+    return list[0] == 0 ? ShapeOfSuitList(list, 0, shape)
+                        : list[1] < MAX_CARD_CODE && ShapeOfSuitList(list, list[1] / kFaces, shape);
 }
 
 int TableBytes() {

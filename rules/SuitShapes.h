@@ -8,9 +8,31 @@
 
 namespace suitshapes {
 
-// The list tests' answers for one suit, packed into 16 bits.
+// The list tests' answers for one suit, one bit per yes-or-no answer so that the words of the
+// three suits combine with bit operations: a bit set in all three words holds for the whole
+// hand, a bit set in exactly one of them names the suit of the pair.
 class SuitShape {
   public:
+    // ListJudgeNormal32 is not 0 (sets, with at most one pair) / is 2 (sets and one pair).
+    static constexpr uint16_t kSets = 1 << 0;
+    static constexpr uint16_t kSetsAndPair = 1 << 1;
+    // ListJudgePengPeng is not 0 (triplets, with at most one pair) / is 2.
+    static constexpr uint16_t kTriplets = 1 << 2;
+    static constexpr uint16_t kTripletsAndPair = 1 << 3;
+    // ListJudgeDui: pairs only.
+    static constexpr uint16_t kPairs = 1 << 4;
+    // No 4, 5 or 6 and ListJudgeYaoJiu holds.
+    static constexpr uint16_t kYaoJiu = 1 << 5;
+    // Every tile is a 2, a 5 or an 8.
+    static constexpr uint16_t kAll258 = 1 << 6;
+    // At least one tile (the empty holding has kSets instead, so no word is 0).
+    static constexpr uint16_t kHoldsTiles = 1 << 7;
+    // Face 0-8 of the pair ListJudgeNormal32 reports, when kSetsAndPair is set.
+    static constexpr int kPairFaceShift = 8;
+    // Gen: faces held four times, as JudgeGen counts them (0-3), in the top bits, so that the
+    // three suits' counts add up as the words shifted down.
+    static constexpr int kGensShift = 12;
+
     SuitShape() = default;
     // Built from the list tests on a sorted list of tiles of one suit.
     static SuitShape OfList(const uint8_t* list);
@@ -19,24 +41,20 @@ class SuitShape {
         shape.m_bits = bits;
         return shape;
     }
-    // Never 0 for a shape built by OfList (the pair field is 15 when there is no pair), so 0
-    // marks a holding not yet worked out.
+    // Never 0 for a shape built by OfList, so 0 marks a holding not yet worked out.
     uint16_t Bits() const { return m_bits; }
 
     // ListJudgeNormal32: 0 no decomposition, 1 sets only, 2 sets and one pair.
-    int Normal() const { return m_bits & 3; }
-    // Face index 0-8 of the pair ListJudgeNormal32 reports, when Normal() is 2.
-    int PairFace() const { return (m_bits >> 2) & 15; }
+    int Normal() const { return (m_bits & kSets) + ((m_bits & kSetsAndPair) >> 1); }
+    int PairFace() const { return (m_bits >> kPairFaceShift) & 15; }
     // ListJudgePengPeng: 0, 1 (triplets only) or 2 (triplets and one pair).
-    int PengPeng() const { return (m_bits >> 6) & 3; }
-    // ListJudgeDui: pairs only.
-    bool Pairs() const { return (m_bits >> 8) & 1; }
-    // No 4, 5 or 6 and ListJudgeYaoJiu holds.
-    bool YaoJiu() const { return (m_bits >> 9) & 1; }
-    // Every tile is a 2, a 5 or an 8.
-    bool All258() const { return (m_bits >> 10) & 1; }
-    // Gen: faces held four times, as JudgeGen counts them.
-    int Gens() const { return (m_bits >> 11) & 7; }
+    int PengPeng() const {
+        return ((m_bits & kTriplets) >> 2) + ((m_bits & kTripletsAndPair) >> 3);
+    }
+    bool Pairs() const { return (m_bits & kPairs) != 0; }
+    bool YaoJiu() const { return (m_bits & kYaoJiu) != 0; }
+    bool All258() const { return (m_bits & kAll258) != 0; }
+    int Gens() const { return m_bits >> kGensShift; }
 
   private:
     uint16_t m_bits = 0;
@@ -64,7 +82,10 @@ SuitShape ShapeOf(SuitKey key);
 // face, worked out in one pass; returns a bit per face whose extra tile stays within the
 // tables (the other entries of withFace are left as they were).
 uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[9]);
-// KeyOf and ShapeOf together.
+// The shape of a sorted list of tiles of suit `suit` (0-2) in one walk over the list, or
+// false when the list lies outside the tables (as KeyOf, or a tile of another suit).
+bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape);
+// ShapeOfSuitList of the suit of the list's first tile.
 bool LookUp(const uint8_t* list, SuitShape* shape);
 
 // Size of the tables in bytes (zeros of static storage, filled as holdings are asked).

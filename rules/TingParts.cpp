@@ -1,7 +1,5 @@
 #include "rules/TingParts.h"
 
-#include <bit>
-
 using suitshapes::SuitKey;
 using suitshapes::SuitShape;
 
@@ -32,16 +30,7 @@ bool SuitTingPart::Follow(const uint8_t* list) {
     return true;
 }
 
-SuitShape SuitTingPart::ShapeOf(SuitKey key) const {
-    if (key == m_key) {
-        return m_held;
-    }
-    const SuitKey added = key - m_key;
-    if (m_key != kNoKey && std::has_single_bit(added)) {
-        const int bit = std::countr_zero(added);
-        if (bit % 3 == 0 && ((m_addable >> (bit / 3)) & 1)) {
-            return m_withFace[bit / 3];
-        }
-    }
-    return suitshapes::ShapeOf(key);
+void SuitTingPart::NoteAdded(const uint8_t* list, int face) {
+    m_addedKnown = WithFace(face, &m_added);
+    std::memcpy(m_addedList, list, sizeof m_addedList);
 }

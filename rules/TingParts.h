@@ -1,7 +1,8 @@
 // What a chair's ting list is made from, kept between builds. Each suit's part holds the
 // suit's shape as held and as it would be with one more tile of each face; a ting list
 // combines the three parts, and a suit whose holding did not change since the last build
-// keeps its part.
+// keeps its part. Hand judgement reads the parts too: a suit as the part holds it, or with
+// the one tile a draw or a claim added, needs no lookup.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +26,14 @@ class SuitTingPart {
     bool Holds(const uint8_t* list) const {
         return m_key != kNoKey && std::memcmp(list, m_list, sizeof m_list) == 0;
     }
-    // The shape of any holding of the suit, from the part when the holding is the part's own
-    // or one tile more.
-    suitshapes::SuitShape ShapeOf(suitshapes::SuitKey key) const;
     suitshapes::SuitShape Held() const { return m_held; }
+    // Notes that the list, which Holds() before, took one more tile of the face: until the
+    // next note, a list byte for byte the same has the shape Added().
+    void NoteAdded(const uint8_t* list, int face);
+    bool HoldsAdded(const uint8_t* list) const {
+        return m_addedKnown && std::memcmp(list, m_addedList, sizeof m_addedList) == 0;
+    }
+    suitshapes::SuitShape Added() const { return m_added; }
     uint16_t AddableFaces() const { return m_addable; }
     // Faces whose extra tile may complete a hand in which the other two suits leave
     // `setsNeeded` (1: sets only, 2: sets and the pair, 0: no decomposition) to this one,
@@ -50,13 +55,17 @@ class SuitTingPart {
     uint16_t m_setsOnly = 0;
     uint16_t m_setsAndPair = 0;
     uint16_t m_pairsOnly = 0;
+    // The list of the last NoteAdded and its shape.
+    bool m_addedKnown = false;
+    uint8_t m_addedList[LIST_SIZE] = {};
+    suitshapes::SuitShape m_added;
 };
 
 // What hand judgement asks of the laid-down melds.
 struct MeldOutline {
     uint8_t suits = 0;  // bit per suit of a meld
-    bool none = true;   // no melds at all
-    bool anyShun = false;
-    bool yaoJiu = true;  // as MeldsAreYaoJiu
-    bool all258 = true;  // as MeldsAre258
+    // The SuitShape bits that still can hold for the whole hand with these melds: kPairs
+    // without melds, kTriplets without sequences, kYaoJiu as MeldsAreYaoJiu, kAll258 as
+    // MeldsAre258; the other bits are set.
+    uint16_t allows = 0xFFFF;
 };

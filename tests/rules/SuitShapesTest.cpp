@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -244,4 +245,57 @@ TEST_F(SuitShapes, ListsOutsideTheTablesFallBackToTheListJudgement) {
     ASSERT_TRUE(suitshapes::LookUp(pair, &shape));
     EXPECT_EQ(shape.Normal(), 2);
     EXPECT_EQ(shape.PairFace(), 4);
+}
+
+// After a ting list, a tile added through InsertToHand is judged from the suit's part; a list
+// changed behind the engine's back afterwards (the computer player writes lists directly) must
+// not keep the noted shape.
+TEST_F(SuitShapes, ShapesNotedOnInsertFollowTheListsAsTheyAre) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 3000; ++round) {
+        Reset(round % 2 == 0 ? MODE_BLOOD_FIGHT : MODE_BLOOD_FLOW);
+        logic.m_bFirstTurn = 0;
+        std::array<int, 27> left;
+        left.fill(4);
+        const int suits = 1 + static_cast<int>(rng() % 3);
+        for (int n = 0; n < 13;) {
+            const uint8_t tile = static_cast<uint8_t>(rng() % (9u * suits));
+            if (left[tile] > 0) {
+                --left[tile];
+                logic.InsertToHand(kChair, tile);
+                ++n;
+            }
+        }
+        logic.InitHuList(kChair);
+        for (uint8_t tile = 0; tile < 9 * suits; ++tile) {
+            logic.InsertToHand(kChair, tile);
+            const auto [tables, lists] = BothJudgements();
+            ASSERT_EQ(tables, lists) << "added " << int(tile) << ": " << HandText();
+            // The added tile turned into its neighbour in place, as a direct write would.
+            uint8_t* list = logic.m_PlayerData[kChair].suitList[tile / 9];
+            uint8_t* added = std::find(list + 1, list + 1 + list[0], tile);
+            const uint8_t neighbour = static_cast<uint8_t>(tile % 9 == 8 ? tile - 1 : tile + 1);
+            *added = neighbour;
+            std::sort(list + 1, list + 1 + list[0]);
+            const auto [changedTables, changedLists] = BothJudgements();
+            ASSERT_EQ(changedTables, changedLists) << "changed: " << HandText();
+            *std::find(list + 1, list + 1 + list[0], neighbour) = tile;
+            std::sort(list + 1, list + 1 + list[0]);
+            logic.DeleteFromHand(kChair, tile);
+        }
+    }
+}
+
+// Codes without a list of their own are refused, and no list or record beyond changes.
+TEST_F(SuitShapes, TilesWithoutAListAreNotInserted) {
+    Reset(MODE_BLOOD_FLOW);
+    logic.InsertToHand(kChair, 5);
+    const PLAYER_DATA before = logic.m_PlayerData[kChair];
+    const PLAYER_DATA next = logic.m_PlayerData[kChair + 1];
+    for (const uint8_t tile : {uint8_t(45), uint8_t(200), INVALID_BYTE}) {
+        logic.InsertToHand(kChair, tile);
+        EXPECT_FALSE(logic.DeleteFromHand(kChair, tile));
+        EXPECT_EQ(std::memcmp(&before, &logic.m_PlayerData[kChair], sizeof before), 0) << int(tile);
+        EXPECT_EQ(std::memcmp(&next, &logic.m_PlayerData[kChair + 1], sizeof next), 0) << int(tile);
+    }
 }
