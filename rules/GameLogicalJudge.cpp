@@ -280,15 +280,22 @@ constexpr uint8_t HuTypeOf(bool standard, bool sevenPairs, bool oneSuit, uint8_t
     return yaoJiu ? HU_YAOJIU : HU_PING;
 }
 
-// HuTypeOf for every set of answers, by a bit per answer: the hand type of tables.
-constexpr unsigned kStandard = 1 << 0;
-constexpr unsigned kTripletsOnly = 1 << 1;
-constexpr unsigned kSevenPairs = 1 << 2;
-constexpr unsigned kYaoJiuHand = 1 << 3;
-constexpr unsigned kAll258Hand = 1 << 4;
-constexpr unsigned kOneSuit = 1 << 5;
-constexpr unsigned kAnyGen = 1 << 6;
-constexpr unsigned kAnswerSets = 1 << 7;
+// HuTypeOf for every set of answers, by a bit per answer: the hand type of tables. The bits
+// are placed where TypeOf finds them in the suits' words: kSets and kTriplets (bits 0 and 2)
+// for the standard and the all-triplets shape, kPairs, kYaoJiu and kAll258 moved down one.
+constexpr unsigned kStandard = suitshapes::SuitShape::kSets;
+constexpr unsigned kTripletsOnly = suitshapes::SuitShape::kTriplets;
+constexpr unsigned kSevenPairs = suitshapes::SuitShape::kPairs >> 1;
+constexpr unsigned kYaoJiuHand = suitshapes::SuitShape::kYaoJiu >> 1;
+constexpr unsigned kAll258Hand = suitshapes::SuitShape::kAll258 >> 1;
+constexpr unsigned kHandBits = kSevenPairs | kYaoJiuHand | kAll258Hand;
+constexpr unsigned kOneSuit = 1 << 6;
+constexpr unsigned kAnyGen = 1 << 7;
+constexpr unsigned kAnswerSets = 1 << 8;
+static_assert(suitshapes::SuitShape::kSetsAndPair == kStandard << 1 &&
+              suitshapes::SuitShape::kTripletsAndPair == kTripletsOnly << 1);
+static_assert(((kStandard | kTripletsOnly | kHandBits) & (kOneSuit | kAnyGen)) == 0 &&
+              ((kStandard | kTripletsOnly) & kHandBits) == 0);
 
 struct TypeByAnswers {
     uint8_t type[kAnswerSets] = {};
@@ -355,7 +362,6 @@ inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
     if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0) {
         return false;
     }
-    uint8_t suits = 0;
     for (int s = 0; s < 3; ++s) {
         const uint8_t* list = hand.suitList[s];
         if (parts[s].Holds(list)) {
@@ -365,9 +371,9 @@ inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
         } else if (!suitshapes::ShapeOfSuitList(list, s, &shapes[s])) {
             return false;
         }
-        suits = static_cast<uint8_t>(suits | (list[0] != 0) << s);
     }
-    *listSuits = suits;
+    *listSuits = static_cast<uint8_t>((hand.suitList[0][0] != 0) | (hand.suitList[1][0] != 0) << 1 |
+                                      (hand.suitList[2][0] != 0) << 2);
     return true;
 }
 
@@ -381,27 +387,23 @@ inline uint8_t TypeOf(const suitshapes::SuitShape shapes[3], const MeldOutline& 
     // The tests that must hold in every suit (and that the melds allow), and the pair that
     // must lie in exactly one suit: Judge32's and JudgePengPengHu's results add up to 6 when
     // every list answers 1 but one, which answers 2 (the empty lists 3 and 4 count one each).
+    // Each "and pair" bit sits one above its test's bit, so one shift lines them up.
     const unsigned all = w0 & w1 & w2 & melds.allows;
     const unsigned justOne = (w0 ^ w1 ^ w2) & ~((w0 & w1) | (w2 & (w0 | w1)));
-    const bool standard = (all & SuitShape::kSets) != 0 && (justOne & SuitShape::kSetsAndPair) != 0;
-    const bool triplets =
-        (all & SuitShape::kTriplets) != 0 && (justOne & SuitShape::kTripletsAndPair) != 0;
+    const unsigned shapesHeld = all & (justOne >> 1) & (kStandard | kTripletsOnly);
     const unsigned gens = (w0 >> SuitShape::kGensShift) + (w1 >> SuitShape::kGensShift) +
                           (w2 >> SuitShape::kGensShift);
-    // As JudgeQingYiSe: the melds and the held tiles share one suit.
+    // As JudgeQingYiSe: the melds and the held tiles share one suit (no suit, or one bit).
     const unsigned suits = melds.suits | listSuits;
-    const unsigned answers = (standard ? kStandard : 0) | (triplets ? kTripletsOnly : 0) |
-                             ((all & SuitShape::kPairs) != 0 ? kSevenPairs : 0) |
-                             ((all & SuitShape::kYaoJiu) != 0 ? kYaoJiuHand : 0) |
-                             ((all & SuitShape::kAll258) != 0 ? kAll258Hand : 0) |
-                             ((suits & (suits - 1)) == 0 ? kOneSuit : 0) |
-                             (gens != 0 ? kAnyGen : 0);
+    const unsigned oneSuit = ((0x17u >> suits) & 1) * kOneSuit;
+    const unsigned answers =
+        shapesHeld | ((all >> 1) & kHandBits) | oneSuit | (gens != 0 ? kAnyGen : 0);
     // The four tiles that make a dragon of seven pairs are not also counted as a gen.
     const bool dragon = (answers & (kSevenPairs | kAnyGen)) == (kSevenPairs | kAnyGen);
     *genCount = static_cast<uint8_t>(gens - dragon);
     // Judge32's pair is that of the first list with one, here the one suit with a pair.
     *jiang = INVALID_BYTE;
-    if (standard) {
+    if ((shapesHeld & kStandard) != 0) {
         const int pairSuit = (w0 & SuitShape::kSetsAndPair) != 0   ? 0
                              : (w1 & SuitShape::kSetsAndPair) != 0 ? 1
                                                                    : 2;

@@ -18,14 +18,13 @@ constexpr int kMaxCopies = 4;
 // A holding's rank is the sum of those steps over the faces. Held as a sorted list, the k-th
 // copy of a face (k from 0) adds completions[face + 1][room - k], and room - k is 14 less the
 // tiles before that copy: each tile's part depends only on its face and its place in the
-// list, which byPlace[place][face] holds (0 for faces 9-15, which only a rejected list has).
+// list (PlaceParts in the header).
 struct Ranking {
     int step[kFaces][LIST_MAX_TILES + 1][kMaxCopies + 1] = {};
-    int byPlace[LIST_MAX_TILES][16] = {};
+    // completions[f][r]: ways to hold faces f..8 with at most r tiles.
+    int completions[kFaces + 1][LIST_MAX_TILES + 1] = {};
 
     constexpr Ranking() {
-        // completions[f][r]: ways to hold faces f..8 with at most r tiles.
-        int completions[kFaces + 1][LIST_MAX_TILES + 1] = {};
         for (int r = 0; r <= LIST_MAX_TILES; ++r) {
             completions[kFaces][r] = 1;
         }
@@ -42,9 +41,6 @@ struct Ranking {
                 for (int c = 1; c <= kMaxCopies && c <= r; ++c) {
                     step[f][r][c] = step[f][r][c - 1] + completions[f + 1][r - (c - 1)];
                 }
-            }
-            for (int place = 0; place < LIST_MAX_TILES; ++place) {
-                byPlace[place][f] = completions[f + 1][LIST_MAX_TILES - place];
             }
         }
     }
@@ -63,21 +59,43 @@ struct Ranking {
 
 constexpr Ranking kRanking;
 
-// One entry per holding, 0 until the holding is first asked about. A holding is worked out
-// from the list tests (about a microsecond), so a process pays only for the holdings its
-// rounds meet instead of all of them at start-up; the entries start as zeros of static
-// storage, so the pages of holdings never met are never touched. Threads that race on an
-// entry store the same value.
-std::atomic<uint16_t> g_shapes[kSuitHoldings];
+}  // namespace
 
-SuitShape Known(int rank) {
-    return SuitShape::FromBits(g_shapes[rank].load(std::memory_order_relaxed));
+namespace detail {
+
+constexpr PlaceParts::PlaceParts() {
+    for (int place = 0; place < LIST_MAX_TILES; ++place) {
+        for (int code = 0; code < MAX_CARD_CODE; ++code) {
+            const int face = code % kFaces;
+            of[place][code] = uint64_t(kRanking.completions[face + 1][LIST_MAX_TILES - place]) |
+                              uint64_t{1} << (kRankBits + 4 * face);
+        }
+    }
 }
+
+constexpr PlaceParts kPlaceParts;
 
 SuitShape Learn(int rank, const uint8_t* list) {
     const SuitShape shape = SuitShape::OfList(list);
     g_shapes[rank].store(shape.Bits(), std::memory_order_relaxed);
     return shape;
+}
+
+}  // namespace detail
+
+namespace {}  // namespace
+
+// One entry per holding, 0 until the holding is first asked about. A holding is worked out
+// from the list tests (about a microsecond), so a process pays only for the holdings its
+// rounds meet instead of all of them at start-up; the entries start as zeros of static
+// storage, so the pages of holdings never met are never touched. Threads that race on an
+// entry store the same value.
+std::atomic<uint16_t> detail::g_shapes[kSuitHoldings];
+
+namespace {
+
+SuitShape Known(int rank) {
+    return SuitShape::FromBits(detail::g_shapes[rank].load(std::memory_order_relaxed));
 }
 
 SuitShape ShapeAt(int rank, SuitKey key) {
@@ -91,7 +109,7 @@ SuitShape ShapeAt(int rank, SuitKey key) {
             list[++list[0]] = static_cast<uint8_t>(f);
         }
     }
-    return Learn(rank, list);
+    return detail::Learn(rank, list);
 }
 
 // One more tile of face f leaves the ranks of the faces before f as they are, moves f's
@@ -182,40 +200,14 @@ uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFac
     return Around(key, tiles, held, withFace);
 }
 
-bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
-    const int n = list[0];
-    if (n > LIST_MAX_TILES) {
-        return false;
-    }
-    const unsigned suitStart = static_cast<unsigned>(suit) * kFaces;
-    // Every tile must be of the suit, no lower than the one before and, sorted, differ from
-    // the one four places back (a fifth copy). The faults are gathered without branches.
-    unsigned previous = suitStart;
-    bool outside = false;
-    int rank = 0;
-    for (int i = 1; i <= n; ++i) {
-        const unsigned tile = list[i];
-        const unsigned face = tile - suitStart;
-        outside |=
-            face >= kFaces || tile < previous || (i > kMaxCopies && list[i - kMaxCopies] == tile);
-        rank += kRanking.byPlace[i - 1][face & 15];
-        previous = tile;
-    }
-    if (outside) {
-        return false;
-    }
-    const SuitShape known = Known(rank);
-    *shape = known.Bits() != 0 ? known : Learn(rank, list);
-    return true;
-}
-
 bool LookUp(const uint8_t* list, SuitShape* shape) {
     return list[0] == 0 ? ShapeOfSuitList(list, 0, shape)
                         : list[1] < MAX_CARD_CODE && ShapeOfSuitList(list, list[1] / kFaces, shape);
 }
 
 int TableBytes() {
-    return static_cast<int>(sizeof(Ranking) + kSuitHoldings * sizeof(std::atomic<uint16_t>));
+    return static_cast<int>(sizeof(Ranking) + sizeof(detail::PlaceParts) +
+                            kSuitHoldings * sizeof(std::atomic<uint16_t>));
 }
 
 }  // namespace suitshapes

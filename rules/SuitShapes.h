@@ -4,7 +4,10 @@
 // about and kept for the rest of the process.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+
+#include "rules/GameRecords.h"
 
 namespace suitshapes {
 
@@ -82,9 +85,60 @@ SuitShape ShapeOf(SuitKey key);
 // face, worked out in one pass; returns a bit per face whose extra tile stays within the
 // tables (the other entries of withFace are left as they were).
 uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[9]);
+namespace detail {
+
+// What each tile adds in the walk of ShapeOfSuitList, by its place in the list and its code
+// (& 31): its part of the holding's rank in the low kRankBits, and one in its face's four-bit
+// count above them (nothing for codes 27-31, which only a rejected list holds).
+inline constexpr int kRankBits = 24;  // 14 parts of at most 405,350 each stay below 2^23
+struct PlaceParts {
+    uint64_t of[LIST_MAX_TILES][32] = {};
+    constexpr PlaceParts();
+};
+extern const PlaceParts kPlaceParts;
+// The tables' entries by rank, 0 until worked out; Learn works one out and keeps it.
+extern std::atomic<uint16_t> g_shapes[kSuitHoldings];
+SuitShape Learn(int rank, const uint8_t* list);
+
+}  // namespace detail
+
 // The shape of a sorted list of tiles of suit `suit` (0-2) in one walk over the list, or
-// false when the list lies outside the tables (as KeyOf, or a tile of another suit).
-bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape);
+// false when the list lies outside the tables (as KeyOf, or a tile of another suit). Inline:
+// hand judgement walks up to three lists per hand.
+inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
+    const int n = list[0];
+    int rank = 0;
+    if (n > LIST_MAX_TILES) {
+        return false;
+    }
+    if (n > 0) {
+        // Sorted, the list lies in the suit when its first and last tiles do.
+        const unsigned suitStart = static_cast<unsigned>(suit) * 9;
+        const bool outside = list[1] - suitStart >= 9 || list[n] - suitStart >= 9;
+        int falls = 0;  // negative once a tile is lower than the one before
+        int previous = list[1];
+        uint64_t sum = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int tile = list[i];
+            falls |= tile - previous;
+            sum += detail::kPlaceParts.of[i - 1][tile & 31];
+            previous = tile;
+        }
+        // A count of 8 or more has its top bit set; one of 5-7 sets it when 5 is taken from
+        // it (no count borrows from the next, as each is at least 8 when 5 is taken).
+        constexpr uint64_t kTopBits = 0x888888888;
+        const uint64_t counts = sum >> detail::kRankBits;
+        const uint64_t overFour = (counts | ((counts | kTopBits) - 0x555555555)) & kTopBits;
+        if (outside || falls < 0 || overFour != 0) {
+            return false;
+        }
+        rank = static_cast<int>(sum & ((uint64_t{1} << detail::kRankBits) - 1));
+    }
+    const uint16_t known = detail::g_shapes[rank].load(std::memory_order_relaxed);
+    *shape = known != 0 ? SuitShape::FromBits(known) : detail::Learn(rank, list);
+    return true;
+}
+
 // ShapeOfSuitList of the suit of the list's first tile.
 bool LookUp(const uint8_t* list, SuitShape* shape);
 
