@@ -243,6 +243,21 @@ void BM_FullRoundAtStrength(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRoundAtStrength)->ArgsProduct({{1, 2}, {0, 1, 2}});
 
+// The start of a round on one engine: the reset, the 400 swaps of the wash and the deal, a new
+// seed each time.
+void BM_WashAndDeal(benchmark::State& state) {
+    mjlog::SetEnabled(false);
+    CGameLogical logic;
+    logic.OnInit();
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        logic.SetRandomSeed(seed++);
+        logic.OnSceneStatusToPlaying();
+        benchmark::DoNotOptimize(logic.m_nCardBuf);
+    }
+}
+BENCHMARK(BM_WashAndDeal);
+
 }  // namespace
 
 BENCHMARK_MAIN();
