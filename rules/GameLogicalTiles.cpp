@@ -119,7 +119,8 @@ bool CGameLogical::ListDelete(uint8_t* list, uint8_t tile) {
 
 int CGameLogical::ListFind(const uint8_t* list, uint8_t tile) {
     int copies = 0;
-    for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
+    // The list is sorted: the copies stand together and nothing past a greater tile matches.
+    for (int i = 1; i <= list[0] && i < LIST_SIZE && list[i] <= tile; ++i) {
         copies += list[i] == tile;
     }
     return copies;
