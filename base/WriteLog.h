@@ -53,12 +53,3 @@ void ResetForNextRun();
 // its arguments evaluated. (The function itself keeps its name: a parenthesised name, as in
 // `(WriteLog)(...)`, is not replaced by this macro.)
 #define WriteLog(...) (mjlog::IsEnabled() ? (WriteLog)(__VA_ARGS__) : void())
-
-// WriteLog for lines whose arguments cost work (tile names, hand dumps): the arguments are
-// evaluated only when the trace is on.
-#define WRITE_LOG_WHEN_ON(...)     \
-    do {                           \
-        if (mjlog::IsEnabled()) {  \
-            WriteLog(__VA_ARGS__); \
-        }                          \
-    } while (0)

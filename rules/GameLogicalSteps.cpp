@@ -81,7 +81,7 @@ bool CGameLogical::DealCard(uint8_t chair) {
     }
     const uint8_t tile = m_nCardBuf[m_nCountAllot++];
     WriteLog("发了第%d张牌", m_nCountAllot);
-    WRITE_LOG_WHEN_ON("DealCard card = %s", GetCard(tile));
+    WriteLog("DealCard card = %s", GetCard(tile));
     if (tile >= MAX_CARD_CODE) {
         WriteLog("error card type，in DealCard");
         return false;
@@ -157,7 +157,7 @@ void CGameLogical::HandleOutCard(uint8_t chair, uint8_t position) {
         hand.drawnCard = INVALID_BYTE;
     }
     const uint8_t tile = m_OutCard.card;
-    WRITE_LOG_WHEN_ON("HandleOutCard player %d card %s", chair, GetCard(tile));
+    WriteLog("HandleOutCard player %d card %s", chair, GetCard(tile));
     PrintfPlayerCard(chair);
     SetHuList(chair);
     hand.claimFlag = 1;
@@ -351,7 +351,7 @@ void CGameLogical::HandleChooseResult() {
 
 void CGameLogical::HandleChoosePeng(uint8_t chair) {
     const uint8_t tile = m_OutCard.card;
-    WRITE_LOG_WHEN_ON("HandleChoosePeng player %d, card %s", chair, GetCard(tile));
+    WriteLog("HandleChoosePeng player %d, card %s", chair, GetCard(tile));
     PrintfPlayerCard(chair);
     if (tile >= MAX_CARD_CODE || chair >= GAME_PLAYER) {
         WriteLog("错误的牌类型，发生在HandleChoosePeng");
@@ -387,7 +387,7 @@ void CGameLogical::HandleChoosePeng(uint8_t chair) {
 
 void CGameLogical::HandleChooseMingGangC(uint8_t chair) {
     const uint8_t tile = m_OutCard.card;
-    WRITE_LOG_WHEN_ON("HandleChooseMingGangC player %d, card %s", chair, GetCard(tile));
+    WriteLog("HandleChooseMingGangC player %d, card %s", chair, GetCard(tile));
     if (tile >= MAX_CARD_CODE || chair >= GAME_PLAYER) {
         WriteLog("错误的牌类型，发生在HandleChooseMingGangC");
         return;
@@ -413,7 +413,7 @@ void CGameLogical::HandleChooseMingGangC(uint8_t chair) {
 }
 
 void CGameLogical::HandleChooseAnGang(uint8_t chair, uint8_t tile) {
-    WRITE_LOG_WHEN_ON("HandleChooseAnGang player %d, card %s", chair, GetCard(tile));
+    WriteLog("HandleChooseAnGang player %d, card %s", chair, GetCard(tile));
     PLAYER_DATA& hand = m_PlayerData[chair];
     if (hand.drawnCard >= MAX_CARD_CODE) {
         WriteLog("错误的牌类型，发生在HandleChooseAnGang1");
@@ -444,7 +444,7 @@ void CGameLogical::HandleChooseAnGang(uint8_t chair, uint8_t tile) {
 }
 
 void CGameLogical::HandleChooseMingGangM(uint8_t chair, uint8_t tile) {
-    WRITE_LOG_WHEN_ON("HandleChooseMingGangM player %d, card %s", chair, GetCard(tile));
+    WriteLog("HandleChooseMingGangM player %d, card %s", chair, GetCard(tile));
     m_bQiangGang = 1;
     m_nQiangGangCard = tile;
     m_nQiangGangChair = chair;
@@ -506,7 +506,7 @@ void CGameLogical::HandleHuZiMo(uint8_t chair) {
         WriteLog("error card type，in HandleHuZiMo");
         return;
     }
-    WRITE_LOG_WHEN_ON("play = %d  card = %s, Zimo", chair, GetCard(tile));
+    WriteLog("play = %d  card = %s, Zimo", chair, GetCard(tile));
     PrintfPlayerCard(chair);
     HU_CURT& curt = m_HuCurt[chair];
     if (!JudgeHuWith(chair, tile)) {
