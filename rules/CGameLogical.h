@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -223,7 +224,9 @@ class CGameLogical {
     uint8_t m_nHuListFan[GAME_PLAYER][HU_LIST_SIZE];
     uint8_t m_nCardBuf[ALL_CARD_COUNT];
     HU_CURT m_HuCurt[GAME_PLAYER];
-    std::vector<std::unique_ptr<HU_INFO>> m_HuFunList;
+    // A deque: the lines stay where they are as more are added (GethuFunList hands out their
+    // addresses), and they sit in a few blocks rather than one allocation each.
+    std::deque<HU_INFO> m_HuFunList;
     std::vector<HU_LINE_WIN> m_HuFunWins;  // one per line of m_HuFunList
     ConfigData_CreateRoom m_Config;
     uint16_t m_nBaseScore;

@@ -19,8 +19,7 @@ CGameLogical::CGameLogical()
     for (EXCHANGE_CARD& exchange : m_ExChange) {
         exchange.partner = INVALID_BYTE;
     }
-    // Room for a busy round's lines at once: the lists are cleared, never shrunk, per round.
-    m_HuFunList.reserve(kSettlementLinesReserved);
+    // Room for the wins behind a busy round's lines: cleared, never shrunk, per round.
     m_HuFunWins.reserve(kSettlementLinesReserved);
     InitData();
 }
@@ -128,23 +127,23 @@ const uint8_t* CGameLogical::GetExChangeCards(uint8_t chair) const {
 
 void CGameLogical::GethuFunList(std::vector<HU_INFO*>& list) const {
     list.reserve(list.size() + m_HuFunList.size());
-    for (const auto& line : m_HuFunList) {
-        list.push_back(line.get());
+    // The list has always handed out writable lines from this const accessor.
+    for (const HU_INFO& line : m_HuFunList) {
+        list.push_back(const_cast<HU_INFO*>(&line));
     }
 }
 
 void CGameLogical::AddHuFunList(uint8_t chair, uint8_t otherChair, int32_t money, uint8_t fan,
                                 uint8_t firstType) {
-    auto line = std::make_unique<HU_INFO>();
-    std::memset(line.get(), 0, sizeof(HU_INFO));
-    line->chair = chair;
-    line->otherChair = otherChair;
-    line->SetMoney(money);
-    line->fan = fan;
+    m_HuFunList.push_back(HU_INFO{});  // all zero
+    HU_INFO& line = m_HuFunList.back();
+    line.chair = chair;
+    line.otherChair = otherChair;
+    line.SetMoney(money);
+    line.fan = fan;
     if (firstType != INVALID_BYTE) {
-        line->AddType(firstType);
+        line.AddType(firstType);
     }
-    m_HuFunList.push_back(std::move(line));
     m_HuFunWins.push_back(HU_LINE_WIN{HM_NONE, 0});
 }
 

@@ -91,10 +91,10 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
         curt.loserCount = 1;
         curt.losers[0] = nLostChair;
         AddHuFunList(nLostChair, nWinChair, -value, 0, INVALID_BYTE);
-        AddLineTypes(*m_HuFunList.back(), nWinChair);
+        AddLineTypes(m_HuFunList.back(), nWinChair);
         NoteWinLine(nWinChair, fan);
         AddHuFunList(nWinChair, nWinChair, value, 0, INVALID_BYTE);
-        AddLineTypes(*m_HuFunList.back(), nWinChair);
+        AddLineTypes(m_HuFunList.back(), nWinChair);
         NoteWinLine(nWinChair, fan);
         OperatePlayerGoldCount(nLostChair, -value, true);
         OperatePlayerGoldCount(nWinChair, value, true);
@@ -137,7 +137,7 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
         }
         AddHuFunList(payer, nWinChair, 0, 0, INVALID_BYTE);
         NoteWinLine(nWinChair, fan);
-        HU_INFO& line = *m_HuFunList.back();
+        HU_INFO& line = m_HuFunList.back();
         if (ziMoJiaDi) {
             line.AddType(HU_ADD_ZIMO);
             paid = SaturatingAdd(paid, base);
@@ -154,7 +154,7 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
     }
     const int32_t won = SaturatingAdd(total, extra);
     AddHuFunList(nWinChair, nWinChair, won, 0, ziMoJiaDi ? uint8_t{HU_ADD_ZIMO} : INVALID_BYTE);
-    AddLineTypes(*m_HuFunList.back(), nWinChair);
+    AddLineTypes(m_HuFunList.back(), nWinChair);
     NoteWinLine(nWinChair, fan);
     OperatePlayerGoldCount(nWinChair, won, true);
     return 1;
