@@ -155,7 +155,8 @@ std::string RoundLogLine(uint64_t roundIndex, const RoundSetup& setup,
     }
     mjjson::Json lines = mjjson::Json::array();
     for (const SettlementLine& line : outcome.lines) {
-        lines.push_back({line.chair, line.otherChair, line.money, line.fan, line.types});
+        lines.push_back({line.chair, line.otherChair, line.money, line.fan,
+                         std::vector<uint8_t>(line.types.begin(), line.types.end())});
     }
     const mjjson::Json round = {{"round", roundIndex},      {"seed", Hex64(setup.seed)},
                                 {"mode", setup.mode},       {"base", setup.base},

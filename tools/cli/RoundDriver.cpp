@@ -81,9 +81,11 @@ class Table {
         m_logic.GethuFunList(lines);
         m_outcome.lines.reserve(lines.size());
         for (const HU_INFO* line : lines) {
-            m_outcome.lines.push_back(
-                {line->chair, line->otherChair, line->GetMoney(), line->fan,
-                 std::vector<uint8_t>(line->types, line->types + line->typeCount)});
+            SettlementLine& kept = m_outcome.lines.emplace_back(
+                SettlementLine{line->chair, line->otherChair, line->GetMoney(), line->fan, {}});
+            for (int i = 0; i < line->typeCount && i < HU_INFO_TYPE_SLOTS; ++i) {
+                kept.types.Add(line->types[i]);
+            }
         }
         m_outcome.endReason = m_logic.m_nEndReason;
         return std::move(m_outcome);

@@ -4,12 +4,14 @@
 // are counted.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rules/ComputerPlayer.h"
+#include "rules/GameRecords.h"
 
 namespace mjcli {
 
@@ -19,12 +21,35 @@ struct SentCommand {
     uint8_t payload[3];
 };
 
+// The hu codes of one settlement line, held in place: an engine line has at most
+// HU_INFO_TYPE_SLOTS, and a round's lines then cost no allocation each.
+struct HuCodes {
+    uint8_t codes[HU_INFO_TYPE_SLOTS] = {};
+    uint8_t count = 0;
+
+    // Appends a code; a full list refuses it (returns false).
+    bool Add(uint8_t code) {
+        if (count >= HU_INFO_TYPE_SLOTS) {
+            return false;
+        }
+        codes[count++] = code;
+        return true;
+    }
+    const uint8_t* begin() const { return codes; }
+    const uint8_t* end() const { return codes + count; }
+    const uint8_t* data() const { return codes; }
+    size_t size() const { return count; }
+    bool operator==(const HuCodes& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+};
+
 struct SettlementLine {
     uint8_t chair;
     uint8_t otherChair;
     int32_t money;
     uint8_t fan;
-    std::vector<uint8_t> types;
+    HuCodes types;
 };
 
 struct RoundSetup {

@@ -116,7 +116,11 @@ bool ReadLogLine(const std::string& text, RoundSetup* setup, std::vector<SentCom
                 *error = "a hu code is a byte";
                 return false;
             }
-            line.types.push_back(code);
+            if (!line.types.Add(code)) {
+                *error = "a settlement line has at most " + std::to_string(HU_INFO_TYPE_SLOTS) +
+                         " hu codes";
+                return false;
+            }
         }
         lines->push_back(std::move(line));
     }

@@ -313,6 +313,9 @@ TEST(CliTest, MalformedLogsAreRefused) {
         "{\"seed\":\"1\",\"mode\":1,\"base\":100,\"dealer\":9,\"commands\":[],\"lines\":[]}",
         "{\"seed\":\"1\",\"mode\":1,\"base\":100,\"dealer\":0,\"commands\":[[0,31]],"
         "\"lines\":[]}",
+        // More hu codes on one line than an engine line holds.
+        "{\"seed\":\"1\",\"mode\":1,\"base\":100,\"dealer\":0,\"commands\":[],"
+        "\"lines\":[[0,0,5,1,[1,2,3,4,5,6,7,8,9,10,11]]]}",
     };
     const std::string path = ::testing::TempDir() + "cli_bad.log";
     for (const std::string& text : texts) {
