@@ -359,7 +359,7 @@ inline bool OutlineOf(const STAND_CARD& melds, MeldOutline* outline) {
 // since, takes the part's shape; any other is looked up from its list.
 inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
                      suitshapes::SuitShape shapes[3], uint8_t* listSuits) {
-    if (hand.suitList[3][0] != 0 || hand.suitList[4][0] != 0) {
+    if ((hand.suitList[3][0] | hand.suitList[4][0]) != 0) {
         return false;
     }
     for (int s = 0; s < 3; ++s) {
@@ -372,8 +372,10 @@ inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
             return false;
         }
     }
-    *listSuits = static_cast<uint8_t>((hand.suitList[0][0] != 0) | (hand.suitList[1][0] != 0) << 1 |
-                                      (hand.suitList[2][0] != 0) << 2);
+    auto holds = [shapes](int s) {
+        return (shapes[s].Bits() & suitshapes::SuitShape::kHoldsTiles) != 0;
+    };
+    *listSuits = static_cast<uint8_t>(holds(0) | holds(1) << 1 | holds(2) << 2);
     return true;
 }
 
