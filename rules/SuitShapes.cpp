@@ -83,8 +83,6 @@ SuitShape Learn(int rank, const uint8_t* list) {
 
 }  // namespace detail
 
-namespace {}  // namespace
-
 // One entry per holding, 0 until the holding is first asked about. A holding is worked out
 // from the list tests (about a microsecond), so a process pays only for the holdings its
 // rounds meet instead of all of them at start-up; the entries start as zeros of static
