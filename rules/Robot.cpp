@@ -30,8 +30,6 @@ void Robot::Init(CGameLogical* logic, uint8_t chair) {
     m_nSelectedCard = kNone;
     m_nSelectedIndex = kNone;
     m_nAILevel = 4;
-    std::memset(m_bSetFlag, 0, sizeof m_bSetFlag);
-    std::memset(m_nOutLevel, 0, sizeof m_nOutLevel);
     m_bDrawnInserted = false;
 }
 
@@ -265,35 +263,24 @@ bool Robot::TingHuAI() {
     return true;
 }
 
-bool Robot::BasicAI() {
-    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    bool anyTile = false;
-    for (int s = 0; s < 3; ++s) {
-        std::memset(m_bSetFlag[s], 0, sizeof m_bSetFlag[s]);
-        std::memset(m_nOutLevel[s], 0, sizeof m_nOutLevel[s]);
-        m_bSetFlag[s][0] = me.suitList[s][0] > 0;
-        m_nOutLevel[s][0] = me.suitList[s][0];
-        anyTile = anyTile || me.suitList[s][0] > 0;
-    }
-    if (!anyTile) {
-        return false;
-    }
-    for (int s = 0; s < 3; ++s) {
-        FindShun(s);
-        FindSanZhang(s);
-        FindDui(s);
-        FindXiangJin(s);
-    }
-    GetOutCardSelectedContent();
-    WriteLog("\t BasicAI end\tselectedCard:%d", m_nSelectedCard);
-    WriteLog("\t BasicAI end\tselectedCardIndex:%d", m_nSelectedIndex);
-    return m_nSelectedIndex != kNone;
-}
+// A suit's tiles copied out of the hand list: the sorted tiles, whether each is used in a set,
+// and its discard level (higher goes sooner). Being local to one decision, its byte stores
+// cannot alias the engine's lists or this Robot, so nothing is reloaded after each store.
+struct RobotSuitWork {
+    int n = 0;
+    uint8_t tile[LIST_MAX_TILES + 1] = {};
+    uint8_t used[LIST_MAX_TILES + 1] = {};
+    uint8_t level[LIST_MAX_TILES + 1] = {};
+};
 
-void Robot::FindShun(int suit) {
-    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
-    uint8_t* used = m_bSetFlag[suit];
-    const int n = list[0];
+namespace {
+
+// Each walks the sorted tiles: a search for a partner stops at the first tile above the face
+// it wants.
+void FindShun(RobotSuitWork& work) {
+    const uint8_t* list = work.tile;
+    uint8_t* used = work.used;
+    const int n = work.n;
     for (int i = 1; i <= n; ++i) {
         if (used[i]) {
             continue;
@@ -316,10 +303,10 @@ void Robot::FindShun(int suit) {
     }
 }
 
-void Robot::FindSanZhang(int suit) {
-    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
-    uint8_t* used = m_bSetFlag[suit];
-    const int n = list[0];
+void FindSanZhang(RobotSuitWork& work) {
+    const uint8_t* list = work.tile;
+    uint8_t* used = work.used;
+    const int n = work.n;
     for (int i = 1; i <= n; ++i) {
         if (used[i]) {
             continue;
@@ -327,7 +314,7 @@ void Robot::FindSanZhang(int suit) {
         int same[2];
         int found = 0;
         for (int j = i + 1; j <= n && found < 2 && list[j] == list[i]; ++j) {
-            if (!used[j] && list[j] == list[i]) {
+            if (!used[j]) {
                 same[found++] = j;
             }
         }
@@ -337,18 +324,18 @@ void Robot::FindSanZhang(int suit) {
     }
 }
 
-void Robot::FindDui(int suit) {
-    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
-    const uint8_t* used = m_bSetFlag[suit];
-    uint8_t* level = m_nOutLevel[suit];
-    const int n = list[0];
+void FindDui(RobotSuitWork& work) {
+    const uint8_t* list = work.tile;
+    const uint8_t* used = work.used;
+    uint8_t* level = work.level;
+    const int n = work.n;
     for (int i = 1; i <= n; ++i) {
         if (used[i]) {
             continue;
         }
         bool partner = false;
         for (int j = i + 1; j <= n && !partner && list[j] == list[i]; ++j) {
-            if (!used[j] && list[j] == list[i]) {
+            if (!used[j]) {
                 level[i] = level[j] = 1;
                 partner = true;
             }
@@ -357,6 +344,51 @@ void Robot::FindDui(int suit) {
             level[i] = 2;
         }
     }
+}
+
+void ApplyLevel(uint8_t& level, int deadOuts) {
+    if (deadOuts > 8) {
+        return;
+    }
+    if (level == 1 || level == 3) {
+        level = 3;
+        return;
+    }
+    const int wanted = 4 + deadOuts;
+    if (level == 2 || level > wanted) {
+        level = static_cast<uint8_t>(wanted);
+    }
+}
+
+bool IsTerminal(uint8_t tile) {
+    return FaceOf(tile) == 1 || FaceOf(tile) == 9;
+}
+
+}  // namespace
+
+bool Robot::BasicAI() {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    RobotSuitWork work[3];
+    bool anyTile = false;
+    for (int s = 0; s < 3; ++s) {
+        const uint8_t* list = me.suitList[s];
+        work[s].n = list[0] < LIST_MAX_TILES ? list[0] : LIST_MAX_TILES;
+        std::memcpy(work[s].tile + 1, list + 1, static_cast<size_t>(work[s].n));
+        anyTile = anyTile || work[s].n > 0;
+    }
+    if (!anyTile) {
+        return false;
+    }
+    for (RobotSuitWork& suit : work) {
+        FindShun(suit);
+        FindSanZhang(suit);
+        FindDui(suit);
+        FindXiangJin(suit);
+    }
+    GetOutCardSelectedContent(work);
+    WriteLog("\t BasicAI end\tselectedCard:%d", m_nSelectedCard);
+    WriteLog("\t BasicAI end\tselectedCardIndex:%d", m_nSelectedIndex);
+    return m_nSelectedIndex != kNone;
 }
 
 int Robot::DeadOutsOfTwoSided(uint8_t tile) const {
@@ -384,26 +416,11 @@ int Robot::DeadOutsOfTwoSided(uint8_t tile) const {
     return seen(below) + seen(above);
 }
 
-void Robot::ApplyLevel(int suit, int position, int deadOuts) {
-    uint8_t& level = m_nOutLevel[suit][position];
-    if (deadOuts > 8) {
-        return;
-    }
-    if (level == 1 || level == 3) {
-        level = 3;
-        return;
-    }
-    const int wanted = 4 + deadOuts;
-    if (level == 2 || level > wanted) {
-        level = static_cast<uint8_t>(wanted);
-    }
-}
-
-void Robot::FindXiangJin(int suit) {
-    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
-    const uint8_t* used = m_bSetFlag[suit];
-    uint8_t* level = m_nOutLevel[suit];
-    const int n = list[0];
+void Robot::FindXiangJin(RobotSuitWork& work) const {
+    const uint8_t* list = work.tile;
+    const uint8_t* used = work.used;
+    uint8_t* level = work.level;
+    const int n = work.n;
     if (n == 1) {
         level[1] = kLoneTileLevel;
         return;
@@ -433,8 +450,8 @@ void Robot::FindXiangJin(int suit) {
             deadOuts = CountInPiles(static_cast<uint8_t>(tile + 1)) + 4;
         }
         if (partner != 0) {
-            ApplyLevel(suit, j, deadOuts);
-            ApplyLevel(suit, partner, deadOuts);
+            ApplyLevel(level[j], deadOuts);
+            ApplyLevel(level[partner], deadOuts);
         } else if (level[j] == 1) {
             level[j] = 3;
         } else if (level[j] == 2) {
@@ -443,30 +460,22 @@ void Robot::FindXiangJin(int suit) {
     }
 }
 
-void Robot::GetOutCardSelectedContent() {
-    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+void Robot::GetOutCardSelectedContent(const RobotSuitWork work[3]) {
+    // The tile of the highest level, first in hand order; a terminal of that level first.
     int highest = -1;
-    for (int s = 0; s < 3; ++s) {
-        for (int i = 1; i <= me.suitList[s][0]; ++i) {
-            if (m_nOutLevel[s][i] > highest) {
-                highest = m_nOutLevel[s][i];
-            }
-        }
-    }
     uint8_t first = kNone;
     uint8_t terminal = kNone;
-    for (int s = 0; s < 3 && terminal == kNone; ++s) {
-        for (int i = 1; i <= me.suitList[s][0]; ++i) {
-            if (m_nOutLevel[s][i] != highest) {
-                continue;
-            }
-            const uint8_t tile = me.suitList[s][i];
-            if (first == kNone) {
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 1; i <= work[s].n; ++i) {
+            const int level = work[s].level[i];
+            const uint8_t tile = work[s].tile[i];
+            if (level > highest) {
+                highest = level;
                 first = tile;
+                terminal = kNone;
             }
-            if (FaceOf(tile) == 1 || FaceOf(tile) == 9) {
+            if (level == highest && terminal == kNone && IsTerminal(tile)) {
                 terminal = tile;
-                break;
             }
         }
     }

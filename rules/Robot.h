@@ -6,6 +6,8 @@
 #include <cstdint>
 
 class CGameLogical;
+// One suit's tiles as the shape play weighs them (local to Robot.cpp).
+struct RobotSuitWork;
 
 class Robot {
   public:
@@ -40,15 +42,9 @@ class Robot {
     uint8_t GetOutCardSelectedIndex(uint8_t tile);
     bool SelectLowestOfSuit(uint8_t suit);
 
-    // Each walks a suit's list, which the engine keeps sorted: a search for a partner stops at
-    // the first tile above the face it wants.
-    void FindShun(int suit);
-    void FindSanZhang(int suit);
-    void FindDui(int suit);
-    void FindXiangJin(int suit);
-    void ApplyLevel(int suit, int position, int deadOuts);
+    void FindXiangJin(RobotSuitWork& work) const;
     int DeadOutsOfTwoSided(uint8_t tile) const;
-    void GetOutCardSelectedContent();
+    void GetOutCardSelectedContent(const RobotSuitWork work[3]);
 
     // Copies of a tile in all discard piles, in this chair's melds, and left in the wall.
     int CountInPiles(uint8_t tile) const;
@@ -60,10 +56,6 @@ class Robot {
     uint8_t m_nAILevel = 4;
     uint8_t m_nSelectedCard = 255;
     uint8_t m_nSelectedIndex = 255;
-    // Per suit list: byte 0 = list not empty, byte i = tile i is used in a set.
-    uint8_t m_bSetFlag[3][15] = {};
-    // Per suit list: byte 0 = count, byte i = discard level of tile i (higher goes sooner).
-    uint8_t m_nOutLevel[3][15] = {};
     // The drawn tile is in the hand lists for the duration of a discard decision.
     bool m_bDrawnInserted = false;
 };
