@@ -75,8 +75,12 @@ constexpr PlaceParts::PlaceParts() {
 
 constexpr PlaceParts kPlaceParts;
 
-SuitShape Learn(int rank, const uint8_t* list) {
-    const SuitShape shape = SuitShape::OfList(list);
+SuitShape Learn(int rank, uint64_t nibbles) {
+    uint8_t counts[kFaces];
+    for (int f = 0; f < kFaces; ++f) {
+        counts[f] = static_cast<uint8_t>((nibbles >> (4 * f)) & 15);
+    }
+    const SuitShape shape = SuitShape::OfCounts(counts);
     g_shapes[rank].store(shape.Bits(), std::memory_order_relaxed);
     return shape;
 }
@@ -84,7 +88,7 @@ SuitShape Learn(int rank, const uint8_t* list) {
 }  // namespace detail
 
 // One entry per holding, 0 until the holding is first asked about. A holding is worked out
-// from the list tests (about a microsecond), so a process pays only for the holdings its
+// from its counts (a few hundred instructions), so a process pays only for the holdings its
 // rounds meet instead of all of them at start-up; the entries start as zeros of static
 // storage, so the pages of holdings never met are never touched. Threads that race on an
 // entry store the same value.
@@ -101,13 +105,11 @@ SuitShape ShapeAt(int rank, SuitKey key) {
     if (known.Bits() != 0) {
         return known;
     }
-    uint8_t list[LIST_SIZE] = {};
+    uint64_t nibbles = 0;
     for (int f = 0; f < kFaces; ++f) {
-        for (int c = 0; c < CountOf(key, f); ++c) {
-            list[++list[0]] = static_cast<uint8_t>(f);
-        }
+        nibbles |= uint64_t(CountOf(key, f)) << (4 * f);
     }
-    return detail::Learn(rank, list);
+    return detail::Learn(rank, nibbles);
 }
 
 // One more tile of face f leaves the ranks of the faces before f as they are, moves f's
@@ -143,24 +145,142 @@ uint16_t Around(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[kFac
 
 }  // namespace
 
-SuitShape SuitShape::OfList(const uint8_t* list) {
-    uint8_t pair = INVALID_BYTE;
-    const int normal = CGameLogical::ListJudgeNormal32(list, pair);
-    uint8_t pengPair = INVALID_BYTE;
-    const int pengPeng = CGameLogical::ListJudgePengPeng(list, pengPair);
-    bool yaoJiu = CGameLogical::ListJudgeYaoJiu(list);
-    bool all258 = true;
-    for (int i = 1; i <= list[0]; ++i) {
-        yaoJiu = yaoJiu && !CGameLogical::Is456(list[i]);
-        all258 = all258 && CGameLogical::Is258(list[i]);
+namespace {
+
+// One suit as counts per face, taken apart by the same searches as the list tests.
+struct Holding {
+    int count[kFaces] = {};
+    int tiles = 0;
+
+    int First() const {
+        int face = 0;
+        while (count[face] == 0) {
+            ++face;
+        }
+        return face;
     }
-    const int gens = CGameLogical::ListGenCount(list);
+    void Take(int face, int copies) {
+        count[face] -= copies;
+        tiles -= copies;
+    }
+    // A sequence from face: face + 2 still in the suit and every face of it held.
+    bool TakeSequence(int face) {
+        if (face + 2 >= kFaces || count[face + 1] == 0 || count[face + 2] == 0 ||
+            count[face] == 0) {
+            return false;
+        }
+        Take(face, 1);
+        Take(face + 1, 1);
+        Take(face + 2, 1);
+        return true;
+    }
+};
+
+bool IsEnd(int face) {
+    return face == 0 || face == kFaces - 1;
+}
+bool StartsEndSequence(int face) {
+    return face == 0 || face == kFaces - 3;
+}
+
+// ListJudgeNormal32: the same tries in the same order on the lowest face (a triplet, then
+// the pair, then a sequence), so that a holding with several decompositions reports the same
+// pair. 0 none, 1 sets only, 2 sets and the pair (its face written to pair).
+int SetsOf(Holding holding, int* pair) {
+    if (holding.tiles == 0) {
+        return 1;
+    }
+    const int t = holding.First();
+    if (holding.count[t] >= 2) {
+        if (holding.count[t] >= 3) {
+            Holding rest = holding;
+            rest.Take(t, 3);
+            const int result = SetsOf(rest, pair);
+            if (result != 0) {
+                return result;
+            }
+        }
+        Holding rest = holding;
+        rest.Take(t, 2);
+        if (SetsOf(rest, pair) == 1) {
+            *pair = t;
+            return 2;
+        }
+    }
+    return holding.TakeSequence(t) ? SetsOf(holding, pair) : 0;
+}
+
+// ListJudgeYaoJiu: every set and the pair hold a 1 or a 9, tried in the list test's order.
+bool EndsOnly(Holding holding) {
+    const int n = holding.tiles;
+    if (n == 0) {
+        return true;
+    }
+    if (n == 1 || n % 3 == 1) {
+        return false;
+    }
+    const int t = holding.First();
+    const int copies = holding.count[t];
+    if (n == 2) {
+        return copies == 2 && IsEnd(t);
+    }
+    if (n == 3) {
+        return (copies == 3 && IsEnd(t)) ||
+               (StartsEndSequence(t) && holding.count[t + 1] != 0 && holding.count[t + 2] != 0);
+    }
+    if (copies >= 3 && IsEnd(t)) {
+        Holding rest = holding;
+        rest.Take(t, 3);
+        if (EndsOnly(rest)) {
+            return true;
+        }
+    }
+    if (copies >= 2 && n % 3 == 2 && IsEnd(t)) {
+        Holding rest = holding;
+        rest.Take(t, 2);
+        if (EndsOnly(rest)) {
+            return true;
+        }
+    }
+    return StartsEndSequence(t) && holding.TakeSequence(t) && EndsOnly(holding);
+}
+
+}  // namespace
+
+SuitShape SuitShape::OfCounts(const uint8_t counts[9]) {
+    Holding holding;
+    for (int f = 0; f < kFaces; ++f) {
+        holding.count[f] = counts[f];
+        holding.tiles += counts[f];
+    }
+    int pair = 0;
+    const int normal = SetsOf(holding, &pair);
+    bool yaoJiu = EndsOnly(holding);
+    bool all258 = true;
+    bool pairs = true;
+    int gens = 0;
+    bool triplets = true;  // every count is 2 or 3
+    int twos = 0;          // faces held twice
+    for (int f = 0; f < kFaces; ++f) {
+        const int c = counts[f];
+        if (c == 0) {
+            continue;
+        }
+        yaoJiu = yaoJiu && (f < 3 || f > 5);
+        all258 = all258 && f % 3 == 1;
+        pairs = pairs && (c == 2 || c == 4);
+        gens += c == 4;
+        triplets = triplets && (c == 2 || c == 3);
+        twos += c == 2;
+    }
+    // ListJudgePengPeng takes the first face held twice as the pair; a second one spoils it.
+    const int pengPeng = !triplets || twos > 1 ? 0 : twos == 1 ? 2 : 1;
     auto bit = [](bool yes, uint16_t flag) { return yes ? flag : uint16_t{0}; };
     return FromBits(static_cast<uint16_t>(
         bit(normal != 0, kSets) | bit(normal == 2, kSetsAndPair) | bit(pengPeng != 0, kTriplets) |
-        bit(pengPeng == 2, kTripletsAndPair) | bit(CGameLogical::ListJudgeDui(list), kPairs) |
-        bit(yaoJiu, kYaoJiu) | bit(all258, kAll258) | bit(list[0] != 0, kHoldsTiles) |
-        (normal == 2 ? pair % 9 : 0) << kPairFaceShift | gens << kGensShift));
+        bit(pengPeng == 2, kTripletsAndPair) | bit(pairs, kPairs) | bit(yaoJiu, kYaoJiu) |
+        bit(all258, kAll258) | bit(holding.tiles != 0, kHoldsTiles) |
+        (normal == 2 ? pair : 0) << kPairFaceShift | gens << kGensShift));
 }
 
 bool KeyOf(const uint8_t* list, SuitKey* key) {

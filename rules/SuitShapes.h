@@ -1,7 +1,7 @@
 // What one suit of a hand can be, looked up instead of worked out: for every way of holding
 // at most 14 tiles of one suit (at most four of a face), the answers of the list tests that
-// hand judgement asks, worked out from those same tests the first time a holding is asked
-// about and kept for the rest of the process.
+// hand judgement asks, worked out from the holding's counts by the same searches the first
+// time a holding is asked about and kept for the rest of the process.
 #pragma once
 
 #include <atomic>
@@ -37,14 +37,14 @@ class SuitShape {
     static constexpr int kGensShift = 12;
 
     SuitShape() = default;
-    // Built from the list tests on a sorted list of tiles of one suit.
-    static SuitShape OfList(const uint8_t* list);
+    // Worked out from the nine counts of a holding by the list tests' own searches.
+    static SuitShape OfCounts(const uint8_t counts[9]);
     static SuitShape FromBits(uint16_t bits) {
         SuitShape shape;
         shape.m_bits = bits;
         return shape;
     }
-    // Never 0 for a shape built by OfList, so 0 marks a holding not yet worked out.
+    // Never 0 for a shape built by OfCounts, so 0 marks a holding not yet worked out.
     uint16_t Bits() const { return m_bits; }
 
     // ListJudgeNormal32: 0 no decomposition, 1 sets only, 2 sets and one pair.
@@ -96,9 +96,10 @@ struct PlaceParts {
     constexpr PlaceParts();
 };
 extern const PlaceParts kPlaceParts;
-// The tables' entries by rank, 0 until worked out; Learn works one out and keeps it.
+// The tables' entries by rank, 0 until worked out; Learn works one out from the holding's
+// counts (four bits a face, face 0 lowest) and keeps it.
 extern std::atomic<uint16_t> g_shapes[kSuitHoldings];
-SuitShape Learn(int rank, const uint8_t* list);
+SuitShape Learn(int rank, uint64_t nibbles);
 
 }  // namespace detail
 
@@ -108,6 +109,7 @@ SuitShape Learn(int rank, const uint8_t* list);
 inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
     const int n = list[0];
     int rank = 0;
+    uint64_t counts = 0;
     if (n > LIST_MAX_TILES) {
         return false;
     }
@@ -127,7 +129,7 @@ inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
         // A count of 8 or more has its top bit set; one of 5-7 sets it when 5 is taken from
         // it (no count borrows from the next, as each is at least 8 when 5 is taken).
         constexpr uint64_t kTopBits = 0x888888888;
-        const uint64_t counts = sum >> detail::kRankBits;
+        counts = sum >> detail::kRankBits;
         const uint64_t overFour = (counts | ((counts | kTopBits) - 0x555555555)) & kTopBits;
         if (outside || falls < 0 || overFour != 0) {
             return false;
@@ -135,7 +137,7 @@ inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
         rank = static_cast<int>(sum & ((uint64_t{1} << detail::kRankBits) - 1));
     }
     const uint16_t known = detail::g_shapes[rank].load(std::memory_order_relaxed);
-    *shape = known != 0 ? SuitShape::FromBits(known) : detail::Learn(rank, list);
+    *shape = known != 0 ? SuitShape::FromBits(known) : detail::Learn(rank, counts);
     return true;
 }
 

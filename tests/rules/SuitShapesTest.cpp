@@ -115,6 +115,50 @@ TEST_F(SuitShapes, EveryHoldingOfOneSuitIsJudgedAsTheListsJudgeIt) {
     EXPECT_GT(wins, 0);
 }
 
+// Each holding's word, worked out from its counts, gives every answer the list tests give
+// for the same holding as a list, in every suit: also the answers no single-suit hand type
+// shows on its own (the yao-jiu and 2-5-8 tests, the triplets' split, pairs only, gens).
+TEST_F(SuitShapes, EveryHoldingsWordAnswersAsTheListTests) {
+    int holdings = 0;
+    auto visit = [&](const std::array<uint8_t, 9>& counts) {
+        const int suit = holdings++ % 3;
+        uint8_t list[LIST_SIZE] = {};
+        suitshapes::SuitKey key = 0;
+        for (int face = 0; face < 9; ++face) {
+            key += counts[face] * suitshapes::FaceUnit(face);
+            for (int c = 0; c < counts[face]; ++c) {
+                list[++list[0]] = static_cast<uint8_t>(suit * 9 + face);
+            }
+        }
+        const suitshapes::SuitShape word = suitshapes::ShapeOf(key);
+        uint8_t pair = INVALID_BYTE;
+        const int normal = CGameLogical::ListJudgeNormal32(list, pair);
+        uint8_t pengPair = INVALID_BYTE;
+        bool no456 = true;
+        bool all258 = true;
+        for (int i = 1; i <= list[0]; ++i) {
+            no456 = no456 && !CGameLogical::Is456(list[i]);
+            all258 = all258 && CGameLogical::Is258(list[i]);
+        }
+        ASSERT_EQ(word.Normal(), normal) << key;
+        if (normal == 2) {
+            ASSERT_EQ(word.PairFace(), pair % 9) << key;
+        }
+        ASSERT_EQ(word.PengPeng(), CGameLogical::ListJudgePengPeng(list, pengPair)) << key;
+        ASSERT_EQ(word.Pairs(), CGameLogical::ListJudgeDui(list)) << key;
+        ASSERT_EQ(word.YaoJiu(), no456 && CGameLogical::ListJudgeYaoJiu(list)) << key;
+        ASSERT_EQ(word.All258(), all258) << key;
+        ASSERT_EQ(word.Gens(), CGameLogical::ListGenCount(list)) << key;
+        ASSERT_EQ((word.Bits() & suitshapes::SuitShape::kHoldsTiles) != 0, list[0] != 0) << key;
+        // The walk of the list reads the same word.
+        suitshapes::SuitShape looked;
+        ASSERT_TRUE(suitshapes::LookUp(list, &looked)) << key;
+        ASSERT_EQ(looked.Bits(), word.Bits()) << key;
+    };
+    std::array<uint8_t, 9> counts{};
+    EveryHolding(counts, 0, 14, visit);
+}
+
 // The shapes one tile away, worked out together for the ting lists, are those of the
 // holdings themselves.
 TEST_F(SuitShapes, ShapesOneTileAwayAreTheHoldingsOwn) {
