@@ -100,11 +100,8 @@ SuitShape Known(int rank) {
     return SuitShape::FromBits(detail::g_shapes[rank].load(std::memory_order_relaxed));
 }
 
-SuitShape ShapeAt(int rank, SuitKey key) {
-    const SuitShape known = Known(rank);
-    if (known.Bits() != 0) {
-        return known;
-    }
+// Out of line: a holding is worked out once, and the lookups around it stay short.
+[[gnu::noinline]] SuitShape LearnHolding(int rank, SuitKey key) {
     uint64_t nibbles = 0;
     for (int f = 0; f < kFaces; ++f) {
         nibbles |= uint64_t(CountOf(key, f)) << (4 * f);
@@ -112,33 +109,46 @@ SuitShape ShapeAt(int rank, SuitKey key) {
     return detail::Learn(rank, nibbles);
 }
 
+SuitShape ShapeAt(int rank, SuitKey key) {
+    const SuitShape known = Known(rank);
+    return known.Bits() != 0 ? known : LearnHolding(rank, key);
+}
+
 // One more tile of face f leaves the ranks of the faces before f as they are, moves f's
-// count up one and leaves one tile less of room to every face after it.
+// count up one and leaves one tile less of room to every face after it. All ten ranks are
+// worked out before the first lookup, so the lookups do not wait on each other.
 uint16_t Around(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[kFaces]) {
+    int counts[kFaces];
     int roomAt[kFaces];
     int before[kFaces + 1];
     before[0] = 0;
     int room = LIST_MAX_TILES;
     for (int f = 0; f < kFaces; ++f) {
-        const int count = CountOf(key, f);
+        counts[f] = CountOf(key, f);
         roomAt[f] = room;
-        before[f + 1] = before[f] + kRanking.step[f][room][count];
-        room -= count;
+        before[f + 1] = before[f] + kRanking.step[f][room][counts[f]];
+        room -= counts[f];
     }
-    *held = ShapeAt(before[kFaces], key);
     if (tiles >= LIST_MAX_TILES) {
+        *held = ShapeAt(before[kFaces], key);
         return 0;
     }
     uint16_t addable = 0;
+    int ranks[kFaces];
     int after = 0;  // ranks of the faces after f with one tile less of room
     for (int f = kFaces - 1; f >= 0; --f) {
-        const int count = CountOf(key, f);
-        if (count < kMaxCopies) {
-            withFace[f] = ShapeAt(before[f] + kRanking.step[f][roomAt[f]][count + 1] + after,
-                                  key + FaceUnit(f));
-            addable = static_cast<uint16_t>(addable | 1 << f);
+        const int count = counts[f];
+        const int* steps = kRanking.step[f][roomAt[f]];
+        const int* stepsBelow = kRanking.step[f][roomAt[f] - 1];
+        ranks[f] = before[f] + steps[count < kMaxCopies ? count + 1 : count] + after;
+        addable = static_cast<uint16_t>(addable | (count < kMaxCopies) << f);
+        after += stepsBelow[count];
+    }
+    *held = ShapeAt(before[kFaces], key);
+    for (int f = 0; f < kFaces; ++f) {
+        if ((addable >> f) & 1) {
+            withFace[f] = ShapeAt(ranks[f], key + FaceUnit(f));
         }
-        after += kRanking.step[f][roomAt[f] - 1][count];
     }
     return addable;
 }
