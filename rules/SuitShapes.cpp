@@ -159,8 +159,8 @@ namespace {
 
 // One suit as counts per face, taken apart by the same searches as the list tests.
 struct Holding {
-    int count[kFaces] = {};
-    int tiles = 0;
+    uint8_t count[kFaces] = {};  // bytes: the searches copy a holding at every try
+    uint8_t tiles = 0;
 
     int First() const {
         int face = 0;
@@ -170,8 +170,8 @@ struct Holding {
         return face;
     }
     void Take(int face, int copies) {
-        count[face] -= copies;
-        tiles -= copies;
+        count[face] = static_cast<uint8_t>(count[face] - copies);
+        tiles = static_cast<uint8_t>(tiles - copies);
     }
     // A sequence from face: face + 2 still in the suit and every face of it held.
     bool TakeSequence(int face) {
@@ -261,11 +261,9 @@ SuitShape SuitShape::OfCounts(const uint8_t counts[9]) {
     Holding holding;
     for (int f = 0; f < kFaces; ++f) {
         holding.count[f] = counts[f];
-        holding.tiles += counts[f];
+        holding.tiles = static_cast<uint8_t>(holding.tiles + counts[f]);
     }
-    int pair = 0;
-    const int normal = SetsOf(holding, &pair);
-    bool yaoJiu = EndsOnly(holding);
+    bool no456 = true;
     bool all258 = true;
     bool pairs = true;
     int gens = 0;
@@ -276,7 +274,7 @@ SuitShape SuitShape::OfCounts(const uint8_t counts[9]) {
         if (c == 0) {
             continue;
         }
-        yaoJiu = yaoJiu && (f < 3 || f > 5);
+        no456 = no456 && (f < 3 || f > 5);
         all258 = all258 && f % 3 == 1;
         pairs = pairs && (c == 2 || c == 4);
         gens += c == 4;
@@ -285,6 +283,11 @@ SuitShape SuitShape::OfCounts(const uint8_t counts[9]) {
     }
     // ListJudgePengPeng takes the first face held twice as the pair; a second one spoils it.
     const int pengPeng = !triplets || twos > 1 ? 0 : twos == 1 ? 2 : 1;
+    // The searches only where they can say yes: sets, with or without the pair, leave no
+    // remainder of one tile after threes, and a 4, 5 or 6 already spoils the yao-jiu test.
+    int pair = 0;
+    const int normal = holding.tiles % 3 == 1 ? 0 : SetsOf(holding, &pair);
+    const bool yaoJiu = no456 && EndsOnly(holding);
     auto bit = [](bool yes, uint16_t flag) { return yes ? flag : uint16_t{0}; };
     return FromBits(static_cast<uint16_t>(
         bit(normal != 0, kSets) | bit(normal == 2, kSetsAndPair) | bit(pengPeng != 0, kTriplets) |
