@@ -114,10 +114,12 @@ SuitShape ShapeAt(int rank, SuitKey key) {
     return known.Bits() != 0 ? known : LearnHolding(rank, key);
 }
 
+}  // namespace
+
 // One more tile of face f leaves the ranks of the faces before f as they are, moves f's
 // count up one and leaves one tile less of room to every face after it. All ten ranks are
 // worked out before the first lookup, so the lookups do not wait on each other.
-uint16_t Around(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[kFaces]) {
+uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[kFaces]) {
     int counts[kFaces];
     int roomAt[kFaces];
     int before[kFaces + 1];
@@ -152,8 +154,6 @@ uint16_t Around(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[kFac
     }
     return addable;
 }
-
-}  // namespace
 
 namespace {
 
@@ -325,10 +325,6 @@ bool KeyOf(const uint8_t* list, SuitKey* key) {
 
 SuitShape ShapeOf(SuitKey key) {
     return ShapeAt(kRanking.Rank(key), key);
-}
-
-uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[9]) {
-    return Around(key, tiles, held, withFace);
 }
 
 bool LookUp(const uint8_t* list, SuitShape* shape) {
