@@ -10,6 +10,7 @@ bool SuitTingPart::Follow(const uint8_t* list) {
     SuitKey key = 0;
     if (!suitshapes::KeyOf(list, &key)) {
         m_key = kNoKey;
+        m_addedKnown = false;
         return false;
     }
     std::memcpy(m_list, list, sizeof m_list);
@@ -17,7 +18,37 @@ bool SuitTingPart::Follow(const uint8_t* list) {
         return true;
     }
     m_key = key;
-    m_addable = suitshapes::ShapesAround(key, list[0], &m_held, m_withFace);
+    m_held = suitshapes::ShapeOf(key);
+    m_addable = 0;
+    if (list[0] < LIST_MAX_TILES) {
+        for (int face = 0; face < 9; ++face) {
+            m_addable =
+                static_cast<uint16_t>(m_addable | (suitshapes::CountOf(key, face) < 4) << face);
+        }
+    }
+    m_facesKnown = 0;
+    m_everyFaceKnown = false;
+    m_addedKnown = false;
+    return true;
+}
+
+bool SuitTingPart::WithFace(int face, SuitShape* shape) const {
+    if (((m_addable >> face) & 1) == 0) {
+        return false;
+    }
+    if (((m_facesKnown >> face) & 1) == 0) {
+        m_withFace[face] = suitshapes::ShapeOf(m_key + suitshapes::FaceUnit(face));
+        m_facesKnown = static_cast<uint16_t>(m_facesKnown | 1 << face);
+    }
+    *shape = m_withFace[face];
+    return true;
+}
+
+void SuitTingPart::LearnEveryFace() const {
+    SuitShape held;
+    suitshapes::ShapesAround(m_key, m_list[0], &held, m_withFace);
+    m_facesKnown = m_addable;
+    m_everyFaceKnown = true;
     m_setsOnly = m_setsAndPair = m_pairsOnly = 0;
     for (int face = 0; face < 9; ++face) {
         if ((m_addable >> face) & 1) {
@@ -27,10 +58,32 @@ bool SuitTingPart::Follow(const uint8_t* list) {
             m_pairsOnly = static_cast<uint16_t>(m_pairsOnly | with.Pairs() << face);
         }
     }
-    return true;
+}
+
+uint16_t SuitTingPart::FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const {
+    // Sets only come in threes and sets with the pair leave two over: a holding one tile
+    // short of neither tile count can give the sets asked for with no face.
+    const int tilesAfter = m_list[0] + 1;
+    const bool setsFit =
+        (setsNeeded == 1 && tilesAfter % 3 == 0) || (setsNeeded == 2 && tilesAfter % 3 == 2);
+    if (!setsFit && !pairsElsewhere) {
+        return 0;
+    }
+    if (!m_everyFaceKnown) {
+        LearnEveryFace();
+    }
+    const uint16_t sets = setsNeeded == 1 ? m_setsOnly : setsNeeded == 2 ? m_setsAndPair : 0;
+    return static_cast<uint16_t>(sets | (pairsElsewhere ? m_pairsOnly : 0));
 }
 
 void SuitTingPart::NoteAdded(const uint8_t* list, int face) {
-    m_addedKnown = WithFace(face, &m_added);
+    m_addedKnown = ((m_addable >> face) & 1) != 0;
+    m_addedFace = static_cast<uint8_t>(face);
     std::memcpy(m_addedList, list, sizeof m_addedList);
+}
+
+SuitShape SuitTingPart::Added() const {
+    SuitShape shape;
+    WithFace(m_addedFace, &shape);
+    return shape;
 }

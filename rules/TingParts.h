@@ -14,51 +14,55 @@
 class SuitTingPart {
   public:
     // Brings the part up to the suit's list: nothing to do when the holding is the same as at
-    // the last call, ten lookups otherwise. False when the list lies outside the tables.
+    // the last call, one lookup otherwise. False when the list lies outside the tables.
     bool Follow(const uint8_t* list);
     // The shape of the holding with one more tile of the face, or false when that holding
-    // lies outside the tables (a fifth copy, a fifteenth tile).
-    bool WithFace(int face, suitshapes::SuitShape* shape) const {
-        *shape = m_withFace[face];
-        return (m_addable >> face) & 1;
-    }
+    // lies outside the tables (a fifth copy, a fifteenth tile; *shape is then left as it is).
+    // Looked up the first time a face is asked about after the holding changed.
+    bool WithFace(int face, suitshapes::SuitShape* shape) const;
     // Whether the list is byte for byte the one of the last Follow (then it holds Held()).
     bool Holds(const uint8_t* list) const {
         return m_key != kNoKey && std::memcmp(list, m_list, sizeof m_list) == 0;
     }
     suitshapes::SuitShape Held() const { return m_held; }
     // Notes that the list, which Holds() before, took one more tile of the face: until the
-    // next note, a list byte for byte the same has the shape Added().
+    // next note or the next change of the holding, a list byte for byte the same has the
+    // shape Added().
     void NoteAdded(const uint8_t* list, int face);
     bool HoldsAdded(const uint8_t* list) const {
         return m_addedKnown && std::memcmp(list, m_addedList, sizeof m_addedList) == 0;
     }
-    suitshapes::SuitShape Added() const { return m_added; }
+    suitshapes::SuitShape Added() const;
     uint16_t AddableFaces() const { return m_addable; }
     // Faces whose extra tile may complete a hand in which the other two suits leave
     // `setsNeeded` (1: sets only, 2: sets and the pair, 0: no decomposition) to this one,
     // or in which they are pairs only (`pairsElsewhere`). Only faces within the tables.
-    uint16_t FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const {
-        const uint16_t sets = setsNeeded == 1 ? m_setsOnly : setsNeeded == 2 ? m_setsAndPair : 0;
-        return static_cast<uint16_t>(sets | (pairsElsewhere ? m_pairsOnly : 0));
-    }
+    uint16_t FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const;
 
   private:
+    // Looks up every face not yet asked about and sorts the faces by what they make.
+    void LearnEveryFace() const;
+
     static constexpr suitshapes::SuitKey kNoKey = ~suitshapes::SuitKey{0};
     suitshapes::SuitKey m_key = kNoKey;
     uint8_t m_list[LIST_SIZE] = {};
     suitshapes::SuitShape m_held;
-    suitshapes::SuitShape m_withFace[9];
     uint16_t m_addable = 0;  // bit per face whose extra tile stays within the tables
-    // Bits per face of those: the suit with the extra tile is sets only, sets and a pair,
-    // pairs only.
-    uint16_t m_setsOnly = 0;
-    uint16_t m_setsAndPair = 0;
-    uint16_t m_pairsOnly = 0;
-    // The list of the last NoteAdded and its shape.
+    // Most holdings are followed without any of their faces asked about (the other suits
+    // leave nothing for this one to complete, no tile is drawn before the next change), so
+    // the shapes with one more tile are looked up when first asked for.
+    mutable suitshapes::SuitShape m_withFace[9];
+    mutable uint16_t m_facesKnown = 0;  // bit per face whose m_withFace entry is looked up
+    mutable bool m_everyFaceKnown = false;
+    // Bits per face within the tables: the suit with the extra tile is sets only, sets and
+    // a pair, pairs only (once m_everyFaceKnown).
+    mutable uint16_t m_setsOnly = 0;
+    mutable uint16_t m_setsAndPair = 0;
+    mutable uint16_t m_pairsOnly = 0;
+    // The list of the last NoteAdded and the face it took.
     bool m_addedKnown = false;
+    uint8_t m_addedFace = 0;
     uint8_t m_addedList[LIST_SIZE] = {};
-    suitshapes::SuitShape m_added;
 };
 
 // What hand judgement asks of the laid-down melds.

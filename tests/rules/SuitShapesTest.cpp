@@ -293,7 +293,7 @@ TEST_F(SuitShapes, ListsOutsideTheTablesFallBackToTheListJudgement) {
 
 // After a ting list, a tile added through InsertToHand is judged from the suit's part; a list
 // changed behind the engine's back afterwards (the computer player writes lists directly) must
-// not keep the noted shape.
+// not keep the noted shape, nor may a note outlive the holding it was taken on.
 TEST_F(SuitShapes, ShapesNotedOnInsertFollowTheListsAsTheyAre) {
     std::mt19937 rng(7);
     for (int round = 0; round < 3000; ++round) {
@@ -323,9 +323,15 @@ TEST_F(SuitShapes, ShapesNotedOnInsertFollowTheListsAsTheyAre) {
             std::sort(list + 1, list + 1 + list[0]);
             const auto [changedTables, changedLists] = BothJudgements();
             ASSERT_EQ(changedTables, changedLists) << "changed: " << HandText();
+            // The parts follow the changed hand, and then the list is put back as noted: the
+            // note was of the holding before, so it no longer answers.
+            logic.InitHuList(kChair);
             *std::find(list + 1, list + 1 + list[0], neighbour) = tile;
             std::sort(list + 1, list + 1 + list[0]);
+            const auto [backTables, backLists] = BothJudgements();
+            ASSERT_EQ(backTables, backLists) << "put back: " << HandText();
             logic.DeleteFromHand(kChair, tile);
+            logic.InitHuList(kChair);
         }
     }
 }
