@@ -10,6 +10,7 @@
 #include "rules/CGameLogical.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/Robot.h"
+#include "rules/SuitShapes.h"
 #include "rules/TileNotation.h"
 #include "tools/cli/RoundBatch.h"
 #include "tools/cli/RoundDriver.h"
@@ -128,6 +129,16 @@ void BM_HandType(benchmark::State& state) {
 }
 BENCHMARK(BM_HandType<&CGameLogical::JudgeHuType>)->Name("BM_JudgeHuType_Tables");
 BENCHMARK(BM_HandType<&CGameLogical::JudgeHuTypeByLists>)->Name("BM_JudgeHuType_ListWalk");
+
+// The whole table of suit shapes worked out once, as the rules do while the program loads.
+void BM_FillSuitShapes(benchmark::State& state) {
+    std::vector<uint16_t> table(suitshapes::kSuitHoldings);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(suitshapes::FillShapes(table.data()));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillSuitShapes)->Unit(benchmark::kMillisecond);
 
 // The ting list from the kept suit parts (all of them still the hand's own) and by judging
 // the hand with each of the 27 tiles, the way it was built before the parts.

@@ -1,6 +1,6 @@
 #include "rules/SuitShapes.h"
 
-#include <atomic>
+#include <algorithm>
 
 #include "rules/CGameLogical.h"
 
@@ -75,43 +75,14 @@ constexpr PlaceParts::PlaceParts() {
 
 constexpr PlaceParts kPlaceParts;
 
-SuitShape Learn(int rank, uint64_t nibbles) {
-    uint8_t counts[kFaces];
-    for (int f = 0; f < kFaces; ++f) {
-        counts[f] = static_cast<uint8_t>((nibbles >> (4 * f)) & 15);
-    }
-    const SuitShape shape = SuitShape::OfCounts(counts);
-    g_shapes[rank].store(shape.Bits(), std::memory_order_relaxed);
-    return shape;
-}
+uint16_t g_shapes[kSuitHoldings];
 
 }  // namespace detail
 
-// One entry per holding, 0 until the holding is first asked about. A holding is worked out
-// from its counts (a few hundred instructions), so a process pays only for the holdings its
-// rounds meet instead of all of them at start-up; the entries start as zeros of static
-// storage, so the pages of holdings never met are never touched. Threads that race on an
-// entry store the same value.
-std::atomic<uint16_t> detail::g_shapes[kSuitHoldings];
-
 namespace {
 
-SuitShape Known(int rank) {
-    return SuitShape::FromBits(detail::g_shapes[rank].load(std::memory_order_relaxed));
-}
-
-// Out of line: a holding is worked out once, and the lookups around it stay short.
-[[gnu::noinline]] SuitShape LearnHolding(int rank, SuitKey key) {
-    uint64_t nibbles = 0;
-    for (int f = 0; f < kFaces; ++f) {
-        nibbles |= uint64_t(CountOf(key, f)) << (4 * f);
-    }
-    return detail::Learn(rank, nibbles);
-}
-
-SuitShape ShapeAt(int rank, SuitKey key) {
-    const SuitShape known = Known(rank);
-    return known.Bits() != 0 ? known : LearnHolding(rank, key);
+SuitShape ShapeAt(int rank) {
+    return SuitShape::FromBits(detail::g_shapes[rank]);
 }
 
 }  // namespace
@@ -132,7 +103,7 @@ uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFac
         room -= counts[f];
     }
     if (tiles >= LIST_MAX_TILES) {
-        *held = ShapeAt(before[kFaces], key);
+        *held = ShapeAt(before[kFaces]);
         return 0;
     }
     uint16_t addable = 0;
@@ -146,10 +117,10 @@ uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFac
         addable = static_cast<uint16_t>(addable | (count < kMaxCopies) << f);
         after += stepsBelow[count];
     }
-    *held = ShapeAt(before[kFaces], key);
+    *held = ShapeAt(before[kFaces]);
     for (int f = 0; f < kFaces; ++f) {
         if ((addable >> f) & 1) {
-            withFace[f] = ShapeAt(ranks[f], key + FaceUnit(f));
+            withFace[f] = ShapeAt(ranks[f]);
         }
     }
     return addable;
@@ -157,144 +128,148 @@ uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFac
 
 namespace {
 
-// One suit as counts per face, taken apart by the same searches as the list tests.
-struct Holding {
-    uint8_t count[kFaces] = {};  // bytes: the searches copy a holding at every try
-    uint8_t tiles = 0;
-
-    int First() const {
-        int face = 0;
-        while (count[face] == 0) {
-            ++face;
-        }
-        return face;
-    }
-    void Take(int face, int copies) {
-        count[face] = static_cast<uint8_t>(count[face] - copies);
-        tiles = static_cast<uint8_t>(tiles - copies);
-    }
-    // A sequence from face: face + 2 still in the suit and every face of it held.
-    bool TakeSequence(int face) {
-        if (face + 2 >= kFaces || count[face + 1] == 0 || count[face + 2] == 0 ||
-            count[face] == 0) {
-            return false;
-        }
-        Take(face, 1);
-        Take(face + 1, 1);
-        Take(face + 2, 1);
-        return true;
-    }
+// The table is filled in rank order, which is the lexicographic order of the nine counts, by
+// a walk that chooses the faces' counts from face 0 up. The list tests take a holding apart
+// from its lowest face (three of it, two of it, or a sequence from it), and each of those
+// sub-holdings comes before the holding in that order, so its entry is already there: every
+// holding costs a few table reads instead of a search. Along the walk go the ranks of the
+// three sub-holdings of the holding being built, which differ from its own only in the room
+// the faces after the lowest one see (and, for the sequence, in two counts).
+struct Walk {
+    int room = LIST_MAX_TILES;  // tiles the faces still to come may hold
+    int lowest = -1;            // the lowest face held, -1 while none is
+    int lowestCount = 0;
+    int lessThree = 0;  // rank so far of the holding with three fewer of the lowest face
+    int lessTwo = 0;    // ... with two fewer
+    int lessRun = 0;    // ... without the sequence from the lowest face
+    bool runHeld = false;
+    // The bits that every held count must allow: pairs only, 2-5-8 only, no 4-6 (for
+    // yao-jiu), and each count 2 or 3 (for triplets).
+    uint16_t eachFace =
+        SuitShape::kPairs | SuitShape::kAll258 | SuitShape::kYaoJiu | SuitShape::kTriplets;
+    int twos = 0;
+    int gens = 0;
 };
 
-bool IsEnd(int face) {
-    return face == 0 || face == kFaces - 1;
-}
-bool StartsEndSequence(int face) {
-    return face == 0 || face == kFaces - 3;
+constexpr uint16_t kSetsPart =
+    SuitShape::kSets | SuitShape::kSetsAndPair | 15 << SuitShape::kPairFaceShift;
+
+// The list tests' answers from the sub-holdings' entries, tried in their order: the sets of
+// three of the lowest face taken, the pair of it before sets only, a sequence from it; for
+// yao-jiu a triplet or (3k+2 tiles) pair of an end face, or a sequence from 1 or 7.
+uint16_t WordOf(const Walk& walk, const uint16_t* table) {
+    const int tiles = LIST_MAX_TILES - walk.room;
+    uint16_t sets = SuitShape::kSets;
+    bool yaoJiu = true;
+    if (tiles > 0) {
+        const int face = walk.lowest;
+        const int copies = walk.lowestCount;
+        const uint16_t three = copies >= 3 ? table[walk.lessThree] : 0;
+        const uint16_t two = copies >= 2 ? table[walk.lessTwo] : 0;
+        const uint16_t run = walk.runHeld ? table[walk.lessRun] : 0;
+        if ((three & SuitShape::kSets) != 0) {
+            sets = three & kSetsPart;
+        } else if ((two & (SuitShape::kSets | SuitShape::kSetsAndPair)) == SuitShape::kSets) {
+            sets = static_cast<uint16_t>(SuitShape::kSets | SuitShape::kSetsAndPair |
+                                         face << SuitShape::kPairFaceShift);
+        } else {
+            sets = run & kSetsPart;
+        }
+        const bool end = face == 0 || face == kFaces - 1;
+        const bool endRun = face == 0 || face == kFaces - 3;
+        const uint16_t endSets = static_cast<uint16_t>(three | (tiles % 3 == 2 ? two : 0));
+        yaoJiu = tiles % 3 != 1 &&
+                 (((end ? endSets : 0) | (endRun ? run : 0)) & SuitShape::kYaoJiu) != 0;
+    }
+    // ListJudgePengPeng takes the first face held twice as the pair; a second one spoils it.
+    const bool triplets = (walk.eachFace & SuitShape::kTriplets) != 0 && walk.twos <= 1;
+    const int pengPeng = !triplets        ? 0
+                         : walk.twos == 1 ? SuitShape::kTriplets | SuitShape::kTripletsAndPair
+                                          : SuitShape::kTriplets;
+    const int held = tiles > 0 ? SuitShape::kHoldsTiles : 0;
+    const int yaoJiuBit = yaoJiu ? SuitShape::kYaoJiu : 0;
+    return static_cast<uint16_t>(
+        sets | (walk.eachFace & (SuitShape::kPairs | SuitShape::kAll258 | yaoJiuBit)) | pengPeng |
+        held | walk.gens << SuitShape::kGensShift);
 }
 
-// ListJudgeNormal32: the same tries in the same order on the lowest face (a triplet, then
-// the pair, then a sequence), so that a holding with several decompositions reports the same
-// pair. 0 none, 1 sets only, 2 sets and the pair (its face written to pair).
-int SetsOf(Holding holding, int* pair) {
-    if (holding.tiles == 0) {
-        return 1;
-    }
-    const int t = holding.First();
-    if (holding.count[t] >= 2) {
-        if (holding.count[t] >= 3) {
-            Holding rest = holding;
-            rest.Take(t, 3);
-            const int result = SetsOf(rest, pair);
-            if (result != 0) {
-                return result;
+template <int kFace>
+void FillFrom(const Walk& walk, uint16_t* table, int* next) {
+    if constexpr (kFace == kFaces) {
+        table[*next] = WordOf(walk, table);
+        ++*next;
+    } else {
+        const int(&steps)[LIST_MAX_TILES + 1][kMaxCopies + 1] = kRanking.step[kFace];
+        for (int count = 0; count <= kMaxCopies && count <= walk.room; ++count) {
+            Walk with = walk;
+            with.room -= count;
+            if (count != 0) {
+                uint16_t keeps = 0xFFFF;
+                if (count != 2 && count != 4) {
+                    keeps &= ~SuitShape::kPairs;
+                }
+                if (kFace % 3 != 1) {
+                    keeps &= ~SuitShape::kAll258;
+                }
+                if (kFace >= 3 && kFace <= 5) {
+                    keeps &= ~SuitShape::kYaoJiu;
+                }
+                if (count != 2 && count != 3) {
+                    keeps &= ~SuitShape::kTriplets;
+                }
+                with.eachFace &= keeps;
+                with.twos += count == 2;
+                with.gens += count == 4;
             }
-        }
-        Holding rest = holding;
-        rest.Take(t, 2);
-        if (SetsOf(rest, pair) == 1) {
-            *pair = t;
-            return 2;
-        }
-    }
-    return holding.TakeSequence(t) ? SetsOf(holding, pair) : 0;
-}
-
-// ListJudgeYaoJiu: every set and the pair hold a 1 or a 9, tried in the list test's order.
-bool EndsOnly(Holding holding) {
-    const int n = holding.tiles;
-    if (n == 0) {
-        return true;
-    }
-    if (n == 1 || n % 3 == 1) {
-        return false;
-    }
-    const int t = holding.First();
-    const int copies = holding.count[t];
-    if (n == 2) {
-        return copies == 2 && IsEnd(t);
-    }
-    if (n == 3) {
-        return (copies == 3 && IsEnd(t)) ||
-               (StartsEndSequence(t) && holding.count[t + 1] != 0 && holding.count[t + 2] != 0);
-    }
-    if (copies >= 3 && IsEnd(t)) {
-        Holding rest = holding;
-        rest.Take(t, 3);
-        if (EndsOnly(rest)) {
-            return true;
+            // The sub-holdings' rooms here: the lowest face held `less` tiles fewer, so
+            // every face after it sees that much more room (never more than the whole).
+            auto stepWith = [&](int less, int copies) {
+                return steps[std::min(walk.room + less, LIST_MAX_TILES)][copies];
+            };
+            if (walk.lowest < 0) {
+                if (count != 0) {
+                    with.lowest = kFace;
+                    with.lowestCount = count;
+                    with.lessThree = steps[LIST_MAX_TILES][std::max(count - 3, 0)];
+                    with.lessTwo = steps[LIST_MAX_TILES][std::max(count - 2, 0)];
+                    with.lessRun = steps[LIST_MAX_TILES][count - 1];
+                    with.runHeld = kFace + 2 < kFaces;
+                }
+            } else {
+                with.lessThree += stepWith(3, count);
+                with.lessTwo += stepWith(2, count);
+                const int after = kFace - walk.lowest;  // 1 and 2: the sequence's other faces
+                if (after <= 2) {
+                    with.runHeld = with.runHeld && count != 0;
+                    with.lessRun += stepWith(after, std::max(count - 1, 0));
+                } else {
+                    with.lessRun += stepWith(3, count);
+                }
+            }
+            FillFrom<kFace + 1>(with, table, next);
         }
     }
-    if (copies >= 2 && n % 3 == 2 && IsEnd(t)) {
-        Holding rest = holding;
-        rest.Take(t, 2);
-        if (EndsOnly(rest)) {
-            return true;
-        }
-    }
-    return StartsEndSequence(t) && holding.TakeSequence(t) && EndsOnly(holding);
 }
 
 }  // namespace
 
-SuitShape SuitShape::OfCounts(const uint8_t counts[9]) {
-    Holding holding;
-    for (int f = 0; f < kFaces; ++f) {
-        holding.count[f] = counts[f];
-        holding.tiles = static_cast<uint8_t>(holding.tiles + counts[f]);
-    }
-    bool no456 = true;
-    bool all258 = true;
-    bool pairs = true;
-    int gens = 0;
-    bool triplets = true;  // every count is 2 or 3
-    int twos = 0;          // faces held twice
-    for (int f = 0; f < kFaces; ++f) {
-        const int c = counts[f];
-        if (c == 0) {
-            continue;
-        }
-        no456 = no456 && (f < 3 || f > 5);
-        all258 = all258 && f % 3 == 1;
-        pairs = pairs && (c == 2 || c == 4);
-        gens += c == 4;
-        triplets = triplets && (c == 2 || c == 3);
-        twos += c == 2;
-    }
-    // ListJudgePengPeng takes the first face held twice as the pair; a second one spoils it.
-    const int pengPeng = !triplets || twos > 1 ? 0 : twos == 1 ? 2 : 1;
-    // The searches only where they can say yes: sets, with or without the pair, leave no
-    // remainder of one tile after threes, and a 4, 5 or 6 already spoils the yao-jiu test.
-    int pair = 0;
-    const int normal = holding.tiles % 3 == 1 ? 0 : SetsOf(holding, &pair);
-    const bool yaoJiu = no456 && EndsOnly(holding);
-    auto bit = [](bool yes, uint16_t flag) { return yes ? flag : uint16_t{0}; };
-    return FromBits(static_cast<uint16_t>(
-        bit(normal != 0, kSets) | bit(normal == 2, kSetsAndPair) | bit(pengPeng != 0, kTriplets) |
-        bit(pengPeng == 2, kTripletsAndPair) | bit(pairs, kPairs) | bit(yaoJiu, kYaoJiu) |
-        bit(all258, kAll258) | bit(holding.tiles != 0, kHoldsTiles) |
-        (normal == 2 ? pair : 0) << kPairFaceShift | gens << kGensShift));
+int FillShapes(uint16_t table[kSuitHoldings]) {
+    int filled = 0;
+    FillFrom<0>(Walk{}, table, &filled);
+    return filled;
 }
+
+namespace {
+
+// The whole table is filled while the program loads, a few milliseconds, so that no lookup
+// asks whether its entry is there yet. It runs ahead of the other static initializers: one
+// that judged a hand must not read an empty table.
+struct FilledAtLoad {
+    FilledAtLoad() { FillShapes(detail::g_shapes); }
+};
+[[gnu::init_priority(101)]] const FilledAtLoad kFilledAtLoad;
+
+}  // namespace
 
 bool KeyOf(const uint8_t* list, SuitKey* key) {
     const int n = list[0];
@@ -324,7 +299,7 @@ bool KeyOf(const uint8_t* list, SuitKey* key) {
 }
 
 SuitShape ShapeOf(SuitKey key) {
-    return ShapeAt(kRanking.Rank(key), key);
+    return ShapeAt(kRanking.Rank(key));
 }
 
 bool LookUp(const uint8_t* list, SuitShape* shape) {
@@ -333,8 +308,7 @@ bool LookUp(const uint8_t* list, SuitShape* shape) {
 }
 
 int TableBytes() {
-    return static_cast<int>(sizeof(Ranking) + sizeof(detail::PlaceParts) +
-                            kSuitHoldings * sizeof(std::atomic<uint16_t>));
+    return static_cast<int>(sizeof(Ranking) + sizeof(detail::PlaceParts) + sizeof detail::g_shapes);
 }
 
 }  // namespace suitshapes

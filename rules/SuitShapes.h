@@ -1,10 +1,8 @@
 // What one suit of a hand can be, looked up instead of worked out: for every way of holding
 // at most 14 tiles of one suit (at most four of a face), the answers of the list tests that
-// hand judgement asks, worked out from the holding's counts by the same searches the first
-// time a holding is asked about and kept for the rest of the process.
+// hand judgement asks, all worked out in one pass before main and kept for the process.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "rules/GameRecords.h"
@@ -37,14 +35,11 @@ class SuitShape {
     static constexpr int kGensShift = 12;
 
     SuitShape() = default;
-    // Worked out from the nine counts of a holding by the list tests' own searches.
-    static SuitShape OfCounts(const uint8_t counts[9]);
     static SuitShape FromBits(uint16_t bits) {
         SuitShape shape;
         shape.m_bits = bits;
         return shape;
     }
-    // Never 0 for a shape built by OfCounts, so 0 marks a holding not yet worked out.
     uint16_t Bits() const { return m_bits; }
 
     // ListJudgeNormal32: 0 no decomposition, 1 sets only, 2 sets and one pair.
@@ -85,6 +80,11 @@ SuitShape ShapeOf(SuitKey key);
 // face, worked out in one pass; returns a bit per face whose extra tile stays within the
 // tables (the other entries of withFace are left as they were).
 uint16_t ShapesAround(SuitKey key, int tiles, SuitShape* held, SuitShape withFace[9]);
+// Writes every holding's shape into table[rank] in one pass (each entry is read from entries
+// written before it, so the whole table must be this one buffer) and returns how many were
+// written (kSuitHoldings). The process's own table is filled so before main.
+int FillShapes(uint16_t table[kSuitHoldings]);
+
 namespace detail {
 
 // What each tile adds in the walk of ShapeOfSuitList, by its place in the list and its code
@@ -96,10 +96,8 @@ struct PlaceParts {
     constexpr PlaceParts();
 };
 extern const PlaceParts kPlaceParts;
-// The tables' entries by rank, 0 until worked out; Learn works one out from the holding's
-// counts (four bits a face, face 0 lowest) and keeps it.
-extern std::atomic<uint16_t> g_shapes[kSuitHoldings];
-SuitShape Learn(int rank, uint64_t nibbles);
+// The tables' entries by rank, all filled by FillShapes before main and only read after.
+extern uint16_t g_shapes[kSuitHoldings];
 
 }  // namespace detail
 
@@ -136,15 +134,14 @@ inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
         }
         rank = static_cast<int>(sum & ((uint64_t{1} << detail::kRankBits) - 1));
     }
-    const uint16_t known = detail::g_shapes[rank].load(std::memory_order_relaxed);
-    *shape = known != 0 ? SuitShape::FromBits(known) : detail::Learn(rank, counts);
+    *shape = SuitShape::FromBits(detail::g_shapes[rank]);
     return true;
 }
 
 // ShapeOfSuitList of the suit of the list's first tile.
 bool LookUp(const uint8_t* list, SuitShape* shape);
 
-// Size of the tables in bytes (zeros of static storage, filled as holdings are asked).
+// Size of the tables in bytes.
 int TableBytes();
 
 }  // namespace suitshapes
