@@ -362,6 +362,8 @@ inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
     if ((hand.suitList[3][0] | hand.suitList[4][0]) != 0) {
         return false;
     }
+    // Unrolled, each walk knows its suit's codes and the three walks overlap.
+#pragma GCC unroll 3
     for (int s = 0; s < 3; ++s) {
         const uint8_t* list = hand.suitList[s];
         if (parts[s].Holds(list)) {

@@ -106,36 +106,33 @@ extern uint16_t g_shapes[kSuitHoldings];
 // hand judgement walks up to three lists per hand.
 inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
     const int n = list[0];
-    int rank = 0;
-    uint64_t counts = 0;
     if (n > LIST_MAX_TILES) {
         return false;
     }
-    if (n > 0) {
-        // Sorted, the list lies in the suit when its first and last tiles do.
-        const unsigned suitStart = static_cast<unsigned>(suit) * 9;
-        const bool outside = list[1] - suitStart >= 9 || list[n] - suitStart >= 9;
-        int falls = 0;  // negative once a tile is lower than the one before
-        int previous = list[1];
-        uint64_t sum = 0;
-        for (int i = 1; i <= n; ++i) {
-            const int tile = list[i];
-            falls |= tile - previous;
-            sum += detail::kPlaceParts.of[i - 1][tile & 31];
-            previous = tile;
-        }
-        // A count of 8 or more has its top bit set; one of 5-7 sets it when 5 is taken from
-        // it (no count borrows from the next, as each is at least 8 when 5 is taken).
-        constexpr uint64_t kTopBits = 0x888888888;
-        counts = sum >> detail::kRankBits;
-        const uint64_t overFour = (counts | ((counts | kTopBits) - 0x555555555)) & kTopBits;
-        if (outside || falls < 0 || overFour != 0) {
-            return false;
-        }
-        rank = static_cast<int>(sum & ((uint64_t{1} << detail::kRankBits) - 1));
+    // The list is sorted and lies in the suit when the codes from the suit's first one, through
+    // the tiles, to the suit's last one never fall: the first and last tiles need no tests of
+    // their own.
+    const int suitStart = suit * 9;
+    int falls = 0;  // negative once a code is lower than the one before
+    int previous = suitStart;
+    uint64_t sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int tile = list[i];
+        falls |= tile - previous;
+        sum += detail::kPlaceParts.of[i - 1][tile & 31];
+        previous = tile;
     }
+    falls |= suitStart + 8 - previous;
+    // A count of 8 or more has its top bit set; one of 5-7 sets it when 5 is taken from it (no
+    // count borrows from the next, as each is at least 8 when 5 is taken).
+    constexpr uint64_t kTopBits = 0x888888888;
+    const uint64_t counts = sum >> detail::kRankBits;
+    const uint64_t overFour = (counts | ((counts | kTopBits) - 0x555555555)) & kTopBits;
+    // A list outside the tables reads the empty holding's entry, never past the table.
+    const bool within = falls >= 0 && overFour == 0;
+    const uint64_t rank = within ? sum & ((uint64_t{1} << detail::kRankBits) - 1) : 0;
     *shape = SuitShape::FromBits(detail::g_shapes[rank]);
-    return true;
+    return within;
 }
 
 // ShapeOfSuitList of the suit of the list's first tile.

@@ -291,6 +291,34 @@ TEST_F(SuitShapes, ListsOutsideTheTablesFallBackToTheListJudgement) {
     EXPECT_EQ(shape.PairFace(), 4);
 }
 
+// A list is looked up only in its own suit: a tile below or above the suit, a code past every
+// suit or a count past the list's room puts it outside, in whichever place of the list.
+TEST_F(SuitShapes, ListsReachingOutOfTheirSuitAreOutsideTheTables) {
+    struct Case {
+        std::array<uint8_t, LIST_SIZE> list;
+        int suit;
+        bool within;
+    };
+    const Case cases[] = {
+        {{0}, 1, true},
+        {{3, 9, 13, 17}, 1, true},
+        {{1, 8}, 1, false},          // the suit below, alone
+        {{3, 8, 9, 10}, 1, false},   // the suit below, first
+        {{3, 9, 10, 18}, 1, false},  // the suit above, last
+        {{1, 26}, 2, true},
+        {{1, 27}, 2, false},           // past every suit
+        {{2, 20, 200}, 2, false},      // a byte no tile has, last
+        {{2, 18, 18 + 32}, 2, false},  // a byte that names a face of the suit once cut to five bits
+        {{15, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4}, 0, false},  // past the list's room
+    };
+    for (const Case& c : cases) {
+        suitshapes::SuitShape shape;
+        EXPECT_EQ(suitshapes::ShapeOfSuitList(c.list.data(), c.suit, &shape), c.within)
+            << "list of " << int(c.list[0]) << " in suit " << c.suit << ", first "
+            << int(c.list[1]);
+    }
+}
+
 // After a ting list, a tile added through InsertToHand is judged from the suit's part; a list
 // changed behind the engine's back afterwards (the computer player writes lists directly) must
 // not keep the noted shape, nor may a note outlive the holding it was taken on.
