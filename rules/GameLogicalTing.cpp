@@ -75,10 +75,14 @@ void CGameLogical::FindTingWins(uint8_t chair, TingWins& wins) {
         }
     }
     // Every tile JudgeHu judges leaves its gen count and pair behind, so the records are those
-    // of the last such tile: judged above, or else judged now (it cannot complete the hand).
+    // of the last such tile: judged above, or else a 9 that completes neither four sets and a
+    // pair nor seven pairs (those faces are all judged above), which leaves no pair and the
+    // gens of the hand with it.
     if (lastJudgedSuit >= 0 && !lastTileJudged) {
-        parts[lastJudgedSuit].WithFace(8, &shapes[lastJudgedSuit]);
-        HuTypeOfShapes(chair, melds, static_cast<uint8_t>(listSuits | 1 << lastJudgedSuit), shapes);
+        const bool fourthNine = parts[lastJudgedSuit].Copies(8) == 3;
+        m_nGenCount[chair] = static_cast<uint8_t>(shapes[0].Gens() + shapes[1].Gens() +
+                                                  shapes[2].Gens() + fourthNine);
+        m_nJiang[chair] = INVALID_BYTE;
     }
     m_HuCurt[chair].clear();
 }

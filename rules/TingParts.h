@@ -34,6 +34,8 @@ class SuitTingPart {
     }
     suitshapes::SuitShape Added() const;
     uint16_t AddableFaces() const { return m_addable; }
+    // Copies of the face in the holding of the last Follow.
+    int Copies(int face) const { return suitshapes::CountOf(m_key, face); }
     // Faces whose extra tile may complete a hand in which the other two suits leave
     // `setsNeeded` (1: sets only, 2: sets and the pair, 0: no decomposition) to this one,
     // or in which they are pairs only (`pairsElsewhere`). Only faces within the tables.
