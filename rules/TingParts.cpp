@@ -1,5 +1,7 @@
 #include "rules/TingParts.h"
 
+#include <bit>
+
 using suitshapes::SuitKey;
 using suitshapes::SuitShape;
 
@@ -18,13 +20,13 @@ bool SuitTingPart::Follow(const uint8_t* list) {
         return true;
     }
     m_key = key;
-    m_held = suitshapes::ShapeOf(key);
-    m_addable = 0;
-    if (list[0] < LIST_MAX_TILES) {
-        for (int face = 0; face < 9; ++face) {
-            m_addable =
-                static_cast<uint16_t>(m_addable | (suitshapes::CountOf(key, face) < 4) << face);
-        }
+    // The walk of the list finds the held shape with less work than ranking the key.
+    suitshapes::LookUp(list, &m_held);
+    // Four is the only count with the top bit of its three set.
+    constexpr SuitKey kFours = 0x4924924;
+    m_addable = list[0] < LIST_MAX_TILES ? 0x1FF : 0;
+    for (SuitKey fours = key & kFours; fours != 0; fours &= fours - 1) {
+        m_addable = static_cast<uint16_t>(m_addable & ~(1u << (std::countr_zero(fours) / 3)));
     }
     m_facesKnown = 0;
     m_everyFaceKnown = false;
