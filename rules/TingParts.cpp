@@ -12,7 +12,7 @@ bool SuitTingPart::Follow(const uint8_t* list) {
     SuitKey key = 0;
     if (!suitshapes::KeyOf(list, &key)) {
         m_key = kNoKey;
-        m_addedKnown = false;
+        m_addedNoted = m_addedKnown = false;
         return false;
     }
     std::memcpy(m_list, list, sizeof m_list);
@@ -30,20 +30,13 @@ bool SuitTingPart::Follow(const uint8_t* list) {
     }
     m_facesKnown = 0;
     m_everyFaceKnown = false;
-    m_addedKnown = false;
+    m_addedNoted = m_addedKnown = false;
     return true;
 }
 
-bool SuitTingPart::WithFace(int face, SuitShape* shape) const {
-    if (((m_addable >> face) & 1) == 0) {
-        return false;
-    }
-    if (((m_facesKnown >> face) & 1) == 0) {
-        m_withFace[face] = suitshapes::ShapeOf(m_key + suitshapes::FaceUnit(face));
-        m_facesKnown = static_cast<uint16_t>(m_facesKnown | 1 << face);
-    }
-    *shape = m_withFace[face];
-    return true;
+void SuitTingPart::LearnFace(int face) const {
+    m_withFace[face] = suitshapes::ShapeOf(m_key + suitshapes::FaceUnit(face));
+    m_facesKnown = static_cast<uint16_t>(m_facesKnown | 1 << face);
 }
 
 void SuitTingPart::LearnEveryFace() const {
@@ -79,13 +72,16 @@ uint16_t SuitTingPart::FacesThatMayComplete(int setsNeeded, bool pairsElsewhere)
 }
 
 void SuitTingPart::NoteAdded(const uint8_t* list, int face) {
-    m_addedKnown = ((m_addable >> face) & 1) != 0;
+    m_addedNoted = ((m_addable >> face) & 1) != 0;
+    m_addedKnown = false;
     m_addedFace = static_cast<uint8_t>(face);
     std::memcpy(m_addedList, list, sizeof m_addedList);
 }
 
-SuitShape SuitTingPart::Added() const {
-    SuitShape shape;
-    WithFace(m_addedFace, &shape);
-    return shape;
+bool SuitTingPart::LearnAdded(const uint8_t* list) const {
+    if (std::memcmp(list, m_addedList, sizeof m_addedList) != 0) {
+        return false;
+    }
+    m_addedKnown = WithFace(m_addedFace, &m_added);
+    return true;
 }

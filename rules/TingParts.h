@@ -19,20 +19,30 @@ class SuitTingPart {
     // The shape of the holding with one more tile of the face, or false when that holding
     // lies outside the tables (a fifth copy, a fifteenth tile; *shape is then left as it is).
     // Looked up the first time a face is asked about after the holding changed.
-    bool WithFace(int face, suitshapes::SuitShape* shape) const;
+    bool WithFace(int face, suitshapes::SuitShape* shape) const {
+        if (((m_addable >> face) & 1) == 0) {
+            return false;
+        }
+        if (((m_facesKnown >> face) & 1) == 0) {
+            LearnFace(face);
+        }
+        *shape = m_withFace[face];
+        return true;
+    }
     // Whether the list is byte for byte the one of the last Follow (then it holds Held()).
     bool Holds(const uint8_t* list) const {
         return m_key != kNoKey && std::memcmp(list, m_list, sizeof m_list) == 0;
     }
     suitshapes::SuitShape Held() const { return m_held; }
     // Notes that the list, which Holds() before, took one more tile of the face: until the
-    // next note or the next change of the holding, a list byte for byte the same has the
-    // shape Added().
+    // next note or the next change of the holding, HoldsAdded is true of a list byte for byte
+    // the same, whose shape is then Added() (looked up at the first such answer).
     void NoteAdded(const uint8_t* list, int face);
     bool HoldsAdded(const uint8_t* list) const {
-        return m_addedKnown && std::memcmp(list, m_addedList, sizeof m_addedList) == 0;
+        return m_addedKnown ? std::memcmp(list, m_addedList, sizeof m_addedList) == 0
+                            : m_addedNoted && LearnAdded(list);
     }
-    suitshapes::SuitShape Added() const;
+    suitshapes::SuitShape Added() const { return m_added; }
     uint16_t AddableFaces() const { return m_addable; }
     // Copies of the face in the holding of the last Follow.
     int Copies(int face) const { return suitshapes::CountOf(m_key, face); }
@@ -44,6 +54,9 @@ class SuitTingPart {
   private:
     // Looks up every face not yet asked about and sorts the faces by what they make.
     void LearnEveryFace() const;
+    void LearnFace(int face) const;
+    // HoldsAdded of a noted list whose shape is not looked up yet: looks it up on a match.
+    bool LearnAdded(const uint8_t* list) const;
 
     static constexpr suitshapes::SuitKey kNoKey = ~suitshapes::SuitKey{0};
     suitshapes::SuitKey m_key = kNoKey;
@@ -61,10 +74,13 @@ class SuitTingPart {
     mutable uint16_t m_setsOnly = 0;
     mutable uint16_t m_setsAndPair = 0;
     mutable uint16_t m_pairsOnly = 0;
-    // The list of the last NoteAdded and the face it took.
-    bool m_addedKnown = false;
+    // The list of the last NoteAdded and the face it took (while the note stands), and once
+    // asked for, its shape.
+    bool m_addedNoted = false;
     uint8_t m_addedFace = 0;
     uint8_t m_addedList[LIST_SIZE] = {};
+    mutable bool m_addedKnown = false;
+    mutable suitshapes::SuitShape m_added;
 };
 
 // What hand judgement asks of the laid-down melds.

@@ -343,6 +343,9 @@ TEST_F(SuitShapes, ShapesNotedOnInsertFollowTheListsAsTheyAre) {
             logic.InsertToHand(kChair, tile);
             const auto [tables, lists] = BothJudgements();
             ASSERT_EQ(tables, lists) << "added " << int(tile) << ": " << HandText();
+            // Noted again, and not judged before the changes below.
+            logic.DeleteFromHand(kChair, tile);
+            logic.InsertToHand(kChair, tile);
             // The added tile turned into its neighbour in place, as a direct write would.
             uint8_t* list = logic.m_PlayerData[kChair].suitList[tile / 9];
             uint8_t* added = std::find(list + 1, list + 1 + list[0], tile);
