@@ -216,29 +216,38 @@ void CGameLogical::SceneStatusToPhasePlaying() {
     DeleteFromHand(dealer, drawn);
 }
 
-void CGameLogical::PrintfPlayerCard(uint8_t chair) const {
-    if (!mjlog::IsEnabled()) {
-        return;
-    }
+namespace {
+
+// Kept out of line: the check of the switch in PrintfPlayerCard stays small enough to be
+// inlined into every step that dumps a hand, so a trace that is off costs a load and a branch.
+[[gnu::noinline]] void WriteHandDump(const STAND_CARD& melds, const PLAYER_DATA& hand,
+                                     uint8_t chair) {
     static const char kDashes[] = "---------------------------------------------";
     WriteLog("%s", kDashes);
     WriteLog("player %d cards:", chair);
-    const STAND_CARD& melds = m_StandCard[chair];
     std::string line = "stand card: ";
     for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
         line += "(";
-        line += GetCard(melds.meldCard[m]);
+        line += CGameLogical::GetCard(melds.meldCard[m]);
         line += ", ";
         line += melds.meldKind[m] < 5 ? cTypeStand[melds.meldKind[m]] : "?";
         line += ")";
     }
     WriteLog("%s", line.c_str());
     line.clear();
-    for (const auto& list : m_PlayerData[chair].suitList) {
+    for (const auto& list : hand.suitList) {
         for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
-            line += GetCard(list[i]);
+            line += CGameLogical::GetCard(list[i]);
         }
     }
     WriteLog("%s", line.c_str());
     WriteLog("%s", kDashes);
+}
+
+}  // namespace
+
+void CGameLogical::PrintfPlayerCard(uint8_t chair) const {
+    if (mjlog::IsEnabled()) {
+        WriteHandDump(m_StandCard[chair], m_PlayerData[chair], chair);
+    }
 }

@@ -17,6 +17,16 @@ bool HoldsFourOfAKind(const PLAYER_DATA& hand) {
     return false;
 }
 
+// Whether a meld of three copies of the tile stands: drawing the fourth offers a wan gang.
+bool HasTripletOf(const STAND_CARD& melds, uint8_t tile) {
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldKind[m] == MELD_KE && melds.meldCard[m] == tile) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 uint8_t CGameLogical::NextChairInPlay(uint8_t chair) const {
@@ -90,9 +100,18 @@ bool CGameLogical::DealCard(uint8_t chair) {
     hand.drawnCard = tile;
     hand.state = PS_DISCARD;
 
-    InsertToHand(chair, tile);
+    // The tests below see the drawn tile in the hand. Most draws make no four of a kind, meet
+    // no triplet and win nothing: then every test answers the same without it, and the hand
+    // is spared an insertion and a deletion. (A full list takes the tile as before.)
+    const bool fourOfAKind = HoldsFourOfAKind(hand) || CountInHand(chair, tile) == 3;
+    const bool joins = fourOfAKind || IsInHuList(chair, tile) ||
+                       HasTripletOf(m_StandCard[chair], tile) ||
+                       hand.suitList[tile / 9][0] >= LIST_MAX_TILES;
+    if (joins) {
+        InsertToHand(chair, tile);
+    }
     m_GangMine.clear();
-    if (HoldsFourOfAKind(hand) && FindAnGang(chair)) {
+    if (fourOfAKind && FindAnGang(chair)) {
         WriteLog("DealCard FindAnGang");
         hand.state = PS_CHOOSING;
         m_nChooseBuf[chair][OPT_PENG] = 1;
@@ -112,7 +131,9 @@ bool CGameLogical::DealCard(uint8_t chair) {
         }
         m_HuCurt[chair].clear();
     }
-    DeleteFromHand(chair, tile);
+    if (joins) {
+        DeleteFromHand(chair, tile);
+    }
     return true;
 }
 

@@ -73,8 +73,9 @@ bool CGameLogical::Is258(uint8_t nCard) {
     return nCard < MAX_CARD_CODE && (rest == 2 || rest == 5 || rest == 8);
 }
 
-// Lists are sorted, so both edits walk and shift in one pass; written this way the few bytes
-// move in place rather than through a call to memmove.
+// Lists are sorted: an insertion shifts the greater tiles up while it looks for its place, a
+// deletion finds the first copy and shifts the rest down. The few bytes move in place rather
+// than through a call to memmove.
 int CGameLogical::ListInsert(uint8_t* list, uint8_t tile) {
     const int count = list[0];
     if (count >= LIST_MAX_TILES) {
@@ -101,16 +102,16 @@ bool CGameLogical::ListDelete(uint8_t* list, uint8_t tile) {
         WriteLog("list count %d out of range, tile %d not deleted", count, tile);
         return false;
     }
-    bool found = false;
-    for (int i = 1; i < count; ++i) {
-        found = found || list[i] == tile;
-        if (found) {
-            list[i] = list[i + 1];
-        }
+    int i = 1;
+    while (i <= count && list[i] != tile) {
+        ++i;
     }
-    if (!found && list[count] != tile) {
+    if (i > count) {
         WriteLog("Cant fine the card when delete card\n");
         return false;
+    }
+    for (; i < count; ++i) {
+        list[i] = list[i + 1];
     }
     list[count] = INVALID_BYTE;
     list[0] = static_cast<uint8_t>(count - 1);
