@@ -1,5 +1,6 @@
 #include "rules/Robot.h"
 
+#include <bit>
 #include <cstring>
 
 #include "base/WriteLog.h"
@@ -7,6 +8,7 @@
 #include "rules/CommonFunction.h"
 #include "rules/ForcedChoices.h"
 #include "rules/HandPosition.h"
+#include "rules/RobotShapes.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void Robot::Init(CGameLogical* logic, uint8_t chair) {
     m_nSelectedCard = kNone;
     m_nSelectedIndex = kNone;
     m_nAILevel = 4;
-    m_bDrawnInserted = false;
+    m_nDrawnSuit = kNone;
 }
 
 void Robot::SelExChangeCard(uint8_t out[3]) const {
@@ -88,7 +90,7 @@ uint8_t Robot::ChoosingCommonAfterMo(bool anGang, bool wanGang, bool hu) {
 void Robot::ChoosingOutCard() {
     WriteLog("机器人：选择出牌中");
     m_nSelectedIndex = kNone;
-    PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
     const uint8_t drawn = me.drawnCard;
     if (me.huCount > 0) {
         // A winner who stays at the table (blood flow) only passes its draws on.
@@ -96,12 +98,11 @@ void Robot::ChoosingOutCard() {
         m_nSelectedIndex = kDrawnPosition;
         return;
     }
-    m_bDrawnInserted = false;
-    if (SuitOf(drawn) != kNone) {
-        m_pLogic->ListInsert(me.suitList[SuitOf(drawn)], drawn);
-        ++me.handCount;
-        m_bDrawnInserted = true;
-    }
+    // The drawn tile is weighed as one of its suit's tiles (as long as the list has room for
+    // it, as in the engine's own lists).
+    const uint8_t drawnSuit = SuitOf(drawn);
+    m_nDrawnSuit =
+        drawnSuit != kNone && me.suitList[drawnSuit][0] < LIST_MAX_TILES ? drawnSuit : kNone;
     if (DingQueAI()) {
         return;
     }
@@ -115,29 +116,26 @@ void Robot::ChoosingOutCard() {
 }
 
 void Robot::SelectTile(uint8_t tile) {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
     m_nSelectedCard = tile;
-    m_nSelectedIndex = GetOutCardSelectedIndex(tile);
+    m_nSelectedIndex = tile == me.drawnCard ? kDrawnPosition : HandPositionOf(me, tile);
 }
 
-uint8_t Robot::GetOutCardSelectedIndex(uint8_t tile) {
-    PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    if (m_bDrawnInserted) {
-        m_pLogic->ListDelete(me.suitList[SuitOf(me.drawnCard)], me.drawnCard);
-        --me.handCount;
-        m_bDrawnInserted = false;
-    }
-    if (tile == me.drawnCard) {
-        return kDrawnPosition;
-    }
-    return HandPositionOf(me, tile);
+int Robot::HeldInSuit(int suit) const {
+    return m_pLogic->GetPlayerData()[m_nChair].suitList[suit][0] + (suit == m_nDrawnSuit);
 }
 
 bool Robot::SelectLowestOfSuit(uint8_t suit) {
-    const uint8_t* list = m_pLogic->GetPlayerData()[m_nChair].suitList[suit];
-    if (list[0] == 0) {
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    const uint8_t* list = me.suitList[suit];
+    uint8_t lowest = list[0] > 0 ? list[1] : kNone;
+    if (suit == m_nDrawnSuit && me.drawnCard < lowest) {
+        lowest = me.drawnCard;
+    }
+    if (lowest == kNone) {
         return false;
     }
-    SelectTile(list[1]);
+    SelectTile(lowest);
     return true;
 }
 
@@ -170,7 +168,7 @@ bool Robot::DingQueAI() {
     int count[3];
     int handSuits = 0;
     for (int s = 0; s < 3; ++s) {
-        count[s] = me.suitList[s][0];
+        count[s] = HeldInSuit(s);
         handSuits += count[s] > 0;
     }
 
@@ -224,6 +222,12 @@ bool Robot::DingQueAI() {
 
 bool Robot::TingHuAI() {
     PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    // The engine's ting list is asked about the hand with the drawn tile in it, so the drawn
+    // tile goes into its list for the search and out again before the choice is made.
+    if (m_nDrawnSuit != kNone) {
+        m_pLogic->ListInsert(me.suitList[m_nDrawnSuit], me.drawnCard);
+        ++me.handCount;
+    }
     uint8_t hand[15];
     int handSize = 0;
     for (int s = 0; s < 3; ++s) {
@@ -254,6 +258,10 @@ bool Robot::TingHuAI() {
         m_pLogic->ListInsert(list, hand[k]);
         ++me.handCount;
     }
+    if (m_nDrawnSuit != kNone) {
+        m_pLogic->ListDelete(me.suitList[m_nDrawnSuit], me.drawnCard);
+        --me.handCount;
+    }
     if (bestCandidate < 0) {
         return false;
     }
@@ -263,88 +271,7 @@ bool Robot::TingHuAI() {
     return true;
 }
 
-// A suit's tiles copied out of the hand list: the sorted tiles, whether each is used in a set,
-// and its discard level (higher goes sooner). Being local to one decision, its byte stores
-// cannot alias the engine's lists or this Robot, so nothing is reloaded after each store.
-struct RobotSuitWork {
-    int n = 0;
-    uint8_t tile[LIST_MAX_TILES + 1] = {};
-    uint8_t used[LIST_MAX_TILES + 1] = {};
-    uint8_t level[LIST_MAX_TILES + 1] = {};
-};
-
 namespace {
-
-// Each walks the sorted tiles: a search for a partner stops at the first tile above the face
-// it wants.
-void FindShun(RobotSuitWork& work) {
-    const uint8_t* list = work.tile;
-    uint8_t* used = work.used;
-    const int n = work.n;
-    for (int i = 1; i <= n; ++i) {
-        if (used[i]) {
-            continue;
-        }
-        int second = 0;
-        for (int j = i + 1; j <= n && second == 0 && list[j] <= list[i] + 1; ++j) {
-            if (!used[j] && list[j] == list[i] + 1) {
-                second = j;
-            }
-        }
-        if (second == 0) {
-            continue;
-        }
-        for (int k = second + 1; k <= n && list[k] <= list[i] + 2; ++k) {
-            if (!used[k] && list[k] == list[i] + 2) {
-                used[i] = used[second] = used[k] = 1;
-                break;
-            }
-        }
-    }
-}
-
-void FindSanZhang(RobotSuitWork& work) {
-    const uint8_t* list = work.tile;
-    uint8_t* used = work.used;
-    const int n = work.n;
-    for (int i = 1; i <= n; ++i) {
-        if (used[i]) {
-            continue;
-        }
-        int same[2];
-        int found = 0;
-        for (int j = i + 1; j <= n && found < 2 && list[j] == list[i]; ++j) {
-            if (!used[j]) {
-                same[found++] = j;
-            }
-        }
-        if (found == 2) {
-            used[i] = used[same[0]] = used[same[1]] = 1;
-        }
-    }
-}
-
-void FindDui(RobotSuitWork& work) {
-    const uint8_t* list = work.tile;
-    const uint8_t* used = work.used;
-    uint8_t* level = work.level;
-    const int n = work.n;
-    for (int i = 1; i <= n; ++i) {
-        if (used[i]) {
-            continue;
-        }
-        bool partner = false;
-        for (int j = i + 1; j <= n && !partner && list[j] == list[i]; ++j) {
-            if (!used[j]) {
-                level[i] = level[j] = 1;
-                partner = true;
-            }
-        }
-        if (!partner && level[i] != 1) {
-            level[i] = 2;
-        }
-    }
-}
 
 void ApplyLevel(uint8_t& level, int deadOuts) {
     if (deadOuts > 8) {
@@ -368,24 +295,40 @@ bool IsTerminal(uint8_t tile) {
 
 bool Robot::BasicAI() {
     const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    RobotSuitWork work[3];
-    bool anyTile = false;
+    // The tile of the highest level, first in hand order; a terminal of that level first.
+    int highest = -1;
+    uint8_t first = kNone;
+    uint8_t terminal = kNone;
     for (int s = 0; s < 3; ++s) {
         const uint8_t* list = me.suitList[s];
-        work[s].n = list[0] < LIST_MAX_TILES ? list[0] : LIST_MAX_TILES;
-        std::memcpy(work[s].tile + 1, list + 1, static_cast<size_t>(work[s].n));
-        anyTile = anyTile || work[s].n > 0;
+        uint8_t held[LIST_MAX_TILES];
+        int n = list[0] < LIST_MAX_TILES ? list[0] : LIST_MAX_TILES;
+        std::memcpy(held, list + 1, static_cast<size_t>(n));
+        if (s == m_nDrawnSuit) {
+            int at = n++;
+            for (; at > 0 && held[at - 1] > me.drawnCard; --at) {
+                held[at] = held[at - 1];
+            }
+            held[at] = me.drawnCard;
+        }
+        SuitShapeReading scratch;
+        uint8_t level[LIST_MAX_TILES + 1];
+        FindXiangJin(ReadingOf(held, n, s, scratch), held, n, level);
+        for (int i = 1; i <= n; ++i) {
+            const uint8_t tile = held[i - 1];
+            if (level[i] > highest) {
+                highest = level[i];
+                first = tile;
+                terminal = kNone;
+            }
+            if (level[i] == highest && terminal == kNone && IsTerminal(tile)) {
+                terminal = tile;
+            }
+        }
     }
-    if (!anyTile) {
-        return false;
+    if (first != kNone) {
+        SelectTile(terminal != kNone ? terminal : first);
     }
-    for (RobotSuitWork& suit : work) {
-        FindShun(suit);
-        FindSanZhang(suit);
-        FindDui(suit);
-        FindXiangJin(suit);
-    }
-    GetOutCardSelectedContent(work);
     WriteLog("\t BasicAI end\tselectedCard:%d", m_nSelectedCard);
     WriteLog("\t BasicAI end\tselectedCardIndex:%d", m_nSelectedIndex);
     return m_nSelectedIndex != kNone;
@@ -416,71 +359,27 @@ int Robot::DeadOutsOfTwoSided(uint8_t tile) const {
     return seen(below) + seen(above);
 }
 
-void Robot::FindXiangJin(RobotSuitWork& work) const {
-    const uint8_t* list = work.tile;
-    const uint8_t* used = work.used;
-    uint8_t* level = work.level;
-    const int n = work.n;
-    if (n == 1) {
-        level[1] = kLoneTileLevel;
-        return;
-    }
-    for (int j = 1; j <= n; ++j) {
-        if (used[j]) {
+void Robot::FindXiangJin(const SuitShapeReading& reading, const uint8_t* tiles, int count,
+                         uint8_t* level) const {
+    std::memcpy(level + 1, reading.level, static_cast<size_t>(count));
+    for (unsigned free = reading.free; free != 0; free &= free - 1) {
+        const int j = std::countr_zero(free) + 1;
+        const uint8_t link = reading.partner[j - 1];
+        const int partner = link & SuitShapeReading::kPartnerIndex;
+        if (partner == 0) {
+            if (level[j] == 1) {
+                level[j] = 3;
+            } else if (level[j] == 2) {
+                level[j] = kLoneTileLevel;
+            }
             continue;
         }
-        const uint8_t tile = list[j];
-        int next = 0;
-        int gap = 0;
-        for (int k = j + 1; k <= n && list[k] <= tile + 2; ++k) {
-            if (!used[k] && next == 0 && list[k] == tile + 1) {
-                next = k;
-            }
-            if (!used[k] && gap == 0 && list[k] == tile + 2) {
-                gap = k;
-            }
-        }
-        int partner = 0;
-        int deadOuts = 0;
-        if (next != 0) {
-            partner = next;
-            deadOuts = DeadOutsOfTwoSided(tile);
-        } else if (gap != 0) {
-            partner = gap;
-            deadOuts = CountInPiles(static_cast<uint8_t>(tile + 1)) + 4;
-        }
-        if (partner != 0) {
-            ApplyLevel(level[j], deadOuts);
-            ApplyLevel(level[partner], deadOuts);
-        } else if (level[j] == 1) {
-            level[j] = 3;
-        } else if (level[j] == 2) {
-            level[j] = kLoneTileLevel;
-        }
-    }
-}
-
-void Robot::GetOutCardSelectedContent(const RobotSuitWork work[3]) {
-    // The tile of the highest level, first in hand order; a terminal of that level first.
-    int highest = -1;
-    uint8_t first = kNone;
-    uint8_t terminal = kNone;
-    for (int s = 0; s < 3; ++s) {
-        for (int i = 1; i <= work[s].n; ++i) {
-            const int level = work[s].level[i];
-            const uint8_t tile = work[s].tile[i];
-            if (level > highest) {
-                highest = level;
-                first = tile;
-                terminal = kNone;
-            }
-            if (level == highest && terminal == kNone && IsTerminal(tile)) {
-                terminal = tile;
-            }
-        }
-    }
-    if (first != kNone) {
-        SelectTile(terminal != kNone ? terminal : first);
+        const uint8_t tile = tiles[j - 1];
+        const int deadOuts = link & SuitShapeReading::kGapPartner
+                                 ? CountInPiles(static_cast<uint8_t>(tile + 1)) + 4
+                                 : DeadOutsOfTwoSided(tile);
+        ApplyLevel(level[j], deadOuts);
+        ApplyLevel(level[partner], deadOuts);
     }
 }
 

@@ -1,13 +1,13 @@
 // The computer player of one chair. It only decides: the desk asks it and sends the chosen
-// command to the engine on its behalf. The desk keeps one per computer chair and decides on
-// a copy, so nothing computed here outlives a decision.
+// command to the engine on its behalf, and it leaves the engine's records as it found them.
+// The desk keeps one per computer chair and decides on a copy, so nothing computed here
+// outlives a decision (the suits' shape readings it looks up depend on the faces alone).
 #pragma once
 
 #include <cstdint>
 
 class CGameLogical;
-// One suit's tiles as the shape play weighs them (local to Robot.cpp).
-struct RobotSuitWork;
+struct SuitShapeReading;
 
 class Robot {
   public:
@@ -37,14 +37,17 @@ class Robot {
     bool TingHuAI();
     bool BasicAI();
 
+    // Selects tile with its hand position (13 for the drawn tile's face).
     void SelectTile(uint8_t tile);
-    // Takes the drawn tile out of the hand lists again and gives the hand position of tile.
-    uint8_t GetOutCardSelectedIndex(uint8_t tile);
     bool SelectLowestOfSuit(uint8_t suit);
+    // Tiles of a suit held for the decision: the list and the drawn tile when it joins it.
+    int HeldInSuit(int suit) const;
 
-    void FindXiangJin(RobotSuitWork& work) const;
+    // Levels of a suit's tiles (higher goes sooner): the reading's, with its neighbours
+    // weighed by their dead outs.
+    void FindXiangJin(const SuitShapeReading& reading, const uint8_t* tiles, int count,
+                      uint8_t* level) const;
     int DeadOutsOfTwoSided(uint8_t tile) const;
-    void GetOutCardSelectedContent(const RobotSuitWork work[3]);
 
     // Copies of a tile in all discard piles, in this chair's melds, and left in the wall.
     int CountInPiles(uint8_t tile) const;
@@ -56,6 +59,6 @@ class Robot {
     uint8_t m_nAILevel = 4;
     uint8_t m_nSelectedCard = 255;
     uint8_t m_nSelectedIndex = 255;
-    // The drawn tile is in the hand lists for the duration of a discard decision.
-    bool m_bDrawnInserted = false;
+    // The suit the drawn tile joins for a discard decision (255: none, or its list is full).
+    uint8_t m_nDrawnSuit = 255;
 };
