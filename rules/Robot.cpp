@@ -121,10 +121,6 @@ void Robot::SelectTile(uint8_t tile) {
     m_nSelectedIndex = tile == me.drawnCard ? kDrawnPosition : HandPositionOf(me, tile);
 }
 
-int Robot::HeldInSuit(int suit) const {
-    return m_pLogic->GetPlayerData()[m_nChair].suitList[suit][0] + (suit == m_nDrawnSuit);
-}
-
 bool Robot::SelectLowestOfSuit(uint8_t suit) {
     const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
     const uint8_t* list = me.suitList[suit];
@@ -168,7 +164,8 @@ bool Robot::DingQueAI() {
     int count[3];
     int handSuits = 0;
     for (int s = 0; s < 3; ++s) {
-        count[s] = HeldInSuit(s);
+        // The drawn tile counts with its suit.
+        count[s] = me.suitList[s][0] + (s == m_nDrawnSuit);
         handSuits += count[s] > 0;
     }
 

@@ -40,8 +40,6 @@ class Robot {
     // Selects tile with its hand position (13 for the drawn tile's face).
     void SelectTile(uint8_t tile);
     bool SelectLowestOfSuit(uint8_t suit);
-    // Tiles of a suit held for the decision: the list and the drawn tile when it joins it.
-    int HeldInSuit(int suit) const;
 
     // Levels of a suit's tiles (higher goes sooner): the reading's, with its neighbours
     // weighed by their dead outs.

@@ -108,7 +108,7 @@ namespace {
 
 // Slots of the thread's readings, found by a hash of the holding's key. Rounds meet some ten
 // thousand holdings, the short ones most often; 8192 slots of 40 bytes are 320 KB.
-constexpr int kSlotBits = 13;
+constexpr int kSlotBits = 14;
 struct Memo {
     SuitShapeReading slot[1 << kSlotBits];
 };
