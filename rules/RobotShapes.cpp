@@ -107,7 +107,7 @@ void SuitShapeReading::Read(const uint8_t* tiles, int n) {
 namespace {
 
 // Slots of the thread's readings, found by a hash of the holding's key. Rounds meet some ten
-// thousand holdings, the short ones most often; 8192 slots of 40 bytes are 320 KB.
+// thousand holdings, the short ones most often; 16384 slots of 40 bytes are 640 KB.
 constexpr int kSlotBits = 14;
 struct Memo {
     SuitShapeReading slot[1 << kSlotBits];

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "rules/CGameLogical.h"
+#include "rules/RobotShapes.h"
 
 namespace {
 
@@ -359,6 +362,89 @@ TEST_F(RobotTest, WallWatchingRobotWaitsOnTilesStillInTheWall) {
     counter.SetAILevel(3);
     counter.ChoosingOutCard();
     EXPECT_EQ(counter.GetSelectedCard(), T(6));
+}
+
+TEST_F(RobotTest, FullSuitListWithTheDrawnTileLeavesTheHandAlone) {
+    // Fourteen wan and a drawn wan: the list has no room for the draw, so it is weighed
+    // without it and nothing is taken out of the list afterwards.
+    SetUpPosition({.hand = {W(1), W(1), W(2), W(3), W(4), W(4), W(5), W(6), W(6), W(7), W(8), W(9),
+                            W(9), W(9)},
+                   .drawn = W(4)});
+    const PLAYER_DATA before = logic.m_PlayerData[kChair];
+    Robot decision = robot;
+    decision.ChoosingOutCard();
+    EXPECT_EQ(std::memcmp(&before, &logic.m_PlayerData[kChair], sizeof before), 0);
+    EXPECT_LE(decision.GetSelectedIndex(), DRAWN_CARD_POS);
+}
+
+// The kept readings against reading each holding afresh: every holding of up to eight tiles
+// in each suit (more than the memo's slots, so readings are evicted and read again), twice,
+// and random longer ones.
+TEST(RobotShapesTest, KeptReadingsEqualFreshOnes) {
+    const auto expectSame = [](const std::vector<uint8_t>& faces) {
+        const int n = static_cast<int>(faces.size());
+        SuitShapeReading fresh;
+        fresh.Read(faces.data(), n);
+        for (int suit = 0; suit < 3; ++suit) {
+            uint8_t tiles[LIST_MAX_TILES];
+            for (int i = 0; i < n; ++i) {
+                tiles[i] = static_cast<uint8_t>(faces[static_cast<size_t>(i)] + 9 * suit);
+            }
+            SuitShapeReading scratch;
+            const SuitShapeReading& kept = ReadingOf(tiles, n, suit, scratch);
+            ASSERT_NE(&kept, &scratch);
+            ASSERT_EQ(kept.free, fresh.free) << n << " tiles, suit " << suit;
+            for (int i = 0; i < n; ++i) {
+                ASSERT_EQ(kept.level[i], fresh.level[i]) << "index " << i + 1;
+                ASSERT_EQ(kept.partner[i], fresh.partner[i]) << "index " << i + 1;
+            }
+        }
+    };
+    std::vector<uint8_t> faces;
+    std::vector<int> count(9, 0);
+    const auto enumerate = [&](auto&& self, int face) -> void {
+        if (face == 9) {
+            expectSame(faces);
+            return;
+        }
+        self(self, face + 1);
+        while (count[face] < 4 && faces.size() < 8) {
+            ++count[face];
+            faces.push_back(static_cast<uint8_t>(face));
+            self(self, face + 1);
+        }
+        faces.resize(faces.size() - static_cast<size_t>(count[face]));
+        count[face] = 0;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        enumerate(enumerate, 0);
+    }
+    std::mt19937 random(19);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::vector<int> copies(9, 0);
+        const int n = 9 + static_cast<int>(random() % 6);
+        faces.clear();
+        while (static_cast<int>(faces.size()) < n) {
+            const int face = static_cast<int>(random() % 9);
+            if (copies[face] < 4) {
+                ++copies[face];
+                faces.push_back(static_cast<uint8_t>(face));
+            }
+        }
+        std::sort(faces.begin(), faces.end());
+        expectSame(faces);
+    }
+}
+
+TEST(RobotShapesTest, TileOutsideTheSuitIsReadButNotKept) {
+    const uint8_t tiles[] = {W(1), W(2), 200};
+    SuitShapeReading scratch;
+    const SuitShapeReading& reading = ReadingOf(tiles, 3, PAI_WAN, scratch);
+    EXPECT_EQ(&reading, &scratch);
+    // 1w and 2w wait together; the stray code has no neighbour.
+    EXPECT_EQ(scratch.free, 0b111);
+    EXPECT_EQ(scratch.partner[0], 2);
+    EXPECT_EQ(scratch.partner[2], 0);
 }
 
 }  // namespace
