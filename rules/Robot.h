@@ -1,5 +1,5 @@
 // The computer player of one chair. It only decides: the desk asks it and sends the chosen
-// command to the engine on its behalf, and it leaves the engine's records as it found them.
+// command to the engine on its behalf, and it leaves the hand lists as it found them.
 // The desk keeps one per computer chair and decides on a copy, so nothing computed here
 // outlives a decision (the suits' shape readings it looks up depend on the faces alone).
 #pragma once
