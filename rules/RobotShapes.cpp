@@ -1,5 +1,6 @@
 #include "rules/RobotShapes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -71,8 +72,9 @@ void FindDui(const uint8_t* list, const uint8_t* used, uint8_t* level, int n) {
 }  // namespace
 
 void SuitShapeReading::Read(const uint8_t* tiles, int n) {
+    // copy_n, not memcpy: an empty holding may come without any tiles to point at.
     uint8_t list[LIST_MAX_TILES + 1];
-    std::memcpy(list + 1, tiles, static_cast<size_t>(n));
+    std::copy_n(tiles, n, list + 1);
     uint8_t used[LIST_MAX_TILES + 1] = {};
     uint8_t byIndex[LIST_MAX_TILES + 1] = {};
     FindShun(list, used, n);
