@@ -1,7 +1,5 @@
 #include "rules/SuitShapes.h"
 
-#include <algorithm>
-
 #include "rules/CGameLogical.h"
 
 namespace suitshapes {
@@ -158,7 +156,7 @@ constexpr uint16_t kSetsPart =
 // three of the lowest face taken, the pair of it before sets only, a sequence from it; for
 // yao-jiu a triplet or (3k+2 tiles) pair of an end face, or a sequence from 1 or 7.
 uint16_t WordOf(const Walk& walk, const uint16_t* table) {
-    const int tiles = LIST_MAX_TILES - walk.room;
+    const unsigned tiles = static_cast<unsigned>(LIST_MAX_TILES - walk.room);
     uint16_t sets = SuitShape::kSets;
     bool yaoJiu = true;
     if (tiles > 0) {
@@ -193,58 +191,65 @@ uint16_t WordOf(const Walk& walk, const uint16_t* table) {
         held | walk.gens << SuitShape::kGensShift);
 }
 
+// What the walk needs of the ranking and of each count, looked up rather than worked out at
+// every step: the steps with three rooms more than the whole (a sub-holding that does not
+// exist reads them and is never looked up), and the bits a count of a face leaves set.
+struct FillSteps {
+    int step[kFaces][LIST_MAX_TILES + 4][kMaxCopies + 1] = {};
+    uint16_t keeps[kFaces][kMaxCopies + 1] = {};
+
+    constexpr FillSteps() {
+        for (int f = 0; f < kFaces; ++f) {
+            for (int r = 0; r < LIST_MAX_TILES + 4; ++r) {
+                for (int c = 0; c <= kMaxCopies; ++c) {
+                    step[f][r][c] = kRanking.step[f][r < LIST_MAX_TILES ? r : LIST_MAX_TILES][c];
+                }
+            }
+            for (int c = 1; c <= kMaxCopies; ++c) {
+                unsigned keep = 0xFFFF;
+                keep &= c == 2 || c == 4 ? ~0u : ~unsigned{SuitShape::kPairs};
+                keep &= f % 3 == 1 ? ~0u : ~unsigned{SuitShape::kAll258};
+                keep &= f < 3 || f > 5 ? ~0u : ~unsigned{SuitShape::kYaoJiu};
+                keep &= c == 2 || c == 3 ? ~0u : ~unsigned{SuitShape::kTriplets};
+                keeps[f][c] = static_cast<uint16_t>(keep);
+            }
+            keeps[f][0] = 0xFFFF;
+        }
+    }
+};
+
+constexpr FillSteps kFillSteps;
+
 template <int kFace>
 void FillFrom(const Walk& walk, uint16_t* table, int* next) {
     if constexpr (kFace == kFaces) {
         table[*next] = WordOf(walk, table);
         ++*next;
     } else {
-        const int(&steps)[LIST_MAX_TILES + 1][kMaxCopies + 1] = kRanking.step[kFace];
+        // The sub-holdings' rooms here: the lowest face held 3, 2 or (the sequence's faces
+        // after it) 1 and 2 tiles fewer, so every face after it sees that much more room.
+        const auto& steps = kFillSteps.step[kFace];
+        const int after = kFace - walk.lowest;  // 1 and 2: the sequence's other faces
+        const int runRoom = walk.room + (after < 3 ? after : 3);
         for (int count = 0; count <= kMaxCopies && count <= walk.room; ++count) {
             Walk with = walk;
             with.room -= count;
-            if (count != 0) {
-                uint16_t keeps = 0xFFFF;
-                if (count != 2 && count != 4) {
-                    keeps &= ~SuitShape::kPairs;
-                }
-                if (kFace % 3 != 1) {
-                    keeps &= ~SuitShape::kAll258;
-                }
-                if (kFace >= 3 && kFace <= 5) {
-                    keeps &= ~SuitShape::kYaoJiu;
-                }
-                if (count != 2 && count != 3) {
-                    keeps &= ~SuitShape::kTriplets;
-                }
-                with.eachFace &= keeps;
-                with.twos += count == 2;
-                with.gens += count == 4;
-            }
-            // The sub-holdings' rooms here: the lowest face held `less` tiles fewer, so
-            // every face after it sees that much more room (never more than the whole).
-            auto stepWith = [&](int less, int copies) {
-                return steps[std::min(walk.room + less, LIST_MAX_TILES)][copies];
-            };
-            if (walk.lowest < 0) {
-                if (count != 0) {
-                    with.lowest = kFace;
-                    with.lowestCount = count;
-                    with.lessThree = steps[LIST_MAX_TILES][std::max(count - 3, 0)];
-                    with.lessTwo = steps[LIST_MAX_TILES][std::max(count - 2, 0)];
-                    with.lessRun = steps[LIST_MAX_TILES][count - 1];
-                    with.runHeld = kFace + 2 < kFaces;
-                }
-            } else {
-                with.lessThree += stepWith(3, count);
-                with.lessTwo += stepWith(2, count);
-                const int after = kFace - walk.lowest;  // 1 and 2: the sequence's other faces
-                if (after <= 2) {
-                    with.runHeld = with.runHeld && count != 0;
-                    with.lessRun += stepWith(after, std::max(count - 1, 0));
-                } else {
-                    with.lessRun += stepWith(3, count);
-                }
+            with.eachFace &= kFillSteps.keeps[kFace][count];
+            with.twos += count == 2;
+            with.gens += count == 4;
+            if (walk.lowest >= 0) {
+                with.lessThree += steps[walk.room + 3][count];
+                with.lessTwo += steps[walk.room + 2][count];
+                const bool runFace = after < 3;
+                with.runHeld = with.runHeld && (count != 0 || !runFace);
+                with.lessRun += steps[runRoom][runFace && count != 0 ? count - 1 : count];
+            } else if (count != 0) {
+                with.lowest = kFace;
+                with.lowestCount = count;
+                with.lessThree = steps[LIST_MAX_TILES][count >= 3 ? count - 3 : 0];
+                with.lessTwo = steps[LIST_MAX_TILES][count >= 2 ? count - 2 : 0];
+                with.lessRun = steps[LIST_MAX_TILES][count - 1];
+                with.runHeld = kFace + 2 < kFaces;
             }
             FillFrom<kFace + 1>(with, table, next);
         }
