@@ -357,8 +357,8 @@ inline bool OutlineOf(const STAND_CARD& melds, MeldOutline* outline) {
 
 // A suit whose list is the one its ting part followed last, or that with the tile added
 // since, takes the part's shape; any other is looked up from its list.
-inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
-                     suitshapes::SuitShape shapes[3], uint8_t* listSuits) {
+[[gnu::always_inline]] inline bool ShapesOf(const PLAYER_DATA& hand, const SuitTingPart parts[3],
+                                            suitshapes::SuitShape shapes[3], uint8_t* listSuits) {
     if ((hand.suitList[3][0] | hand.suitList[4][0]) != 0) {
         return false;
     }

@@ -104,25 +104,72 @@ extern uint16_t g_shapes[kSuitHoldings];
 // The shape of a sorted list of tiles of suit `suit` (0-2) in one walk over the list, or
 // false when the list lies outside the tables (as KeyOf, or a tile of another suit). Inline:
 // hand judgement walks up to three lists per hand.
-inline bool ShapeOfSuitList(const uint8_t* list, int suit, SuitShape* shape) {
-    const int n = list[0];
-    if (n > LIST_MAX_TILES) {
-        return false;
-    }
-    // The list is sorted and lies in the suit when the codes from the suit's first one, through
-    // the tiles, to the suit's last one never fall: the first and last tiles need no tests of
-    // their own.
+[[gnu::always_inline]] inline bool ShapeOfSuitList(const uint8_t* list, int suit,
+                                                   SuitShape* shape) {
+    // The list is sorted and lies in the suit when the codes from the suit's last one, back
+    // through the tiles, to the suit's first one never rise: the first and last tiles need no
+    // tests of their own. The count picks where the straight run of steps starts, so no step
+    // tests whether its tile is still in the list.
     const int suitStart = suit * 9;
-    int falls = 0;  // negative once a code is lower than the one before
-    int previous = suitStart;
+    int falls = 0;  // negative once a code is higher than the one after it
+    int next = suitStart + 8;
     uint64_t sum = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int tile = list[i];
-        falls |= tile - previous;
-        sum += detail::kPlaceParts.of[i - 1][tile & 31];
-        previous = tile;
+    auto step = [&](int place) {
+        const int tile = list[place];
+        falls |= next - tile;
+        sum += detail::kPlaceParts.of[place - 1][tile & 31];
+        next = tile;
+    };
+    static_assert(LIST_MAX_TILES == 14, "one case a count");
+    switch (list[0]) {
+        case 14:
+            step(14);
+            [[fallthrough]];
+        case 13:
+            step(13);
+            [[fallthrough]];
+        case 12:
+            step(12);
+            [[fallthrough]];
+        case 11:
+            step(11);
+            [[fallthrough]];
+        case 10:
+            step(10);
+            [[fallthrough]];
+        case 9:
+            step(9);
+            [[fallthrough]];
+        case 8:
+            step(8);
+            [[fallthrough]];
+        case 7:
+            step(7);
+            [[fallthrough]];
+        case 6:
+            step(6);
+            [[fallthrough]];
+        case 5:
+            step(5);
+            [[fallthrough]];
+        case 4:
+            step(4);
+            [[fallthrough]];
+        case 3:
+            step(3);
+            [[fallthrough]];
+        case 2:
+            step(2);
+            [[fallthrough]];
+        case 1:
+            step(1);
+            [[fallthrough]];
+        case 0:
+            break;
+        default:
+            return false;
     }
-    falls |= suitStart + 8 - previous;
+    falls |= next - suitStart;
     // A count of 8 or more has its top bit set; one of 5-7 sets it when 5 is taken from it (no
     // count borrows from the next, as each is at least 8 when 5 is taken).
     constexpr uint64_t kTopBits = 0x888888888;

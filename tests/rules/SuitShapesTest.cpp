@@ -319,6 +319,40 @@ TEST_F(SuitShapes, ListsReachingOutOfTheirSuitAreOutsideTheTables) {
     }
 }
 
+// The walk starts at the place its count names: at every count, a sorted list of the suit is
+// read as its key reads, and the same list with any one place falling, or holding a tile just
+// below or just above the suit, is outside.
+TEST_F(SuitShapes, EveryCountAndEveryPlaceOfTheWalkIsTested) {
+    for (int suit = 0; suit < 3; ++suit) {
+        for (int n = 0; n <= LIST_MAX_TILES; ++n) {
+            std::array<uint8_t, LIST_SIZE> list{};
+            list[0] = static_cast<uint8_t>(n);
+            for (int i = 0; i < n; ++i) {
+                list[i + 1] = static_cast<uint8_t>(suit * 9 + i * 9 / n);
+            }
+            suitshapes::SuitKey key = 0;
+            ASSERT_TRUE(suitshapes::KeyOf(list.data(), &key)) << "count " << n;
+            suitshapes::SuitShape shape;
+            ASSERT_TRUE(suitshapes::ShapeOfSuitList(list.data(), suit, &shape)) << "count " << n;
+            EXPECT_EQ(shape.Bits(), suitshapes::ShapeOf(key).Bits()) << "count " << n;
+            for (int place = 1; place <= n; ++place) {
+                for (int stray : {suit * 9 - 1, suit * 9 + 9}) {
+                    auto strayed = list;
+                    strayed[place] = static_cast<uint8_t>(stray);
+                    EXPECT_FALSE(suitshapes::ShapeOfSuitList(strayed.data(), suit, &shape))
+                        << "count " << n << ", tile " << stray << " at place " << place;
+                }
+                if (place < n && list[place] != list[place + 1]) {
+                    auto falling = list;
+                    std::swap(falling[place], falling[place + 1]);
+                    EXPECT_FALSE(suitshapes::ShapeOfSuitList(falling.data(), suit, &shape))
+                        << "count " << n << ", places " << place << " and " << place + 1;
+                }
+            }
+        }
+    }
+}
+
 // After a ting list, a tile added through InsertToHand is judged from the suit's part; a list
 // changed behind the engine's back afterwards (the computer player writes lists directly) must
 // not keep the noted shape, nor may a note outlive the holding it was taken on.
