@@ -104,8 +104,8 @@ bool CGameLogical::DealCard(uint8_t chair) {
     // no triplet and win nothing: then every test answers the same without it, and the hand
     // is spared an insertion and a deletion. (A full list takes the tile as before.)
     const bool fourOfAKind = HoldsFourOfAKind(hand) || CountInHand(chair, tile) == 3;
-    const bool joins = fourOfAKind || IsInHuList(chair, tile) ||
-                       HasTripletOf(m_StandCard[chair], tile) ||
+    const bool mayWin = IsInHuList(chair, tile);
+    const bool joins = fourOfAKind || mayWin || HasTripletOf(m_StandCard[chair], tile) ||
                        hand.suitList[tile / 9][0] >= LIST_MAX_TILES;
     if (joins) {
         InsertToHand(chair, tile);
@@ -121,7 +121,7 @@ bool CGameLogical::DealCard(uint8_t chair) {
         hand.state = PS_CHOOSING;
         m_nChooseBuf[chair][OPT_GANG] = 1;
     }
-    if (IsInHuList(chair, tile)) {
+    if (mayWin) {
         if (JudgeHu(chair)) {
             WriteLog("DealCard hu");
             if (JudgeFan(chair) >= m_nMinFan) {

@@ -298,21 +298,19 @@ bool Robot::BasicAI() {
     uint8_t terminal = kNone;
     for (int s = 0; s < 3; ++s) {
         const uint8_t* list = me.suitList[s];
-        uint8_t held[LIST_MAX_TILES];
-        int n = list[0] < LIST_MAX_TILES ? list[0] : LIST_MAX_TILES;
-        std::memcpy(held, list + 1, static_cast<size_t>(n));
+        uint8_t held[LIST_SIZE];
+        held[0] = list[0] < LIST_MAX_TILES ? list[0] : LIST_MAX_TILES;
+        std::memcpy(held + 1, list + 1, held[0]);
         if (s == m_nDrawnSuit) {
-            int at = n++;
-            for (; at > 0 && held[at - 1] > me.drawnCard; --at) {
-                held[at] = held[at - 1];
-            }
-            held[at] = me.drawnCard;
+            CGameLogical::ListInsert(held, me.drawnCard);
         }
+        const int n = held[0];
+        const uint8_t* tiles = held + 1;
         SuitShapeReading scratch;
         uint8_t level[LIST_MAX_TILES + 1];
-        FindXiangJin(ReadingOf(held, n, s, scratch), held, n, level);
+        FindXiangJin(ReadingOf(tiles, n, s, scratch), tiles, n, level);
         for (int i = 1; i <= n; ++i) {
-            const uint8_t tile = held[i - 1];
+            const uint8_t tile = tiles[i - 1];
             if (level[i] > highest) {
                 highest = level[i];
                 first = tile;
