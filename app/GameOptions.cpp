@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,11 +31,19 @@ bool ParseSpeed(const std::string& text, double& out) {
     }
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(value) || value <= 0 || value > 1000) {
+    // Also refuses NaN, which fails every comparison.
+    if (*end != '\0' || !(value >= kSlowestSpeed && value <= kFastestSpeed)) {
         return false;
     }
     out = value;
     return true;
+}
+
+// 0.1 as "0.1", 1000 as "1000".
+std::string SpeedText(double speed) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", speed);
+    return text;
 }
 
 }  // namespace
@@ -145,7 +152,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             if (!ParseSpeed(text, o.speed)) {
-                parsed.error = "--speed: not a factor above 0 and at most 1000: " + text;
+                parsed.error = "--speed: not a factor from " + SpeedText(kSlowestSpeed) + " to " +
+                               SpeedText(kFastestSpeed) + ": " + text;
                 return parsed;
             }
         } else if (arg == "--script") {
@@ -230,7 +238,7 @@ std::string GameOptionsHelp(const std::string& program) {
            "  --script FILE        play an automation script (wait, tap, drag, key back,\n"
            "                       screenshot, dump, quit)\n"
            "  --seed N             fix every random draw of the run\n"
-           "  --speed X            run the game's clock X times as fast\n"
+           "  --speed X            run the game's clock X times as fast (0.1 to 1000)\n"
            "  --data-dir DIR       keep the player record and the log in DIR\n"
            "  --assets DIR         read the game's pictures and sounds from DIR\n"
            "  --version            the game's version and the assets folder it reads\n"

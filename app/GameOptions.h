@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// The range of --speed. A tenth is as slow as anyone watches a round; below it a run on the
+// virtual clock barely moves (at 1e-300 it never ends).
+inline constexpr double kSlowestSpeed = 0.1;
+inline constexpr double kFastestSpeed = 1000;
+
 struct GameOptions {
     // A table opened at start instead of the start-up screen (a debug entry): --table, or a
     // field given by --base, --min and --max.

@@ -37,6 +37,28 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
     }
 }
 
+// A factor far below the range once left a headless run frames that never moved its clock.
+TEST(GameOptions, SpeedOnlyWithinItsRangeAndTheRefusalNamesIt) {
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"1e-300", false}, {"0.0999", false}, {"0.1", true},    {"1", true},
+        {"1000", true},    {"1000.5", false}, {"1e308", false}, {"inf", false},
+        {"-2", false},     {"2x", false},     {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParsedOptions parsed = ParseGameOptions({"--speed", c.text});
+        if (c.accepted) {
+            EXPECT_EQ(parsed.error, "");
+        } else {
+            EXPECT_EQ(parsed.error,
+                      std::string("--speed: not a factor from 0.1 to 1000: ") + c.text);
+        }
+    }
+}
+
 TEST(GameOptions, ReadsEveryOption) {
     const ParsedOptions parsed =
         ParseGameOptions({"--table", "2", "--base", "1000", "--min", "60000", "--max", "2000000",
