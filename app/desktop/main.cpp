@@ -1,6 +1,8 @@
 // The desktop game: start-up, the desktop host in place of the phone's, then a table of the
 // chosen mode in a window or headless.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "app/desktop/DebugClock.h"
 #include "app/desktop/DesktopRun.h"
 #include "base/WriteLog.h"
+#include "base/WriteOut.h"
 #include "bridge/HostActivity.h"
 #include "bridge/HostReports.h"
 #include "engine/base/RunSeed.h"
@@ -19,6 +22,19 @@
 #include "shell/AppDelegate.h"
 #include "shell/GameHostReports.h"
 
+namespace {
+
+// The text of --help or --version; a text that did not get out is no success.
+int PrintText(const std::string& text) {
+    if (mjio::WriteAndFlush(stdout, text)) {
+        return 0;
+    }
+    std::fprintf(stderr, "mahjong: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseGameOptions(args);
@@ -28,14 +44,12 @@ int main(int argc, char** argv) {
     }
     const GameOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(GameOptionsHelp("mahjong").c_str(), stdout);
-        return 0;
+        return PrintText(GameOptionsHelp("mahjong"));
     }
 
     const std::string assets = FindAssetsFolder(options.assetsDir, ExecutableDir(argv[0]));
     if (options.version) {
-        std::fputs(GameVersionText("mahjong", assets).c_str(), stdout);
-        return 0;
+        return PrintText(GameVersionText("mahjong", assets));
     }
     if (assets.empty()) {
         std::fprintf(stderr, "mahjong: no assets folder found (give one with --assets DIR)\n");

@@ -250,8 +250,7 @@ int RunAnalyze(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (!ReadRequest(args, &request, &error)) {
         return UsageError(err, error);
     }
-    std::fprintf(out, "%s\n", Report(request).c_str());
-    return kExitOk;
+    return PrintOutput(out, err, Report(request) + "\n");
 }
 
 }  // namespace mjcli

@@ -1,8 +1,11 @@
 #include "tools/cli/Subcommands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "base/Utf8Text.h"
+#include "base/WriteOut.h"
 
 namespace mjcli {
 
@@ -11,7 +14,8 @@ namespace {
 constexpr const char* kHelp =
     R"(mahjong-cli: check a Sichuan mahjong hand, and play, replay and measure
 rounds on the rules engine. Every subcommand prints JSON on standard output;
-bad arguments give a one-line error on standard error and exit status 2.
+bad arguments give a one-line error on standard error and exit status 2, an
+output that cannot be written (a full disk) one line and status 1.
 
   mahjong-cli analyze --hand TILES [--melds MELDS] [--void w|t|b] [--mode 1|2] [--max-fan N]
       Judges a hand. TILES are digits followed by a suit letter: w (or m) wan,
@@ -77,6 +81,14 @@ int UsageError(FILE* err, const std::string& message) {
     return kExitUsage;
 }
 
+int PrintOutput(FILE* out, FILE* err, const std::string& text) {
+    if (mjio::WriteAndFlush(out, text)) {
+        return kExitOk;
+    }
+    std::fprintf(err, "mahjong-cli: cannot write the output: %s\n", std::strerror(errno));
+    return kExitFailure;
+}
+
 int RunCli(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (args.empty()) {
         return UsageError(err, "no subcommand (try --help)");
@@ -88,8 +100,7 @@ int RunCli(const std::vector<std::string>& args, FILE* out, FILE* err) {
     };
     // "analyze --help" and the like ask for the same text as "--help".
     if (isHelp(command) || (!rest.empty() && isHelp(rest[0]))) {
-        std::fputs(kHelp, out);
-        return kExitOk;
+        return PrintOutput(out, err, kHelp);
     }
     if (command == "analyze") {
         return RunAnalyze(rest, out, err);

@@ -268,8 +268,7 @@ int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err) {
         strengths.push_back(StrengthName(strength));
     }
     AddTotals(totals, report);
-    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
-    return kExitOk;
+    return PrintOutput(out, err, mjjson::DumpCompact(report) + "\n");
 }
 
 int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
@@ -329,8 +328,7 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (!identical) {
         report["first_different_round"] = firstDifferent;
     }
-    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
-    return kExitOk;
+    return PrintOutput(out, err, mjjson::DumpCompact(report) + "\n");
 }
 
 namespace {
@@ -346,11 +344,14 @@ BatchTotals PlayBenchWorkload(bool checks) {
         1, nullptr);
 }
 
-void PrintBenchLine(const BatchTotals& totals, bool checks, FILE* out) {
-    std::fprintf(out, "signature=%s rounds=%llu seconds=%.3f rounds_per_second=%.0f checks=%s\n",
-                 Hex64(totals.signature).c_str(), static_cast<unsigned long long>(totals.rounds),
-                 totals.seconds, totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0,
-                 checks ? "on" : "off");
+std::string BenchLine(const BatchTotals& totals, bool checks) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "signature=%s rounds=%llu seconds=%.3f rounds_per_second=%.0f checks=%s\n",
+                  Hex64(totals.signature).c_str(), static_cast<unsigned long long>(totals.rounds),
+                  totals.seconds, totals.seconds > 0 ? double(totals.rounds) / totals.seconds : 0.0,
+                  checks ? "on" : "off");
+    return line;
 }
 
 }  // namespace
@@ -383,12 +384,11 @@ int RunBench(const std::vector<std::string>& args, FILE* out, FILE* err) {
     const BatchTotals& reported = checks ? checked : unchecked;
     mjjson::Json report = {{"rounds", reported.rounds}, {"modes", {1, 2}}, {"checks", checks}};
     AddTotals(reported, report);
-    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
+    std::string text = mjjson::DumpCompact(report) + "\n";
     if (checks) {
-        PrintBenchLine(checked, true, out);
+        text += BenchLine(checked, true);
     }
-    PrintBenchLine(unchecked, false, out);
-    return kExitOk;
+    return PrintOutput(out, err, text + BenchLine(unchecked, false));
 }
 
 }  // namespace mjcli

@@ -1,5 +1,6 @@
 // The tool's subcommands. Each prints one JSON report on out and returns the exit status:
-// 0 done, 2 bad arguments or input (with a one-line message on err).
+// 0 done, 1 the output or a file could not be written, 2 bad arguments or input (each failure
+// with a one-line message on err).
 #pragma once
 
 #include <cstdio>
@@ -22,5 +23,9 @@ int RunBench(const std::vector<std::string>& args, FILE* out, FILE* err);
 
 // Writes "mahjong-cli: message" as one line.
 int UsageError(FILE* err, const std::string& message);
+
+// Writes a subcommand's output and gives its exit status: 0 when all of it got out, else 1 with
+// one line on err (a full disk, a short write).
+int PrintOutput(FILE* out, FILE* err, const std::string& text);
 
 }  // namespace mjcli

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tools/cli/Subcommands.h"
 
 namespace {
@@ -212,6 +215,47 @@ TEST(CliTest, ALogThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("/dev/full"), std::string::npos);
+}
+
+// The output went to /dev/full, or to a file that took ten bytes and refused the rest: the run
+// is a failure, told in one line, not a success nobody saw.
+TEST(CliTest, OutputThatDoesNotGetOutFailsTheRun) {
+    const std::string log = ::testing::TempDir() + "cli_lost_output.log";
+    Report(Cli({"simulate", "--rounds", "2", "--seed", "4", "--log", log}));
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"replay", "--help"},
+        {"analyze", "--hand", "123w456w789w11t23t"},
+        {"simulate", "--rounds", "2"},
+        {"replay", log},
+        {"bench"},
+    };
+    for (const bool shortWrite : {false, true}) {
+        for (const auto& args : commands) {
+            SCOPED_TRACE(args[0] + " " + args.back() + (shortWrite ? ", short write" : ", full"));
+            FILE* out = shortWrite ? std::tmpfile() : std::fopen("/dev/full", "w");
+            ASSERT_NE(out, nullptr);
+            // The message goes through a pipe, which the file size limit does not reach.
+            int pipe[2];
+            ASSERT_EQ(::pipe(pipe), 0);
+            FILE* err = ::fdopen(pipe[1], "w");
+            int status = 0;
+            {
+                testutil::FileSizeLimit limit(10);
+                status = mjcli::RunCli(args, out, err);
+            }
+            std::fclose(out);
+            std::fclose(err);
+            char message[512] = {};
+            const ssize_t length = ::read(pipe[0], message, sizeof message - 1);
+            ::close(pipe[0]);
+            EXPECT_EQ(status, 1);
+            ASSERT_GT(length, 0);
+            const std::string text(message, static_cast<size_t>(length));
+            EXPECT_EQ(text.rfind("mahjong-cli: cannot write the output: ", 0), 0u) << text;
+            EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+        }
+    }
 }
 
 TEST(CliTest, SimulatedRoundsAreCleanAndIndependentOfThreads) {
