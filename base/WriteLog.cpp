@@ -17,6 +17,9 @@ constexpr size_t kLineBufferSize = 1024;
 
 // 0 until the first creation attempt; then the descriptor or the failed open's -1.
 int g_fileHandle = 0;
+// Bytes of lines written to the file in this run; once full, the file takes nothing more.
+size_t g_fileBytes = 0;
+bool g_fileFull = false;
 std::string g_directory;
 mjlog::LineSink g_systemLogSink;
 mjlog::LineSink g_standardOutputSink;
@@ -38,6 +41,22 @@ void SystemLogNumber(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     SystemLog(text);
+}
+
+void WriteToFile(const char* line, size_t size) {
+    if (g_fileFull) {
+        return;
+    }
+    std::string full;
+    if (g_fileBytes + size > mjlog::kLogFileLimit) {
+        g_fileFull = true;
+        full = std::string(mjlog::kLogFileFullLine) + "\n";
+        line = full.c_str();
+        size = full.size();
+    }
+    g_fileBytes += size;
+    ssize_t ignored = write(g_fileHandle, line, size);
+    (void)ignored;
 }
 
 void StandardOutput(const char* line) {
@@ -91,8 +110,7 @@ extern "C" void(WriteLog)(const char* format, ...) {
     buffer[length] = '\n';
     buffer[length + 1] = '\0';
     if (g_fileHandle > 0) {
-        ssize_t ignored = write(g_fileHandle, buffer, length + 1);
-        (void)ignored;
+        WriteToFile(buffer, length + 1);
     }
     StandardOutput(buffer);
 }
@@ -122,6 +140,8 @@ void ResetForNextRun() {
         close(g_fileHandle);
     }
     g_fileHandle = 0;
+    g_fileBytes = 0;
+    g_fileFull = false;
 }
 
 }  // namespace mjlog

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,13 @@ const std::string& LogDirectory();
 
 // File name inside the log folder.
 inline constexpr const char* kLogFileName = "quibtorna.txt";
+
+// The most bytes of lines the file takes in one run (a round adds about 30 KB, so a long
+// session would fill the disk). The line that would pass it is replaced by kLogFileFullLine and
+// newline, and later lines of the run reach only the system log and standard output.
+inline constexpr size_t kLogFileLimit = 8 * 1024 * 1024;
+inline constexpr const char* kLogFileFullLine =
+    "log file full (8 MB): the rest of this run's lines are not written to it";
 
 // Replaces where system-log and standard-output lines go; an empty sink restores the
 // default (syslog(3) with ident "KVTR", and stdout).

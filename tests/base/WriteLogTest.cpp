@@ -97,6 +97,28 @@ TEST_F(WriteLogTest, OverlongLineIsCutAndEndsWithOneNewline) {
     EXPECT_EQ(systemLines_.back().size(), 1022u);
 }
 
+// A long session once wrote megabytes: the file stops at its limit with one line saying so,
+// while the system log and standard output still get every line, and the next run starts over.
+TEST_F(WriteLogTest, TheFileStopsAtItsLimitWithOneLineSayingTheRestWasDropped) {
+    const std::string text(999, 'q');  // a thousand bytes a line with its newline
+    const size_t lines = mjlog::kLogFileLimit / 1000 + 50;
+    for (size_t i = 0; i < lines; ++i) {
+        WriteLog("%s", text.c_str());
+    }
+    const std::string file = ReadWhole(logFile());
+    const std::string full = std::string(mjlog::kLogFileFullLine) + "\n";
+    const size_t kept = mjlog::kLogFileLimit / 1000;
+    EXPECT_EQ(file.size(), kept * 1000 + full.size());
+    EXPECT_EQ(file.substr(0, 1000), text + "\n");
+    EXPECT_EQ(file.substr(kept * 1000), full);
+    EXPECT_EQ(outputLines_.size(), lines);
+    EXPECT_EQ(systemLines_.back(), text);
+
+    mjlog::ResetForNextRun();
+    WriteLog("next run");
+    EXPECT_EQ(ReadWhole(logFile()), "next run\n");
+}
+
 TEST_F(WriteLogTest, DisabledLogDropsLinesAndOpensNoFile) {
     mjlog::SetEnabled(false);
     WriteLog("dropped");
