@@ -1,12 +1,12 @@
 #include "engine/platform/RegularFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+
+#include "base/OpenRegularFile.h"
 
 namespace engine {
 namespace {
@@ -21,20 +21,12 @@ FileRead failure(FileReadStatus status, int error) {
 }  // namespace
 
 FileRead readRegularFile(const std::string& path, size_t limit) {
-    // Non-blocking, so that opening a FIFO with no writer returns at once; a regular file
-    // ignores the flag.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = mjfile::OpenRegularFile(path);
     if (fd < 0) {
         const int error = errno;
         return failure(error == ENOENT || error == ENOTDIR ? FileReadStatus::Missing
                                                            : FileReadStatus::Unreadable,
                        error);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : (errno != 0 ? errno : EINVAL);
-        ::close(fd);
-        return failure(FileReadStatus::Unreadable, error);
     }
     FileRead result;
     result.status = FileReadStatus::Read;

@@ -47,8 +47,9 @@ output that cannot be written (a full disk) one line and status 1.
       invariant_failures, signature, seconds, rounds_per_second.
 
   mahjong-cli replay FILE
-      Replays a --log file on fresh engines and reports whether every round
-      gave the same settlement lines: {"rounds": N, "identical": true|false}.
+      Replays a --log file (a regular file: no pipe or device) on fresh engines
+      and reports whether every round gave the same settlement lines:
+      {"rounds": N, "identical": true|false}.
 
   mahjong-cli bench [--checks]
       The fixed workload (1,000 rounds of each mode, seeds 1 to 1,000, robots

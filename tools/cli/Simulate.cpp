@@ -1,15 +1,18 @@
 // mahjong-cli simulate, replay and bench: many rounds on the engine with the trace off.
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "base/OpenRegularFile.h"
 #include "base/WriteLog.h"
 #include "rules/ComputerPlayer.h"
 #include "tools/cli/CommandLine.h"
@@ -133,22 +136,17 @@ constexpr size_t kMaxLogLine = 1 << 20;
 
 enum class LineRead { Line, End, TooLong };
 
-LineRead ReadLogText(std::istream& in, std::vector<char>& buffer, std::string* text) {
-    buffer.resize(kMaxLogLine + 2);
-    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    const auto count = static_cast<size_t>(in.gcount());
-    if (in.fail() && !in.eof() && count == buffer.size() - 1) {
-        return LineRead::TooLong;
+// The next line of the log without its newline; a last line may lack one.
+LineRead ReadLogText(FILE* in, std::string* text) {
+    text->clear();
+    int c = 0;
+    while ((c = getc_unlocked(in)) != EOF && c != '\n') {
+        if (text->size() == kMaxLogLine) {
+            return LineRead::TooLong;
+        }
+        text->push_back(static_cast<char>(c));
     }
-    if (count == 0 && !in) {
-        return LineRead::End;
-    }
-    // gcount counts the newline that getline took out.
-    text->assign(buffer.data(), count > 0 && !in.eof() ? count - 1 : count);
-    if (text->size() > kMaxLogLine) {
-        return LineRead::TooLong;
-    }
-    return LineRead::Line;
+    return c == EOF && text->empty() ? LineRead::End : LineRead::Line;
 }
 
 bool SameLines(const std::vector<SettlementLine>& a, const std::vector<SettlementLine>& b) {
@@ -281,12 +279,20 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
         return UsageError(err, "replay needs exactly one FILE");
     }
     const std::string& path = line.Positional()[0];
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return UsageError(err, "'" + path + "' is a folder, not a log file");
+    // A log is a file that simulate wrote: a FIFO or a device would block the replay or feed it
+    // without end (each line is still held to kMaxLogLine).
+    const int fd = mjfile::OpenRegularFile(path);
+    if (fd < 0) {
+        const int error = errno;
+        return UsageError(
+            err, error == EISDIR ? "'" + path + "' is a folder, not a log file"
+                 : error == EINVAL
+                     ? "'" + path + "' is not a regular file (a pipe or a device is no log)"
+                     : "cannot read '" + path + "': " + std::strerror(error));
     }
-    std::ifstream file(path);
+    const std::unique_ptr<FILE, FileCloser> file(::fdopen(fd, "r"));
     if (!file) {
+        ::close(fd);
         return UsageError(err, "cannot read '" + path + "'");
     }
     mjlog::SetEnabled(false);
@@ -294,9 +300,8 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
     bool identical = true;
     int64_t firstDifferent = -1;
     std::string text;
-    std::vector<char> buffer;
     for (uint64_t number = 1;; ++number) {
-        const LineRead read = ReadLogText(file, buffer, &text);
+        const LineRead read = ReadLogText(file.get(), &text);
         if (read == LineRead::End) {
             break;
         }
@@ -320,7 +325,7 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
         }
         ++rounds;
     }
-    if (file.bad()) {
+    if (std::ferror(file.get()) != 0) {
         std::fprintf(err, "mahjong-cli: cannot read '%s'\n", path.c_str());
         return kExitFailure;
     }

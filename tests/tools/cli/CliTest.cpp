@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "base/Json.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 #include "tools/cli/Subcommands.h"
 
 namespace {
@@ -343,6 +345,21 @@ TEST(CliTest, ALogWithMoneyOutsideInt32OrAnOverlongLineIsRefused) {
     run = Cli({"replay", path});
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_NE(run.err.find("longer"), std::string::npos) << run.err;
+}
+
+// A FIFO in place of the log once blocked the replay for ever; a device would feed it nothing
+// or bytes without end.
+TEST(CliTest, OnlyARegularFileIsReplayed) {
+    testutil::TempDir dir;
+    const std::string fifo = dir.path() + "rounds.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        const CliRun run = Cli({"replay", path});
+        EXPECT_EQ(run.status, 2) << path;
+        EXPECT_TRUE(run.out.empty()) << path;
+        EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << path << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << path << run.err;
+    }
 }
 
 TEST(CliTest, MalformedLogsAreRefused) {
