@@ -127,6 +127,11 @@ engine::ui::Button* Scene_Field::addCornerButton(const char* name, const char* n
                            [this, handler] { (this->*handler)(); });
 }
 
+std::string Scene_Field::tooFewCoinsMessage(int32_t coins, int32_t minCoins) {
+    return "不好意思，您有" + std::to_string(coins) + "金币\n入该场至少需要" +
+           std::to_string(minCoins) + "金币";
+}
+
 void Scene_Field::onFieldPressed(int32_t level) {
     const Look& look = this->look();
     Scene_Main::FieldAttr field;
@@ -134,12 +139,13 @@ void Scene_Field::onFieldPressed(int32_t level) {
         return;
     }
     const int32_t coins = AppDelegate::getInstance()->getSaveData().m_coins;
-    const std::string have = "不好意思，您有" + std::to_string(coins) + "金币\n";
     if (coins < field.minCoins) {
-        m_messageBox->showMessage(have + "入该场至少需要" + std::to_string(field.minCoins) + "金币",
-                                  kMessageSeconds, false);
+        m_messageBox->showMessage(tooFewCoinsMessage(coins, field.minCoins), kMessageSeconds,
+                                  false);
     } else if (coins > field.maxCoins) {
-        m_messageBox->showMessage(have + "不适合玩低级场，请选择高级场", kMessageSeconds, false);
+        m_messageBox->showMessage(
+            "不好意思，您有" + std::to_string(coins) + "金币\n不适合玩低级场，请选择高级场",
+            kMessageSeconds, false);
     } else {
         Scene_Main::playGameAtOnce(field.mode, static_cast<uint16_t>(field.baseStake),
                                    field.minCoins, field.maxCoins);

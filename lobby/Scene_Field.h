@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "lobby/Scene_Main.h"
@@ -29,6 +30,10 @@ class Scene_Field : public engine::Scene {
     };
 
     bool init() override;
+
+    // The refusal of a field whose minimum is above the player's coins (the quick start says
+    // it too, of the cheapest field).
+    static std::string tooFewCoinsMessage(int32_t coins, int32_t minCoins);
 
     void onFieldPressed(int32_t level);
     void onSettingsPressed();

@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr float kMessageSeconds = 2;
 // The sign-in panel lies over the buttons, under the message strip.
 constexpr int kSignInZOrder = 20;
 
@@ -212,8 +213,13 @@ void Scene_Main::onBloodFlowPressed() {
 }
 
 void Scene_Main::onQuickStartPressed() {
-    if (!playGameAtOnceRandom(0)) {
-        showBankruptcyLayer(kLobbyAidThreshold, this, m_messageBox);
+    if (playGameAtOnceRandom(0) || showBankruptcyLayer(kLobbyAidThreshold, this, m_messageBox)) {
+        return;
+    }
+    // Enough coins for the aid check, too few for any field: nothing starts, so say why.
+    const std::string refusal = quickStartRefusal(0);
+    if (!refusal.empty()) {
+        m_messageBox->showMessage(refusal, kMessageSeconds, false);
     }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Scene.h"
 
@@ -69,6 +70,9 @@ class Scene_Main : public engine::Scene {
     // Quick start: a field of the mode (0: either mode) that admits the player's coins, drawn
     // with the engine's shared generator. False when no field admits them.
     static bool playGameAtOnceRandom(int32_t mode);
+    // Why the quick start of the mode finds no field: the cheapest field's refusal, as its field
+    // screen words it. Empty when a field admits the player's coins.
+    static std::string quickStartRefusal(int32_t mode);
     // 0 when the player holds at least minCoins. Otherwise 1, and the aid panel is laid over
     // `parent` while claims are left today, else `messageBox` (either may be null) says none is.
     static int showBankruptcyLayer(int32_t minCoins, engine::Node* parent,

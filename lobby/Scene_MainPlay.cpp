@@ -1,4 +1,5 @@
 // The ways into a round: a chosen field, the quick start, and the bankruptcy check before them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "lobby/Layer_Bankruptcy.h"
 #include "lobby/Scene_BloodFightToEnd.h"
 #include "lobby/Scene_BloodFlowLikeRiver.h"
+#include "lobby/Scene_Field.h"
 #include "lobby/Scene_Main.h"
 #include "shell/AppDelegate.h"
 #include "shell/Sprite_MessageBox.h"
@@ -23,15 +25,13 @@ SaveData& Record() {
     return AppDelegate::getInstance()->getSaveData();
 }
 
-// The fields of the modes the quick start may choose, mode 1 first, that admit `coins`.
-std::vector<Scene_Main::FieldAttr> QuickStartCandidates(int32_t mode, int32_t coins) {
-    std::vector<Scene_Main::FieldAttr> candidates;
+// Every field of the modes the quick start may choose (0: both), mode 1 first.
+std::vector<Scene_Main::FieldAttr> QuickStartFields(int32_t mode) {
+    std::vector<Scene_Main::FieldAttr> fields;
     auto collect = [&](bool (*getFieldAttr)(int32_t, Scene_Main::FieldAttr&)) {
         Scene_Main::FieldAttr attr;
         for (int32_t level = 0; getFieldAttr(level, attr); ++level) {
-            if (attr.minCoins <= coins && coins <= attr.maxCoins) {
-                candidates.push_back(attr);
-            }
+            fields.push_back(attr);
         }
     };
     if (mode == 0 || mode == 1) {
@@ -39,6 +39,17 @@ std::vector<Scene_Main::FieldAttr> QuickStartCandidates(int32_t mode, int32_t co
     }
     if (mode == 0 || mode == 2) {
         collect(&Scene_BloodFlowLikeRiver::getFieldAttr);
+    }
+    return fields;
+}
+
+// The fields of the modes the quick start may choose, mode 1 first, that admit `coins`.
+std::vector<Scene_Main::FieldAttr> QuickStartCandidates(int32_t mode, int32_t coins) {
+    std::vector<Scene_Main::FieldAttr> candidates;
+    for (const Scene_Main::FieldAttr& field : QuickStartFields(mode)) {
+        if (field.minCoins <= coins && coins <= field.maxCoins) {
+            candidates.push_back(field);
+        }
     }
     return candidates;
 }
@@ -78,6 +89,21 @@ bool Scene_Main::playGameAtOnceRandom(int32_t mode) {
              field.baseStake, field.minCoins, field.maxCoins);
     return playGameAtOnce(field.mode, static_cast<uint16_t>(field.baseStake), field.minCoins,
                           field.maxCoins);
+}
+
+std::string Scene_Main::quickStartRefusal(int32_t mode) {
+    const std::vector<FieldAttr> fields = QuickStartFields(mode);
+    const int32_t coins = Record().m_coins;
+    if (fields.empty() || !QuickStartCandidates(mode, coins).empty()) {
+        return "";
+    }
+    const auto cheapest = std::min_element(
+        fields.begin(), fields.end(),
+        [](const FieldAttr& a, const FieldAttr& b) { return a.minCoins < b.minCoins; });
+    if (coins >= cheapest->minCoins) {
+        return "";
+    }
+    return Scene_Field::tooFewCoinsMessage(coins, cheapest->minCoins);
 }
 
 int Scene_Main::showBankruptcyLayer(int32_t minCoins, engine::Node* parent,

@@ -1,6 +1,7 @@
 // Quick start: which fields are candidates for the player's coins, the seeded draw among them,
 // and the lobby's answer when there is none.
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/base/RunSeed.h"
@@ -50,12 +51,19 @@ TEST_F(QuickStart, WithFourCandidatesTheSeedFixesTheDraw) {
     EXPECT_EQ(traced("可进入的场数为4"), 48);
 }
 
-TEST_F(QuickStart, CoinsInNoFieldLeaveTheLobbyAsItWasUnlessTheAidIsDue) {
-    EXPECT_EQ(quickStart(1000, 1), std::make_pair(0, 0));
-    EXPECT_EQ(running(), m_lobby);
-    EXPECT_EQ(traced("无可进入场数"), 1);
-    EXPECT_EQ(shownMessage(m_lobby), "");
-    EXPECT_EQ(find("Layer_Bankruptcy"), nullptr);
+TEST_F(QuickStart, CoinsInNoFieldSayWhatTheCheapestFieldAsksUnlessTheAidIsDue) {
+    // At least 100 coins pass the aid check; too few for any field, nothing starts and the
+    // strip says why, as the cheapest field's own screen would.
+    for (const int32_t coins : {1000, 2999}) {
+        SCOPED_TRACE(coins);
+        EXPECT_EQ(quickStart(coins, 1), std::make_pair(0, 0));
+        EXPECT_EQ(running(), m_lobby);
+        EXPECT_EQ(shownMessage(m_lobby),
+                  "不好意思，您有" + std::to_string(coins) + "金币\n入该场至少需要3000金币");
+        EXPECT_EQ(find("Layer_Bankruptcy"), nullptr);
+    }
+    EXPECT_EQ(traced("无可进入场数"), 2);
+    EXPECT_EQ(Scene_Main::quickStartRefusal(2), "不好意思，您有2999金币\n入该场至少需要12000金币");
 
     // With 99 coins the lobby's entry already offered the aid; closed, quick start offers it again.
     engine::Director::getInstance()->reset();
