@@ -162,11 +162,15 @@ void Scene_Main::buildPlayerBar() {
 
 void Scene_Main::onEnter() {
     engine::Scene::onEnter();
+    const SaveData& record = Record();
     if (!m_displayed) {
         m_displayed = true;
         showStartUpOffer();
+    } else if (record.canSign() && !getChildByName(Layer_SignIn::kName)) {
+        // A new day began while the game stayed open: its sign-in and daily reset come with
+        // the next entry, as they would with a start.
+        openSignInPanel();
     }
-    const SaveData& record = Record();
     refreshCoins();
     showBankruptcyLayer(kLobbyAidThreshold, this, m_messageBox);
     auto& audio = engine::AudioEngine::getInstance();

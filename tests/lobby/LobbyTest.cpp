@@ -8,9 +8,11 @@
 #include "engine/render/MissingPictures.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "lobby/Layer_SignIn.h"
 #include "shell/HttpData.h"
 #include "shell/Sprite_MoneyBar.h"
 #include "tests/lobby/GameScreensFixture.h"
+#include "tests/support/LocalDay.h"
 
 namespace {
 
@@ -160,6 +162,43 @@ TEST_F(Lobby, ASignInDueTakesTheFirstDisplayInsteadOfTheGiftBag) {
     engine::Director::getInstance()->runWithScene(Scene_Main::create());
     m_bot.advanceFrames(1);
     EXPECT_TRUE(m_host.journal.empty());
+}
+
+TEST_F(Lobby, ANewDayWhileTheGameStaysOpenSignsInAtTheNextEntry) {
+    // Signed in a minute before midnight; the game stays open into the next day.
+    time_t now = testutil::localNoon(2027, 1, 20) + 11 * 3600 + 59 * 60;
+    record().setClock([&now] { return now; });
+    Scene_Main* lobby = openLobby(5000);
+    ASSERT_NE(lobby, nullptr);
+    record().m_dayToDay[0] = 3;
+    record().m_bankruptcyAidLeft = 0;
+    ASSERT_TRUE(tap(find("bloodFight")));
+    m_bot.advanceFrames(1);
+    ASSERT_NE(running(), lobby);
+    ASSERT_TRUE(tap(find("back")));
+    m_bot.advanceFrames(1);
+    ASSERT_EQ(running(), lobby);
+    EXPECT_EQ(find(Layer_SignIn::kName), nullptr) << "still the same day";
+
+    now += 2 * 60;
+    ASSERT_TRUE(tap(find("bloodFight")));
+    m_bot.advanceFrames(1);
+    ASSERT_TRUE(tap(find("back")));
+    m_bot.advanceFrames(1);
+    ASSERT_EQ(running(), lobby);
+    EXPECT_NE(find(Layer_SignIn::kName), nullptr);
+    EXPECT_EQ(record().m_dayToDay[0], 0);
+    EXPECT_EQ(record().m_bankruptcyAidLeft, 2);
+    EXPECT_EQ(record().m_coins, 5000 + 200);
+
+    // Signed in for the new day: the next entry opens no second panel.
+    ASSERT_TRUE(tap(find("close")));
+    ASSERT_EQ(find(Layer_SignIn::kName), nullptr);
+    ASSERT_TRUE(tap(find("bloodFight")));
+    m_bot.advanceFrames(1);
+    ASSERT_TRUE(tap(find("back")));
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(find(Layer_SignIn::kName), nullptr);
 }
 
 TEST_F(Lobby, TheGiftBagButtonsFollowTheIconSwitch) {
