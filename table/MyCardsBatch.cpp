@@ -411,6 +411,11 @@ bool MyCardsBatch::isOnHand(engine::Touch* touch) const {
 }
 
 bool MyCardsBatch::touchBegan(engine::Touch* touch) {
+    // A touch that begins off the hand is not the hand's: released above a raised tile, it
+    // would otherwise throw that tile.
+    if (!isOnHand(touch)) {
+        return false;
+    }
     touchSelectCard(toBatchSpace(touch));
     return true;
 }

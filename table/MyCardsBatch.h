@@ -96,6 +96,8 @@ class MyCardsBatch : public engine::Node {
     static uint8_t ForceQingQue(const PLAYER_DATA& player);
 
     // ---- touch (the desk decides when touches reach the hand) ----
+    // Claims only a touch that begins on a tile shown: one begun off the hand picks nothing,
+    // whatever is raised and wherever it ends.
     bool touchBegan(engine::Touch* touch);
     // The touch lies on a tile of the hand shown (the drawn tile too).
     bool isOnHand(engine::Touch* touch) const;

@@ -254,6 +254,46 @@ TEST_F(ScriptedHuman, InBloodFlowAWinnerPlaysOnByItselfAndTouchesAreRefused) {
     EXPECT_TRUE(checked) << "no deal among the seeds let the human win";
 }
 
+TEST_F(ScriptedHuman, ATouchBegunOffTheHandThrowsNoRaisedTile) {
+    GameDesk* desk = openTable(MODE_BLOOD_FIGHT, 3);
+    ASSERT_TRUE(runUntil(
+        [&] { return desk->deskState() == DS_DISCARD && desk->logic().m_nCurrentChair == 0; },
+        200));
+    const OUTED_CARD before = desk->logic().m_OutCard;
+    MyCard* tile = nullptr;
+    for (const auto& card : desk->myCards()->getCards()) {
+        if (card->isVisible() && desk->myCards()->isEnabled(card.get())) {
+            tile = card.get();
+            break;
+        }
+    }
+    ASSERT_NE(tile, nullptr);
+    tapNode(tile);
+    ASSERT_EQ(tile->getCardState(), MyCard::CS_RAISED);
+
+    // A tap on the felt, a slide from the felt over the hand and up, a slide from above the
+    // raised tile: none began on the hand, none throws it.
+    const engine::Vec2 at = centreOf(tile);
+    m_bot.tap(480, 300);
+    m_bot.drag(480, 300, at.x, at.y + 160, 0.3);
+    m_bot.drag(at.x, at.y + 200, at.x, at.y + 160, 0.3);
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(desk->logic().m_OutCard.chair, before.chair);
+    EXPECT_EQ(desk->logic().m_OutCard.card, before.card);
+    EXPECT_EQ(desk->deskState(), DS_DISCARD);
+    EXPECT_EQ(tile->getCardState(), MyCard::CS_RAISED);
+
+    // Tapped again it rests; dragged up out of its place, it goes as it always did.
+    tapNode(tile);
+    ASSERT_EQ(tile->getCardState(), MyCard::CS_RESTING);
+    const engine::Vec2 resting = centreOf(tile);
+    const uint8_t thrown = tile->m_tile;
+    m_bot.drag(resting.x, resting.y, resting.x, resting.y + 160, 0.3);
+    m_bot.advanceFrames(1);
+    EXPECT_EQ(desk->logic().m_OutCard.chair, 0);
+    EXPECT_EQ(desk->logic().m_OutCard.card, thrown);
+}
+
 // Pictures of a round in progress, as the player sees them. They land in
 // $MAHJONG_SCREENSHOTS when it is set (to be looked at), else in a scratch folder; either way
 // the test fails on any picture the table asked for and did not get.
