@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "base/WriteLog.h"
 #include "engine/audio/AudioEngine.h"
@@ -11,10 +12,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "profile/ButtonEx.h"
 #include "shell/Layer_MessageBox.h"
 #include "shell/SaveData.h"
+#include "shell/Sprite_MessageBox.h"
 #include "table/GameDesk.h"
 #include "table/GameSet.h"
 
@@ -172,10 +175,16 @@ void GameMenu::askToLeave() {
         std::min(visible.height / 2 + kQuestionRaise, visible.height - halfHeight));
     box->m_confirm->addClickEventListener([this, box](engine::Ref*) {
         box->removeFromParent();
+        std::string notice;
         if (GameDesk* d = desk()) {
+            const int32_t before = GameDesk::record().m_coins;
             d->SettleFlight();
+            notice = flightNotice(before, GameDesk::record().m_coins);
         }
         leaveTable();
+        if (!notice.empty()) {
+            tellTheScreenBeneath(notice);
+        }
     });
     box->m_cancel->addClickEventListener([this, box](engine::Ref*) {
         WriteLog("按下了取消按钮");
@@ -191,6 +200,33 @@ void GameMenu::leaveTable() {
     engine::Director* director = engine::Director::getInstance();
     director->resume();
     director->popScene();
+}
+
+std::string GameMenu::flightNotice(int32_t coinsBefore, int32_t coinsAfter) {
+    const int64_t change = static_cast<int64_t>(coinsAfter) - coinsBefore;
+    const std::string left = "\n剩余" + std::to_string(coinsAfter) + "金币";
+    if (change < 0) {
+        return "中途离开牌局，扣除" + std::to_string(-change) + "金币" + left;
+    }
+    if (change > 0) {
+        return "中途离开牌局，获得" + std::to_string(change) + "金币" + left;
+    }
+    return "中途离开牌局，未扣金币" + left;
+}
+
+void GameMenu::tellTheScreenBeneath(const std::string& text) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* beneath = director->getTopScene();
+    Sprite_MessageBox* strip = beneath ? Sprite_MessageBox::create() : nullptr;
+    if (!strip) {
+        WriteLog("%s", text.c_str());
+        return;
+    }
+    strip->setName("flightNotice");
+    const engine::Size visible = director->getVisibleSize();
+    strip->setPosition(visible.width / 2, visible.height / 2);
+    beneath->addChild(strip, Sprite_MessageBox::kZOrder);
+    strip->showMessage(text, kFlightNoticeSeconds, true);
 }
 
 void GameMenu::onResume() {

@@ -1,8 +1,12 @@
 // The table's transparent top layer: the corner buttons (leave, settings) and the back key, the
 // hint panel of the exchange of three with its reselect and confirm buttons, and the message box
 // that announces wins in blood battle to the end. Leaving a running round asks first and settles
-// it as a flight; a player who has already won leaves at once.
+// it as a flight, and the screen the table returns to says what that cost; a player who has
+// already won leaves at once.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/LayerColor.h"
@@ -31,6 +35,9 @@ class GameMenu : public engine::LayerColor {
     static constexpr const char* kLeaveQuestion =
         "当前游戏正在进行，未胡玩家退出将被扣\n分，已胡玩家退出不扣分，是否退出？";
 
+    // How long the screen beneath tells what leaving a running round cost.
+    static constexpr float kFlightNoticeSeconds = 3;
+
     ENGINE_CREATE_FUNC(GameMenu)
     bool init() override;
     const char* typeName() const override { return "GameMenu"; }
@@ -42,6 +49,8 @@ class GameMenu : public engine::LayerColor {
     // round; leaves at once when there is nothing to settle (the human has won, the round is
     // over).
     void Pause();
+    // What leaving a running round did to the coins, from the balance before and after.
+    static std::string flightNotice(int32_t coinsBefore, int32_t coinsAfter);
     // The game and its music go on, at the volumes stored in the player record.
     void onResume();
 
@@ -73,6 +82,8 @@ class GameMenu : public engine::LayerColor {
     void askToLeave();
     // The table scene closes (back to the screen beneath it); once per table.
     void leaveTable();
+    // A message strip over the screen the table returns to, shown once it runs.
+    static void tellTheScreenBeneath(const std::string& text);
 
     engine::Sprite* m_msgBox = nullptr;
     engine::Label* m_msgLabel = nullptr;

@@ -52,6 +52,8 @@ class Director {
     void end();
     bool hasEnded() const { return ended_; }
     Scene* getRunningScene() const { return running_; }
+    // The scene that runs once the pending changes are made (the running one when none is).
+    Scene* getTopScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     // Scenes on the stack, counting changes not yet applied.
     size_t getSceneCount() const { return stack_.size(); }
     // A push, pop or replace asked for that the next frame has yet to carry out.

@@ -10,8 +10,10 @@
 #include "lobby/Scene_BloodFightToEnd.h"
 #include "lobby/Scene_BloodFlowLikeRiver.h"
 #include "shell/Layer_MessageBox.h"
+#include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
 #include "table/GameDesk.h"
+#include "table/GameMenu.h"
 #include "table/Layer_Win.h"
 #include "tests/lobby/GameScreensFixture.h"
 
@@ -197,6 +199,39 @@ TEST_F(FieldScreen, ARoundPlayedFromAFieldScreenReturnsThereAndItsCoinsShowInThe
     EXPECT_EQ(running(), m_lobby);
     auto* bar = dynamic_cast<Sprite_MoneyBar*>(find("moneyBar"));
     EXPECT_EQ(bar->m_amount->getString(), std::to_string(coinsAfterTheRound));
+}
+
+TEST_F(FieldScreen, LeavingARunningRoundSaysOnTheFieldScreenWhatItCost) {
+    Scene_Field* screen = openField(1, 5000);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tap(screen->fieldButton(0)));
+    ASSERT_NE(runningDesk(), nullptr);
+    m_bot.advance(3);  // dealt, the exchange running
+
+    ASSERT_TRUE(tap(find("leave")));
+    auto boxes = engine::findNodesByType(running(), "Layer_MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(tap(static_cast<Layer_MessageBox*>(boxes.front())->m_confirm));
+    ASSERT_EQ(running(), screen);
+    // Six base stakes of 100, and nothing else was won or lost yet.
+    ASSERT_EQ(record().m_coins, 5000 - 600);
+    auto* strip = dynamic_cast<Sprite_MessageBox*>(find("flightNotice"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->label()->getString(), "中途离开牌局，扣除600金币\n剩余4400金币");
+
+    // Shown once, for a while, then gone.
+    m_bot.advance(GameMenu::kFlightNoticeSeconds + 0.5f);
+    EXPECT_EQ(find("flightNotice"), nullptr);
+}
+
+TEST_F(FieldScreen, TheFlightNoticeNamesWhatTheCoinsDid) {
+    EXPECT_EQ(GameMenu::flightNotice(5000, 4400), "中途离开牌局，扣除600金币\n剩余4400金币");
+    EXPECT_EQ(GameMenu::flightNotice(300, 0), "中途离开牌局，扣除300金币\n剩余0金币");
+    EXPECT_EQ(GameMenu::flightNotice(0, 0), "中途离开牌局，未扣金币\n剩余0金币");
+    EXPECT_EQ(GameMenu::flightNotice(1000, 1200), "中途离开牌局，获得200金币\n剩余1200金币");
+    EXPECT_EQ(GameMenu::flightNotice(INT_MAX, INT_MIN),
+              "中途离开牌局，扣除4294967295金币\n剩余-2147483648金币");
 }
 
 }  // namespace
