@@ -232,11 +232,7 @@ void GameResultDialog::addRow(const SettlementRow& line) {
     money->setPosition(width, kRowHeight / 2);
     row->addChild(money);
 
-    if (line.gang) {
-        m_list->insertCustomItem(row, 0);
-    } else {
-        m_list->pushBackCustomItem(row);
-    }
+    m_list->pushBackCustomItem(row);
 }
 
 void GameResultDialog::updateMoreSign(float) {

@@ -26,56 +26,59 @@ std::string NameList(const std::array<bool, 4>& chairs, const std::array<std::st
     return text;
 }
 
-std::string Parties(const std::array<bool, 4>& payers, uint8_t payee,
-                    const std::array<std::string, 4>& names) {
-    const std::string from = NameList(payers, names);
-    return from.empty() ? "" : from + kArrow + names[payee];
+// The net gang line told as its payments, one row per payer and payee: what each other chair
+// paid for this chair's gangs, and what this chair paid for theirs. Both directions between two
+// chairs are rows of their own, so that every tab tells a payment the same way. Empty when the
+// engine's pairs do not add up to the line (then the line is told as it stands).
+std::vector<SettlementRow> GangRows(const CGameLogical* logic, const HU_INFO& line,
+                                    const std::string& kinds,
+                                    const std::array<std::string, 4>& names) {
+    std::vector<SettlementRow> rows;
+    if (!logic || line.chair >= 4) {
+        return rows;
+    }
+    const uint8_t self = line.chair;
+    int64_t sum = 0;
+    for (uint8_t c = 0; c < 4; ++c) {
+        if (c == self) {
+            continue;
+        }
+        if (const int32_t received = logic->m_nGangMoney[self][c]; received > 0) {
+            rows.push_back({names[c] + kArrow + names[self], kinds, received, true});
+            sum += received;
+        }
+        if (const int32_t paid = logic->m_nGangMoney[c][self]; paid > 0) {
+            rows.push_back({names[self] + kArrow + names[c], kinds, -paid, true});
+            sum -= paid;
+        }
+    }
+    if (sum != line.GetMoney()) {
+        rows.clear();
+    }
+    return rows;
 }
 
-// Who paid the receiving line at `index`: for a win the payers' lines written just before it,
-// for a flower-pig or ready-hand settlement every payer line of that settlement.
-std::array<bool, 4> PayersOf(const std::vector<HU_INFO*>& lines, size_t index, bool win) {
-    std::array<bool, 4> payers{};
+// The payers' lines of the receiving line at `index`: for a win the lines written just before
+// it, for a flower-pig or ready-hand settlement every payer line of that settlement.
+std::vector<size_t> PayerLines(const std::vector<HU_INFO*>& lines, size_t index, bool win) {
+    std::vector<size_t> payers;
     const HU_INFO& received = *lines[index];
     auto paysIt = [&received](const HU_INFO& line) {
         return line.otherChair == received.chair && line.chair != received.chair && line.chair < 4;
     };
     if (win) {
         for (size_t j = index; j-- > 0 && lines[j] && paysIt(*lines[j]);) {
-            payers[lines[j]->chair] = true;
+            payers.insert(payers.begin(), j);
         }
         return payers;
     }
     const uint8_t code = HasCode(received, HU_SETTLE_HUAZHU) ? HU_SETTLE_HUAZHU : HU_SETTLE_DAJIAO;
-    for (const HU_INFO* line : lines) {
-        if (line && paysIt(*line) && HasCode(*line, code)) {
-            payers[line->chair] = true;
+    for (size_t j = 0; j < lines.size(); ++j) {
+        if (lines[j] && paysIt(*lines[j]) && HasCode(*lines[j], code)) {
+            payers.push_back(j);
         }
     }
     return payers;
-}
-
-// The net gang line: collected from the chairs that paid this chair's gangs, paid to those
-// whose gangs it paid for.
-std::string GangParties(const CGameLogical* logic, const HU_INFO& line,
-                        const std::array<std::string, 4>& names) {
-    if (!logic) {
-        return "";
-    }
-    const uint8_t self = line.chair;
-    std::array<bool, 4> others{};
-    const bool collected = line.GetMoney() > 0;
-    for (uint8_t c = 0; c < 4; ++c) {
-        if (c != self) {
-            others[c] =
-                (collected ? logic->m_nGangMoney[self][c] : logic->m_nGangMoney[c][self]) > 0;
-        }
-    }
-    if (line.GetMoney() == 0) {
-        return "";
-    }
-    return collected ? Parties(others, self, names)
-                     : names[self] + kArrow + NameList(others, names);
 }
 
 std::string Kinds(const HU_INFO& line, HU_LINE_WIN win) {
@@ -106,28 +109,56 @@ std::string Kinds(const HU_INFO& line, HU_LINE_WIN win) {
 std::vector<SettlementRow> DescribeSettlement(const std::vector<HU_INFO*>& lines,
                                               const CGameLogical* logic, uint8_t chair,
                                               const std::array<std::string, 4>& names) {
-    std::vector<SettlementRow> rows;
+    std::vector<SettlementRow> gangRows, rows;
+    auto winOf = [logic](size_t i) {
+        return logic ? logic->GetHuLineWin(i) : HU_LINE_WIN{HM_NONE, 0};
+    };
     for (size_t i = 0; i < lines.size(); ++i) {
         const HU_INFO* line = lines[i];
         if (!line || line->chair != chair || chair >= 4) {
             continue;
         }
-        const HU_LINE_WIN win = logic ? logic->GetHuLineWin(i) : HU_LINE_WIN{HM_NONE, 0};
+        const HU_LINE_WIN win = winOf(i);
         SettlementRow row;
         row.money = line->GetMoney();
-        row.gang = HasCode(*line, HU_SETTLE_GANG);
         row.kinds = Kinds(*line, win);
-        if (row.gang) {
-            row.parties = GangParties(logic, *line, names);
-        } else if (line->otherChair < 4 && line->otherChair != chair) {
-            row.parties = names[chair] + kArrow + names[line->otherChair];
-        } else {
-            const bool isWin = win.method != HM_NONE;
-            row.parties = Parties(PayersOf(lines, i, isWin), chair, names);
+        if (HasCode(*line, HU_SETTLE_GANG)) {
+            row.gang = true;
+            std::vector<SettlementRow> payments = GangRows(logic, *line, row.kinds, names);
+            if (payments.empty()) {
+                payments.push_back(row);
+            }
+            gangRows.insert(gangRows.end(), payments.begin(), payments.end());
+            continue;
         }
-        rows.push_back(row);
+        if (line->otherChair < 4 && line->otherChair != chair) {
+            row.parties = names[chair] + kArrow + names[line->otherChair];
+            rows.push_back(row);
+            continue;
+        }
+        // A line received: one row per payer, told as the payer's own tab tells it, as long
+        // as the payers' lines add up to it.
+        const std::vector<size_t> payers = PayerLines(lines, i, win.method != HM_NONE);
+        std::vector<SettlementRow> payments;
+        std::array<bool, 4> from{};
+        int64_t sum = 0;
+        for (const size_t j : payers) {
+            const HU_INFO& paid = *lines[j];
+            payments.push_back({names[paid.chair] + kArrow + names[chair], Kinds(paid, winOf(j)),
+                                -paid.GetMoney(), false});
+            from[paid.chair] = true;
+            sum -= paid.GetMoney();
+        }
+        if (!payments.empty() && sum == row.money) {
+            rows.insert(rows.end(), payments.begin(), payments.end());
+        } else {
+            const std::string payersNamed = NameList(from, names);
+            row.parties = payersNamed.empty() ? "" : payersNamed + kArrow + names[chair];
+            rows.push_back(row);
+        }
     }
-    return rows;
+    gangRows.insert(gangRows.end(), rows.begin(), rows.end());
+    return gangRows;
 }
 
 std::string DescribeRoundFor(const std::vector<HU_INFO*>& lines, uint8_t chair, bool anyWin,

@@ -14,14 +14,19 @@
 class CGameLogical;
 
 struct SettlementRow {
-    std::string parties;  // "payer → payee"; several payers are joined by "、"
+    std::string parties;  // "payer → payee"; several payers (joined by "、") only when the
+                          // lines cannot tell what each paid
     std::string kinds;    // the line's codes, with the method and fan of a win
-    int32_t money = 0;
-    bool gang = false;  // the net gang money line, listed first
+    int32_t money = 0;    // seen from the tab's chair: + received, - paid
+    bool gang = false;    // gang money (刮风下雨)
 };
 
-// The rows of `chair`, in line order. `lines` are the engine's own (GethuFunList), so the
-// n-th line is the engine's n-th; without an engine only the lines themselves are told.
+// The rows of `chair`: its gang money first, then its other lines in line order. Each row is one
+// payment, from one chair to another, told in the same words on the payer's and the payee's
+// tab: a line received from several chairs is one row per payer, and the net gang line is one
+// row per payment between two chairs, in either direction. `lines` are the engine's own
+// (GethuFunList), so the n-th line is the engine's n-th; without an engine only the lines
+// themselves are told.
 std::vector<SettlementRow> DescribeSettlement(const std::vector<HU_INFO*>& lines,
                                               const CGameLogical* logic, uint8_t chair,
                                               const std::array<std::string, 4>& names);

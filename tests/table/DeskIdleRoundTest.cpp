@@ -1,6 +1,9 @@
 // A human who never touches the screen: every move of the round is made by the time-outs.
 #include <algorithm>
+#include <array>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
@@ -52,6 +55,17 @@ bool RowColumnsReadableAndApart(engine::Node* row) {
         }
     }
     return columns[0]->getString().find("、") != std::string::npos;
+}
+
+// A details row's three columns: parties, kinds, money.
+std::array<std::string, 3> RowTexts(engine::Node* row) {
+    std::array<std::string, 3> texts;
+    for (engine::Node* child : row->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            texts[static_cast<int>(label->getAnchorPoint().x * 2)] = label->getString();
+        }
+    }
+    return texts;
 }
 
 // Watches the human's turns second by second: each must last its whole time and end in the
@@ -247,21 +261,88 @@ TEST_F(DeskFixture, ResultScreenOffersNoNextRoundBelowTheFieldsMinimumAndShowsTh
         dialog->showTab(chair);
         const size_t own = std::count_if(lines.begin(), lines.end(),
                                          [&](const HU_INFO* l) { return l->chair == chair; });
-        EXPECT_EQ(dialog->listView()->getItems().size(), own) << chair;
+        EXPECT_GE(dialog->listView()->getItems().size(), own) << chair;
+        int64_t rowsSum = 0;
         for (engine::Node* row : dialog->listView()->getItems()) {
             severalPayers += RowColumnsReadableAndApart(row);
+            rowsSum += std::stoll(RowTexts(row)[2]);
         }
+        EXPECT_EQ(rowsSum, dialog->total(chair)) << chair;
         const int32_t total = dialog->total(chair);
         EXPECT_EQ(dialog->totalLabel(chair)->getString(),
                   total >= 0 ? "+" + std::to_string(total) : std::to_string(total));
     }
-    EXPECT_GT(severalPayers, 0);
+    EXPECT_EQ(severalPayers, 0) << "every row is one payment";
     m_bot.keyBack();
     m_bot.advanceFrames(2);
     EXPECT_EQ(
         std::count_if(resultScreen()->getChildren().begin(), resultScreen()->getChildren().end(),
                       [](engine::Node* n) { return dynamic_cast<GameResultDialog*>(n); }),
         0);
+}
+
+// Two chairs that each paid for the other's gangs: on the details every row is one payment
+// from one chair to another, and the payer's tab and the payee's tab tell it alike.
+TEST_F(DeskFixture, DetailsTellEveryPaymentAlikeOnThePayersAndThePayeesTab) {
+    bool bothWays = false;
+    for (uint64_t seed = 1; seed <= 40 && !bothWays; ++seed) {
+        TearDown();
+        SetUp();
+        GameDesk* desk = openTable(MODE_BLOOD_FIGHT, seed);
+        ASSERT_NE(desk, nullptr);
+        ASSERT_TRUE(playToTheEnd());
+        const CGameLogical& logic = desk->logic();
+        for (int a = 0; a < 4; ++a) {
+            for (int b = 0; b < 4; ++b) {
+                bothWays = bothWays ||
+                           (a != b && logic.m_nGangMoney[a][b] > 0 && logic.m_nGangMoney[b][a] > 0);
+            }
+        }
+        if (!bothWays) {
+            continue;
+        }
+        const engine::Vec2 details = centreOf(resultScreen()->detailButton());
+        m_bot.tap(details.x, details.y);
+        m_bot.advanceFrames(1);
+        GameResultDialog* dialog = nullptr;
+        for (engine::Node* child : resultScreen()->getChildren()) {
+            dialog = dialog ? dialog : dynamic_cast<GameResultDialog*>(child);
+        }
+        ASSERT_NE(dialog, nullptr);
+
+        const std::string names[4] = {"我", desk->aiName(1), desk->aiName(2), desk->aiName(3)};
+        // Each tab's rows as "parties|kinds", with the money seen from that tab.
+        std::multiset<std::pair<std::string, int64_t>> told[4];
+        for (int chair = 0; chair < 4; ++chair) {
+            dialog->showTab(chair);
+            for (engine::Node* row : dialog->listView()->getItems()) {
+                const std::array<std::string, 3> text = RowTexts(row);
+                const int64_t money = std::stoll(text[2]);
+                if (money != 0) {
+                    told[chair].insert({text[0] + "|" + text[1], money});
+                }
+            }
+        }
+        int gangRows = 0;
+        for (int chair = 0; chair < 4; ++chair) {
+            for (const auto& [row, money] : told[chair]) {
+                const size_t arrow = row.find(" → ");
+                ASSERT_NE(arrow, std::string::npos) << row;
+                const std::string payer = row.substr(0, arrow);
+                const std::string payee = row.substr(arrow + 5, row.find('|') - arrow - 5);
+                // Paid from the payer's tab, received on the payee's, nobody else's.
+                EXPECT_EQ(money < 0 ? payer : payee, names[chair]) << row;
+                const int other = static_cast<int>(
+                    std::find(names, names + 4, money < 0 ? payee : payer) - names);
+                ASSERT_LT(other, 4) << row;
+                EXPECT_EQ(told[other].count({row, -money}), told[chair].count({row, money}))
+                    << row << " " << money;
+                gangRows += row.find("刮风下雨") != std::string::npos;
+            }
+        }
+        EXPECT_GT(gangRows, 0);
+    }
+    EXPECT_TRUE(bothWays) << "no round among the seeds had gangs paid in both directions";
 }
 
 }  // namespace

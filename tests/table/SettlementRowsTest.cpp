@@ -55,23 +55,79 @@ class SettlementRowsTest : public ::testing::Test {
 
 TEST_F(SettlementRowsTest, NameThePayerThePayeeTheMethodAndTheFan) {
     using Rows = std::vector<SettlementRow>;
+    // A self-drawn win is paid by three chairs: one row for each, as each payer's tab tells it.
     EXPECT_EQ(rowsOf(1), (Rows{
-                             {"我 → 甲", "点炮 平胡 1番", 100, false},
-                             {"我、乙、丙 → 甲", "自摸 平胡 杠开 2番", 600, false},
                              {"我 → 甲", "刮风下雨", 200, true},
+                             {"我 → 甲", "点炮 平胡 1番", 100, false},
+                             {"我 → 甲", "自摸 平胡 杠开 2番", 200, false},
+                             {"乙 → 甲", "自摸 平胡 杠开 2番", 200, false},
+                             {"丙 → 甲", "自摸 平胡 杠开 2番", 200, false},
                          }));
     EXPECT_EQ(rowsOf(0), (Rows{
+                             {"我 → 甲", "刮风下雨", -200, true},
                              {"我 → 甲", "点炮 平胡 1番", -100, false},
                              {"我 → 甲", "自摸 平胡 杠开 2番", -200, false},
                              {"我 → 乙", "大叫4番", -800, false},
-                             {"我 → 甲", "刮风下雨", -200, true},
                          }));
     // Chair 2 was ready at the end of the wall and is paid by the two chairs that were not.
     EXPECT_EQ(rowsOf(2), (Rows{
-                             {"乙 → 甲", "自摸 平胡 杠开 2番", -200, false},
-                             {"我、丙 → 乙", "大叫4番", 1600, false},
                              {"", "刮风下雨", 0, true},
+                             {"乙 → 甲", "自摸 平胡 杠开 2番", -200, false},
+                             {"我 → 乙", "大叫4番", 800, false},
+                             {"丙 → 乙", "大叫4番", 800, false},
                          }));
+}
+
+// Chair 0 and chair 1 each make a concealed gang, so each pays for the other's: the two
+// payments between them are two rows, the same on both tabs, never one net row with an arrow
+// one way.
+TEST(SettlementRowsGangs, GangsPaidInBothDirectionsAreARowEach) {
+    RiggedRound round(
+        {.mode = MODE_BLOOD_FLOW,
+         .dealer = 0,
+         .hands = {"1111w 2w 3w 4w 5w 6w 7w 8w 5t 6t", "1111b 2b 3b 4b 5b 6b 7b 8b 9b 2t",
+                   "2b 3b 4b 5b 6b 7b 8b 9b 2w 3w 4w 5w 6w", "3t 4t 7t 8t 99w 77w 2w 3w 4w 11t"},
+         .dealerDraw = "9t",
+         .draws = "9b 5b 6b 8t 7t"});
+    CGameLogical& g = round.logic;
+    ASSERT_TRUE(round.Send(0, CMD_AN_GANG, Tile("1w")));
+    ASSERT_TRUE(round.DiscardDrawn(0));
+    ASSERT_TRUE(round.DiscardDrawn(3));
+    ASSERT_TRUE(round.DiscardDrawn(2));
+    ASSERT_EQ(g.m_nCurrentChair, 1);
+    ASSERT_TRUE(round.Send(1, CMD_AN_GANG, Tile("1b")));
+    round.PassUntil(0);
+    ASSERT_EQ(g.m_sysPhase, PhaseSetOver);
+    ASSERT_GT(g.m_nGangMoney[0][1], 0);
+    ASSERT_GT(g.m_nGangMoney[1][0], 0);
+    std::vector<HU_INFO*> lines;
+    g.GethuFunList(lines);
+
+    std::vector<SettlementRow> gangs[4];
+    for (uint8_t chair = 0; chair < 4; ++chair) {
+        for (const SettlementRow& row : DescribeSettlement(lines, &g, chair, kNames)) {
+            if (row.gang) {
+                gangs[chair].push_back(row);
+            }
+        }
+    }
+    using Rows = std::vector<SettlementRow>;
+    EXPECT_EQ(gangs[0], (Rows{
+                            {"甲 → 我", "刮风下雨", 200, true},
+                            {"我 → 甲", "刮风下雨", -200, true},
+                            {"乙 → 我", "刮风下雨", 200, true},
+                            {"丙 → 我", "刮风下雨", 200, true},
+                        }));
+    EXPECT_EQ(gangs[1], (Rows{
+                            {"我 → 甲", "刮风下雨", 200, true},
+                            {"甲 → 我", "刮风下雨", -200, true},
+                            {"乙 → 甲", "刮风下雨", 200, true},
+                            {"丙 → 甲", "刮风下雨", 200, true},
+                        }));
+    EXPECT_EQ(gangs[2], (Rows{
+                            {"乙 → 我", "刮风下雨", -200, true},
+                            {"乙 → 甲", "刮风下雨", -200, true},
+                        }));
 }
 
 TEST_F(SettlementRowsTest, TheLineUnderTheBannerSumsTheRoundByKind) {
@@ -88,11 +144,13 @@ TEST_F(SettlementRowsTest, TheLineUnderTheBannerSumsTheRoundByKind) {
 }
 
 // Without the engine the lines still tell the payer of every payment and the hand, but not
-// how the win was made.
+// how the win was made nor who paid whose gangs.
 TEST_F(SettlementRowsTest, WithoutTheEngineOnlyTheLinesThemselvesAreTold) {
     const std::vector<SettlementRow> rows = DescribeSettlement(lines_, nullptr, 0, kNames);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), (SettlementRow{"我 → 甲", "平胡", -100, false}));
+    ASSERT_GE(rows.size(), 2u);
+    // The net gang line cannot be told as payments without the engine's pairs.
+    EXPECT_EQ(rows[0], (SettlementRow{"", "刮风下雨", -200, true}));
+    EXPECT_EQ(rows[1], (SettlementRow{"我 → 甲", "平胡", -100, false}));
     EXPECT_TRUE(DescribeSettlement(lines_, nullptr, 7, kNames).empty());
 }
 
