@@ -90,7 +90,7 @@ void SaveData::fixIllegalData_Growth() {
 }
 
 std::string SaveData::defaultPath() {
-    return engine::FileUtils::getInstance().getWritablePath() + "sav.sav";
+    return engine::FileUtils::getInstance().getWritablePath() + kFileName;
 }
 
 bool SaveData::load() {
@@ -135,11 +135,7 @@ bool SaveData::save(const std::string& path) const {
 }
 
 void SaveData::startUp() {
-    const std::string path = defaultPath();
-    if (const int removed = engine::removeStaleTemporaries(path); removed > 0) {
-        WriteLog("删除了%d个中断存档留下的临时文件", removed);
-    }
-    switch (loadRecord(path)) {
+    switch (loadRecord(defaultPath())) {
         case LoadOutcome::Loaded:
             fixIllegalData();
             m_startupCount = SaturatingAdd(m_startupCount, 1);

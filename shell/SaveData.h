@@ -46,12 +46,13 @@ class SaveData {
     // startUp), and the first failure of a run leaves a notice for the player.
     bool save() const;
     bool save(const std::string& path) const;
-    // "sav.sav" in the writable directory.
+    static constexpr const char* kFileName = "sav.sav";
+    // kFileName in the writable directory.
     static std::string defaultPath();
 
-    // Start-up: deletes temporary files that killed saves left behind; loads and repairs the
-    // record and counts this start, or (no record yet) starts from the defaults; then saves.
-    // A record that is there but cannot be read is never replaced: the run plays on the
+    // Start-up (after app/desktop/WritableFiles.h removed what killed saves left behind): loads and
+    // repairs the record and counts this start, or (no record yet) starts from the defaults; then
+    // saves. A record that is there but cannot be read is never replaced: the run plays on the
     // defaults in memory, saves nothing and leaves a notice. Logs the start-up count.
     void startUp();
     // True when start-up found a record it cannot read and keeps it untouched.

@@ -10,6 +10,7 @@
 #include "app/GameOptions.h"
 #include "app/desktop/DebugClock.h"
 #include "app/desktop/DesktopRun.h"
+#include "app/desktop/WritableFiles.h"
 #include "base/WriteLog.h"
 #include "base/WriteOut.h"
 #include "bridge/HostActivity.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         files.setWritablePath(options.dataDir);
     }
     mjlog::SetLogDirectory(files.getWritablePath() + "log");
+    RemoveInterruptedWrites(files.getWritablePath());
 
     if (options.seed) {
         engine::fixRunSeed(*options.seed);

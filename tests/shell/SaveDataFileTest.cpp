@@ -267,16 +267,6 @@ TEST_F(SaveDataFileTest, UnreadableRecordIsKeptAndTheRunPlaysOnDefaultsWithoutSa
     }
 }
 
-TEST_F(SaveDataFileTest, StartUpClearsTemporariesOfKilledSaves) {
-    m_dir.write("sav.sav.k1LL3d", std::string(144, 'x'));
-    m_dir.write("sav.sav.Ab12Cd", "");
-    SaveData record;
-    record.startUp();
-    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "sav.sav.k1LL3d"));
-    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "sav.sav.Ab12Cd"));
-    EXPECT_EQ(testutil::readFile(savePath()).size(), 144u);
-}
-
 TEST_F(SaveDataFileTest, FirstFailedSaveOfARunLeavesOneNoticeAndLaterSavesRetry) {
     SaveData record;
     record.startUp();
