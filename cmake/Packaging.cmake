@@ -1,6 +1,6 @@
 # The Debian package (cpack -G DEB in a build folder): what cmake --install puts under /usr,
 # depending on the runtime libraries the game links and the Chinese font its text needs
-# (engine/render looks the font up through fontconfig and opens it with FreeType).
+# (engine/render opens the font's file by its path with FreeType).
 set(CPACK_PACKAGE_NAME "sichuan-mahjong")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "${MAHJONG_PACKAGE_MAINTAINER}")
@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 # Players get no symbol tables (scripts/package.sh packs a release build).
 set(CPACK_STRIP_FILES TRUE)
 # dpkg-shlibdeps (dpkg-dev, which build-essential brings) declares each library the game uses,
-# at the version its symbols need. Declared by hand: the font, which fontconfig finds by name,
+# at the version its symbols need. Declared by hand: the font, whose file the game opens,
 # and FreeType, which the game links but whose symbols only SDL2_ttf calls.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfreetype6, fonts-wqy-zenhei")

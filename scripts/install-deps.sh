@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config file
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libpugixml-dev libfontconfig-dev fonts-wqy-zenhei
+    libpugixml-dev fonts-wqy-zenhei
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool clang-format git
 )

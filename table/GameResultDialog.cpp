@@ -211,26 +211,32 @@ void GameResultDialog::addRow(const SettlementRow& line) {
     auto* row = engine::ui::Layout::create();
     row->setContentSize(engine::Size(width, kRowHeight));
 
-    auto* kinds = engine::Label::createWithSystemFont(line.kinds, "Arial", 22);
-    kinds->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    kinds->setPosition(width / 2, kRowHeight / 2);
-    kinds->setTextColor(kInk);
-    FitWidth(kinds, kKindsWidth * width);
-    row->addChild(kinds);
-
-    // Several payers' names take the room the centred kinds leave, so that they stay readable.
-    const float kindsHalf = kinds->getContentSize().width * kinds->getScaleX() / 2;
-    auto* parties = engine::Label::createWithSystemFont(line.parties, "Arial", 22);
-    parties->setAnchorPoint(engine::Vec2(0, 0.5f));
-    parties->setTextColor(kInk);
-    parties->setPosition(0, kRowHeight / 2);
-    FitWidth(parties, std::max(kPartiesWidth * width, width / 2 - kindsHalf - kColumnGap));
-    row->addChild(parties);
-
     auto* money = MoneyLabel(line.money, false, 22);
     money->setAnchorPoint(engine::Vec2(1, 0.5f));
     money->setPosition(width, kRowHeight / 2);
     row->addChild(money);
+
+    auto* kinds = engine::Label::createWithSystemFont(line.kinds, "Arial", 22);
+    kinds->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    kinds->setTextColor(kInk);
+    FitWidth(kinds, kKindsWidth * width);
+    row->addChild(kinds);
+    const float kindsWidth = kinds->getContentSize().width * kinds->getScaleX();
+
+    // Several payers' names take what the kinds and the money leave, so that they stay readable.
+    const float moneyLeft = width - money->getContentSize().width - kColumnGap;
+    auto* parties = engine::Label::createWithSystemFont(line.parties, "Arial", 22);
+    parties->setAnchorPoint(engine::Vec2(0, 0.5f));
+    parties->setTextColor(kInk);
+    parties->setPosition(0, kRowHeight / 2);
+    FitWidth(parties, std::max(kPartiesWidth * width, moneyLeft - kindsWidth - kColumnGap));
+    row->addChild(parties);
+
+    // The kinds stay in the middle column unless long names push them towards the money.
+    const float partiesRight = parties->getContentSize().width * parties->getScaleX();
+    const float lowest = partiesRight + kColumnGap + kindsWidth / 2;
+    const float highest = moneyLeft - kindsWidth / 2;
+    kinds->setPosition(std::max(lowest, std::min(highest, width / 2)), kRowHeight / 2);
 
     m_list->pushBackCustomItem(row);
 }

@@ -1,9 +1,6 @@
 #include "engine/render/SystemFont.h"
 
 #include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
-#include <fontconfig/fontconfig.h>
-#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,40 +35,6 @@ FontState& state() {
     return s;
 }
 
-// The best Chinese sans-serif font fontconfig knows, checked to hold Chinese characters. A
-// browser page has no fonts of the machine to look through; it names the one it ships.
-std::string discoverCjkFont() {
-#ifdef __EMSCRIPTEN__
-    return std::string();
-#else
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) {
-        return std::string();
-    }
-    std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    if (match) {
-        FcChar8* file = nullptr;
-        FcCharSet* chars = nullptr;
-        const bool hasFile = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-        const bool hasChinese =
-            FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-            FcCharSetHasChar(chars, 0x4E2D);  // 中
-        if (hasFile && hasChinese) {
-            path = reinterpret_cast<const char*>(file);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
-    return path;
-#endif
-}
-
 }  // namespace
 
 void setSystemFontPath(const std::string& path) {
@@ -90,13 +53,9 @@ const std::string& systemFontPath() {
         } else if (fromEnvironment && *fromEnvironment) {
             s.resolvedPath = fromEnvironment;
         } else {
-            s.resolvedPath = discoverCjkFont();
+            s.resolvedPath = kGameFontFile;
         }
         s.resolved = true;
-        if (s.resolvedPath.empty()) {
-            logOnce("no-cjk-font",
-                    "render: no Chinese font found (install fonts-wqy-zenhei or set MAHJONG_FONT)");
-        }
     }
     return s.resolvedPath;
 }
@@ -113,8 +72,10 @@ TTF_Font* systemFont(int pixelSize) {
     if (!path.empty() && (TTF_WasInit() || TTF_Init() == 0)) {
         font = TTF_OpenFont(path.c_str(), pixelSize);
         if (!font) {
-            logOnce("font:" + path, "render: cannot open the font %s (%s)", path.c_str(),
-                    TTF_GetError());
+            const bool ownFont = path == kGameFontFile;
+            logOnce("font:" + path, "render: cannot open the font %s (%s)%s", path.c_str(),
+                    TTF_GetError(),
+                    ownFont ? "; install fonts-wqy-zenhei or set MAHJONG_FONT" : "");
         }
     }
     s.fonts[pixelSize] = font;

@@ -1,18 +1,23 @@
 #!/usr/bin/python3
 """The web page's font: a subset of a CJK font holding what the game can draw.
 
+The subset is cut from the first face of the font the desktop game draws with, keeping each
+glyph's outline, advance and hinting, so the page draws the same text pixel for pixel.
+
 The characters are printable ASCII, every character of GB 2312 (its 6,763 hanzi among them,
 so typed nicknames draw) and every character the game's own texts use: string literals in
 its sources, the word list, the computer players' names and the other text assets.
 
   webfont.py subset SOURCE_FONT OUTPUT.ttf REPO   writes the subset
-  webfont.py check FONT.ttf REPO                  fails naming the characters FONT lacks
+  webfont.py check SOURCE_FONT FONT.ttf REPO      fails naming the characters FONT lacks
+                                                  or draws unlike SOURCE_FONT
 """
 import pathlib
 import re
 import sys
 
 from fontTools import subset
+from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.ttLib import TTFont
 
 # Folders whose files hold the game's texts (tests and tools are not shipped).
@@ -97,17 +102,47 @@ def missing_characters(font_path, repo, chars=None):
     return sorted(c for c in wanted if ord(c) not in cmap)
 
 
+def glyph_drawing(font, glyph_set, name):
+    """What the rasteriser gets for a glyph: its outline, advance and hinting program."""
+    pen = DecomposingRecordingPen(glyph_set)
+    glyph_set[name].draw(pen)
+    program = getattr(font["glyf"][name], "program", None)
+    return pen.value, glyph_set[name].width, program.getBytecode() if program else b""
+
+
+def differently_drawn(source_path, font_path):
+    """The characters FONT draws unlike the first face of SOURCE, and the tables that steer
+    hinting which differ."""
+    source = TTFont(str(source_path), fontNumber=0, lazy=True)
+    font = TTFont(str(font_path), lazy=True)
+    source_cmap, cmap = source.getBestCmap(), font.getBestCmap()
+    source_glyphs, glyphs = source.getGlyphSet(), font.getGlyphSet()
+    chars = sorted(chr(code) for code, name in cmap.items()
+                   if code not in source_cmap or
+                   glyph_drawing(font, glyphs, name) !=
+                   glyph_drawing(source, source_glyphs, source_cmap[code]))
+    tables = [tag for tag in ("cvt ", "fpgm", "prep", "gasp")
+              if (tag in source) != (tag in font) or
+              (tag in font and source[tag].compile(source) != font[tag].compile(font))]
+    return chars, tables
+
+
 def main(argv):
     if len(argv) == 5 and argv[1] == "subset":
         make_subset(pathlib.Path(argv[2]), pathlib.Path(argv[3]), pathlib.Path(argv[4]))
         return 0
-    if len(argv) == 4 and argv[1] == "check":
-        font, repo = pathlib.Path(argv[2]), pathlib.Path(argv[3])
+    if len(argv) == 5 and argv[1] == "check":
+        source, font, repo = pathlib.Path(argv[2]), pathlib.Path(argv[3]), pathlib.Path(argv[4])
         hanzi = missing_characters(font, repo, gb2312_hanzi())
         game = missing_characters(font, repo, game_characters(repo))
         if hanzi or game:
             print("webfont: %s lacks %d GB 2312 hanzi and %d characters of the game's texts: %s"
                   % (font, len(hanzi), len(game), "".join((hanzi + game)[:60])), file=sys.stderr)
+            return 1
+        chars, tables = differently_drawn(source, font)
+        if chars or tables:
+            print("webfont: %s draws %d characters and the tables %s unlike %s: %s"
+                  % (font, len(chars), tables, source, "".join(chars[:60])), file=sys.stderr)
             return 1
         return 0
     print(__doc__, file=sys.stderr)

@@ -1,7 +1,12 @@
 // System-font labels (the CJK font) and char-map labels.
 #include "engine/render/Label.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/render/SystemFont.h"
@@ -17,11 +22,34 @@ namespace {
 
 class LabelTest : public RenderFixture {};
 
-TEST_F(LabelTest, FindsAChineseFont) {
-    ASSERT_FALSE(engine::systemFontPath().empty());
+// Every machine draws the same glyphs: the game's own font, whatever else is installed, unless
+// a setting or $MAHJONG_FONT names another file (the setting first).
+TEST_F(LabelTest, DrawsWithTheGamesOwnFontUnlessOneIsNamed) {
+    const char* before = std::getenv("MAHJONG_FONT");
+    const std::string saved = before ? before : "";
+    const std::string named = dir_.path() + "named.ttc";
+    std::filesystem::create_symlink(engine::kGameFontFile, named);
+
+    ::unsetenv("MAHJONG_FONT");
+    engine::setSystemFontPath("");
+    EXPECT_EQ(engine::systemFontPath(), engine::kGameFontFile);
+    ASSERT_NE(engine::systemFont(24), nullptr);
+    EXPECT_STREQ(TTF_FontFaceFamilyName(engine::systemFont(24)), "WenQuanYi Zen Hei");
     Label* label = Label::createWithSystemFont("四川麻将", "", 24);
-    EXPECT_GT(label->getContentSize().width, 4 * 20);
-    EXPECT_GT(label->getContentSize().height, 20);
+    EXPECT_EQ(label->getContentSize().width, 4 * 24) << "a full-width character is 1 em";
+
+    ::setenv("MAHJONG_FONT", named.c_str(), 1);
+    engine::setSystemFontPath("");
+    EXPECT_EQ(engine::systemFontPath(), named);
+    engine::setSystemFontPath(engine::kGameFontFile);
+    EXPECT_EQ(engine::systemFontPath(), engine::kGameFontFile);
+
+    if (before) {
+        ::setenv("MAHJONG_FONT", saved.c_str(), 1);
+    } else {
+        ::unsetenv("MAHJONG_FONT");
+    }
+    engine::setSystemFontPath("");
 }
 
 TEST_F(LabelTest, RendersOncePerChangeOfText) {
@@ -142,7 +170,7 @@ TEST_F(LabelTest, MissingFontLeavesLabelsBlank) {
     EXPECT_EQ(label->getContentSize().width, 0);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_GT(Label::createWithSystemFont("字", "", 20)->getContentSize().width, 0)
-        << "discovery again";
+        << "the game's font again";
 }
 
 TEST_F(LabelTest, CharMapDrawsGlyphsAndBlanksUnknownCharacters) {
