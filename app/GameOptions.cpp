@@ -80,7 +80,7 @@ bool ParseLocalTime(const std::string& text, time_t& out) {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     GameOptions& o = parsed.options;
-    bool baseGiven = false, minGiven = false, maxGiven = false;
+    bool baseGiven = false, minGiven = false, maxGiven = false, roundsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -135,6 +135,12 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             }
             o.maxCoins = static_cast<int32_t>(n);
             maxGiven = true;
+        } else if (arg == "--rounds") {
+            if (!number(0, INT32_MAX, n)) {
+                return parsed;
+            }
+            o.rounds = static_cast<int32_t>(n);
+            roundsGiven = true;
         } else if (arg == "--seed") {
             if (!value(text)) {
                 return parsed;
@@ -198,6 +204,9 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     if (o.headless && o.scriptFile.empty() && !o.opensTable()) {
         // The start-up screen waits for a player who is not there.
         parsed.error = "--headless without --script needs --table";
+    } else if (roundsGiven && !(o.headless && o.scriptFile.empty())) {
+        // A window's player or a script decides when to play on.
+        parsed.error = "--rounds needs --headless and --table, without --script";
     }
     return parsed;
 }
@@ -245,6 +254,9 @@ std::string GameOptionsHelp(const std::string& program) {
            "  --help               this text\n"
            "\n"
            "Debug options:\n"
+           "  --rounds N           with --headless and --table, without --script: play N rounds\n"
+           "                       (default 1), pressing 再来一局 after each; 0 plays on for as\n"
+           "                       long as the player can pay for the field\n"
            "  --now \"YYYY-MM-DD HH:MM\"\n"
            "                       start the player record's clock at this local time (sign-in\n"
            "                       days, the daily reset); it then runs with the game's clock\n"

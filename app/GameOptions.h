@@ -25,6 +25,9 @@ struct GameOptions {
 
     bool headless = false;
     std::string scriptFile;
+    // Headless without a script: the rounds the table plays before the game ends, 再来一局
+    // pressed for the player after each; 0: no end but the player's purse.
+    int32_t rounds = 1;
     std::optional<uint64_t> seed;
     double speed = 1.0;
     std::string dataDir;

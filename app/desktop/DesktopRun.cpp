@@ -12,14 +12,18 @@
 #include "app/desktop/FirstScene.h"
 #include "app/desktop/WindowPreferences.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/Automation.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/testing/ScreenshotCommand.h"
 #include "engine/testing/ScriptPlayer.h"
 #include "host/DesktopHost.h"
+#include "profile/ButtonEx.h"
 #include "shell/AppDelegate.h"
+#include "table/Layer_Win.h"
 
 namespace {
 
@@ -37,10 +41,47 @@ bool LoadScript(const GameOptions& options, engine::ScriptPlayer& player) {
     return true;
 }
 
-bool ResultScreenShown() {
+// The result screen the player has not left yet (one left for another round is hidden at once).
+Layer_Win* ShownResultScreen() {
+    engine::Scene* running = Director::getInstance()->getRunningScene();
+    if (!running) {
+        return nullptr;
+    }
+    for (engine::Node* node : engine::findNodesByType(running, "Layer_Win")) {
+        if (node->isVisible()) {
+            return static_cast<Layer_Win*>(node);
+        }
+    }
+    return nullptr;
+}
+
+// Headless without a script the table plays by itself (the time-outs move for the human); 再来一局
+// is tapped for the player until `rounds` rounds are played (0: no end), or the field is
+// beyond the player's purse.
+void PlayRounds(int32_t rounds) {
     Director* director = Director::getInstance();
-    return director->getRunningScene() &&
-           !engine::findNodesByType(director->getRunningScene(), "Layer_Win").empty();
+    int32_t played = 0;
+    while (!director->hasEnded()) {
+        director->mainLoop();
+        Layer_Win* result = ShownResultScreen();
+        if (!result) {
+            continue;
+        }
+        ButtonEx* again = result->againButton();
+        if ((rounds != 0 && ++played == rounds) || !again->isVisible()) {
+            return;
+        }
+        const engine::Size size = again->getContentSize();
+        const engine::Vec2 centre =
+            again->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        // The screen goes away with the round it closes; it is looked at once more after the tap.
+        const engine::RefPtr<Layer_Win> left(result);
+        engine::Automation player;
+        if (!player.tap(centre.x, centre.y) || left->isVisible()) {
+            std::fprintf(stderr, "mahjong: the result screen did not start another round\n");
+            return;
+        }
+    }
 }
 
 // The script's `close`: the window is closed as its title bar's close button closes it.
@@ -85,9 +126,7 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
     if (!options.scriptFile.empty()) {
         engine::runHeadless(player);
     } else {
-        while (!director->hasEnded() && !ResultScreenShown()) {
-            director->mainLoop();
-        }
+        PlayRounds(options.rounds);
     }
     director->reset();
     return Finish(player);

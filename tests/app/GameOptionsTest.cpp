@@ -28,6 +28,9 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
         {{"--now", "2026-12-24 09:60"}, "--now"},
         {{"--now", "2026-12-24 09:00 extra"}, "--now"},
         {{"--now", "1969-12-31 12:00"}, "--now"},
+        {{"--table", "1", "--headless", "--rounds", "-1"}, "--rounds"},
+        {{"--table", "1", "--rounds", "3"}, "--rounds needs --headless"},
+        {{"--headless", "--script", "s.txt", "--table", "1", "--rounds", "3"}, "without --script"},
         {{"--now", "2107-01-01 00:00"}, "--now"},
     };
     for (const BadLine& line : cases) {
@@ -74,11 +77,21 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o.speed, 2.5);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.rounds, 1);
     const TableField field = ResolveTableField(o);
     EXPECT_EQ(field.mode, 2);
     EXPECT_EQ(field.baseStake, 1000);
     EXPECT_EQ(field.minCoins, 60000);
     EXPECT_EQ(field.maxCoins, 2000000);
+}
+
+TEST(GameOptions, RoundsPlayOnHeadlessWithoutAScript) {
+    const ParsedOptions endless = ParseGameOptions({"--table", "1", "--headless", "--rounds", "0"});
+    ASSERT_EQ(endless.error, "");
+    EXPECT_EQ(endless.options.rounds, 0);
+    EXPECT_EQ(
+        ParseGameOptions({"--headless", "--table", "2", "--rounds", "2147483647"}).options.rounds,
+        2147483647);
 }
 
 TEST(GameOptions, WithoutAFieldTheFirstFieldOfTheModeOpens) {
@@ -105,6 +118,7 @@ TEST(GameOptions, HelpNamesEveryOption) {
     const size_t debug = help.find("Debug options:");
     ASSERT_NE(debug, std::string::npos);
     EXPECT_GT(help.find("--now"), debug);
+    EXPECT_GT(help.find("--rounds"), debug);
     EXPECT_GT(help.find("clock forward"), debug);
 }
 
