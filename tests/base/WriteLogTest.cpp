@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,27 +26,23 @@ std::string ReadWhole(const fs::path& path) {
 class WriteLogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mahjong-log-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         mjlog::SetEnabled(true);
         mjlog::SetLogDirectory((dir_ / "log").string());
         mjlog::SetSystemLogSink([this](const char* l) { systemLines_.emplace_back(l); });
         mjlog::SetStandardOutputSink([this](const char* l) { outputLines_.emplace_back(l); });
         mjlog::ResetForNextRun();
-        fs::create_directories(dir_);
     }
     void TearDown() override {
         mjlog::ResetForNextRun();
         mjlog::SetSystemLogSink({});
         mjlog::SetStandardOutputSink({});
         mjlog::SetLogDirectory("");
-        fs::remove_all(dir_);
     }
     fs::path logFile() const { return dir_ / "log" / mjlog::kLogFileName; }
 
-    fs::path dir_;
+    // A folder of the test's own: runs side by side never share it.
+    testutil::TempDir folder_;
+    fs::path dir_ = folder_.path();
     std::vector<std::string> systemLines_;
     std::vector<std::string> outputLines_;
 };
