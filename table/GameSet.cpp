@@ -26,6 +26,7 @@ constexpr float kPanelCap = 100;
 constexpr float kRowTextSize = 20;
 const engine::Color4B kRowTextColour(180, 60, 0, 255);
 const engine::Color4B kNameColour(90, 45, 15, 255);
+const engine::Color4B kServiceCaptionColour(100, 40, 0, 255);
 constexpr float kNameBoxMargin = 8;
 // The play-aid rows stand closer than the name row: their boxes are drawn smaller.
 constexpr float kChoiceBoxScale = 0.8f;
@@ -147,6 +148,9 @@ bool GameSet::init() {
     service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
     panel->addChild(service);
     auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
+    caption->setName("serviceCaption");
+    // Dark brown on the yellow button: white there is hard to read.
+    caption->setTextColor(kServiceCaptionColour);
     caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size serviceSize = service->getContentSize();
     caption->setPosition(serviceSize.width / 2, serviceSize.height / 2 + 8);

@@ -45,8 +45,12 @@ class GameSet : public engine::LayerColor {
     static constexpr float serviceDepth(int rows) {
         return kFirstChoiceDepth + (rows - 1) * kChoiceRowStep + 66;
     }
+    // The service button's foot stands this far above the panel's bottom edge, clear of the
+    // frame's border.
+    static constexpr float kServiceFootRoom = 25;
     static constexpr float panelHeight(int rows) {
-        return serviceDepth(rows) + 50;  // even: the stretched frame shows a seam at odd heights
+        // Even: the stretched frame shows a seam at odd heights. The button is 70 high.
+        return serviceDepth(rows) + 35 + kServiceFootRoom;
     }
 
     ENGINE_CREATE_FUNC(GameSet)

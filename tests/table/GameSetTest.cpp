@@ -197,6 +197,12 @@ TEST_F(GameSetTest, EveryRowAndButtonLiesWithinThePanelAndThePanelOnTheScreen) {
     }
     EXPECT_GE(panelRect.getMinY(), 0);
     EXPECT_LE(panelRect.getMaxY(), visible.height);
+    // The service button stands clear of the frame's border, its caption dark on the yellow.
+    EXPECT_GE(find("service")->getBoundingBox().getMinY(), 20);
+    const auto* caption = dynamic_cast<const engine::Label*>(find("serviceCaption"));
+    ASSERT_NE(caption, nullptr);
+    const engine::Color4B& ink = caption->getTextColor();
+    EXPECT_LT(ink.r + ink.g + ink.b, 400);
 }
 
 TEST_F(GameSetTest, ScreenshotShowsEveryPicture) {
