@@ -44,12 +44,13 @@ bool Layer_GiftBag::initWithLook(const Look& look) {
     m_buy->m_style.pressed = ButtonEx::CharMapAttr("img_sc_zi_gm01.png", 0, 0, '0');
     m_buy->setScale(look.buyScale);
     m_buy->redraw();
-    m_buy->setPosition(look.buy.x * picture.width, look.buy.y * picture.height);
+    m_buy->setPosition(picture.width / 2, look.buyHeight * picture.height);
     m_buy->addClickEventListener([this](engine::Ref*) { CallBuyDiamondcount(m_productId); });
     bag->addChild(m_buy);
 
     m_close->setName("close");
-    m_close->setPosition(look.close.x * picture.width, look.close.y * picture.height);
+    m_close->setAnchorPoint(engine::Vec2(2.0f / 3, 2.0f / 3));
+    m_close->setPosition(kPlateRight * picture.width, kPlateTop * picture.height);
     m_close->addClickEventListener([this](engine::Ref*) { removeFromParent(); });
     bag->addChild(m_close);
 

@@ -12,6 +12,10 @@
 class Layer_GiftBag : public engine::LayerColor {
   public:
     static constexpr float kGlowDegreesPerSecond = 120;
+    // The plate's top-right corner, of the picture's size (the three pictures share the
+    // plate): the close button stands on it as on every panel, a third of it beyond.
+    static constexpr float kPlateRight = 0.943f;
+    static constexpr float kPlateTop = 0.895f;
 
     // What differs between the bags.
     struct Look {
@@ -19,9 +23,8 @@ class Layer_GiftBag : public engine::LayerColor {
         int productId;        // what the buy button asks the host for
         const char* picture;  // the bag, centred on the screen
         engine::Vec2 glow;    // of the screen's size
-        engine::Vec2 buy;     // of the picture's size
+        float buyHeight;      // of the picture's height; the button is centred across it
         float buyScale;
-        engine::Vec2 close;  // of the picture's size
     };
 
     int productId() const { return m_productId; }

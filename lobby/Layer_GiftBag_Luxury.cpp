@@ -1,6 +1,6 @@
 #include "lobby/Layer_GiftBag_Luxury.h"
 
 bool Layer_GiftBag_Luxury::init() {
-    return initWithLook({"Layer_GiftBag_Luxury", 7, "img_lb_bg03.png", engine::Vec2(0.55f, 0.6f),
-                         engine::Vec2(0.5685f, 0.1686f), 0.8f, engine::Vec2(0.9f, 0.786f)});
+    return initWithLook(
+        {"Layer_GiftBag_Luxury", 7, "img_lb_bg03.png", engine::Vec2(0.55f, 0.6f), 0.1686f, 0.8f});
 }

@@ -20,24 +20,13 @@ struct BagCase {
     int productId;
     const char* name;
     engine::Vec2 glow;  // of the screen
-    engine::Vec2 buy;   // of the picture
+    float buyHeight;    // of the picture
     float buyScale;
-    engine::Vec2 close;  // of the picture
 };
 const BagCase kBags[] = {
-    {kTimeLimitGiftBag,
-     "Layer_GiftBag_TimeLimit",
-     {0.5f, 0.5f},
-     {0.475f, 0.162f},
-     0.7f,
-     {0.795f, 0.655f}},
-    {kHappyGiftBag, "Layer_GiftBag_Happy", {0.5f, 0.6f}, {0.568f, 0.141f}, 0.75f, {0.85f, 0.729f}},
-    {kLuxuryGiftBag,
-     "Layer_GiftBag_Luxury",
-     {0.55f, 0.6f},
-     {0.5685f, 0.1686f},
-     0.8f,
-     {0.9f, 0.786f}},
+    {kTimeLimitGiftBag, "Layer_GiftBag_TimeLimit", {0.5f, 0.5f}, 0.162f, 0.7f},
+    {kHappyGiftBag, "Layer_GiftBag_Happy", {0.5f, 0.6f}, 0.141f, 0.75f},
+    {kLuxuryGiftBag, "Layer_GiftBag_Luxury", {0.55f, 0.6f}, 0.1686f, 0.8f},
 };
 
 Layer_GiftBag* panelOf(engine::Node* lobby, const char* name) {
@@ -69,13 +58,18 @@ TEST(GiftBagTest, EachPanelShowsItsBagAndOnlyAsksTheHostForPayment) {
         const engine::Size size = picture->getContentSize();
         EXPECT_FLOAT_EQ(picture->getPositionX(), 480);
         EXPECT_FLOAT_EQ(picture->getPositionY(), 270);
-        EXPECT_NEAR(panel->buyButton()->getPositionX(), bag.buy.x * size.width, 0.01);
-        EXPECT_NEAR(panel->buyButton()->getPositionY(), bag.buy.y * size.height, 0.01);
+        // 购买 is centred across the plate, the close button stands on its top-right corner.
+        EXPECT_NEAR(panel->buyButton()->getPositionX(), size.width / 2, 0.01);
+        EXPECT_NEAR(panel->buyButton()->getPositionY(), bag.buyHeight * size.height, 0.01);
         EXPECT_FLOAT_EQ(panel->buyButton()->getScaleX(), bag.buyScale);
         // The caption keeps its size however the button is scaled.
         EXPECT_NEAR(panel->buyButton()->titleSprite()->getScaleX() * bag.buyScale, 1, 1e-5);
-        EXPECT_NEAR(panel->closeButton()->getPositionX(), bag.close.x * size.width, 0.01);
-        EXPECT_NEAR(panel->closeButton()->getPositionY(), bag.close.y * size.height, 0.01);
+        const engine::Rect close = panel->closeButton()->getBoundingBox();
+        const engine::Vec2 corner(Layer_GiftBag::kPlateRight * size.width,
+                                  Layer_GiftBag::kPlateTop * size.height);
+        // On the corner as on every panel: a third of it beyond the plate's edges.
+        EXPECT_NEAR(close.getMaxX() - corner.x, close.size.width / 3, 0.01);
+        EXPECT_NEAR(close.getMaxY() - corner.y, close.size.height / 3, 0.01);
 
         engine::Node* glow = panel->getChildByName("glow");
         EXPECT_NEAR(glow->getPositionX(), bag.glow.x * 960, 0.01);
