@@ -1,5 +1,6 @@
 #include "lobby/Scene_Field.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/WriteLog.h"
@@ -12,14 +13,19 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Button.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/Scene_Mall.h"
 #include "shell/AppDelegate.h"
 #include "shell/Sprite_MessageBox.h"
+#include "shell/Sprite_MoneyBar.h"
 
 namespace {
 
 constexpr float kMessageSeconds = 2;
 constexpr float kFieldGap = 40;
 constexpr float kFieldLabelSize = 16;
+// The money bar: the lobby's height, of the visible height, and its distance to the title.
+constexpr float kMoneyBarHeight = 0.8865f;
+constexpr float kMoneyBarGap = 12;
 
 engine::Label* AddButtonLabel(engine::Node* button, const char* name, const std::string& text,
                               float heightFraction) {
@@ -82,6 +88,28 @@ bool Scene_Field::init() {
     panel->addChild(title);
 
     buildFieldButtons(look);
+    // The player's coins at the lobby's height, left of the title panel, the add button to the
+    // mall as in the lobby.
+    m_moneyBar = Sprite_MoneyBar::create();
+    if (!m_moneyBar) {
+        return false;
+    }
+    m_moneyBar->setName("moneyBar");
+    const float barHalf = m_moneyBar->getContentSize().width / 2;
+    const float panelLeft = 0.5f * w - panelSize.width / 2;
+    m_moneyBar->setPosition(std::max(panelLeft - kMoneyBarGap - barHalf, kMoneyBarGap + barHalf),
+                            kMoneyBarHeight * h);
+    m_moneyBar->m_addButton->addClickEventListener([this](engine::Ref*) {
+        if (AcceptsInput(this)) {
+            WriteLog("显示商城界面,买金币也就商城里面有");
+            if (Scene_Mall* mall = Scene_Mall::create()) {
+                engine::Director::getInstance()->pushScene(mall);
+            }
+        }
+    });
+    addChild(m_moneyBar, 1);
+    update(0);
+    scheduleUpdate();
     addCornerButton("settings", "btn_normal_sz.png", "btn_pressed_sz.png", 0.875f * w, 0.9f * h,
                     &Scene_Field::onSettingsPressed);
     addCornerButton("back", "btn_normal_back.png", "btn_pressed_back.png", 0.95f * w, 0.9f * h + 2,
@@ -97,6 +125,11 @@ bool Scene_Field::init() {
     };
     engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
     return true;
+}
+
+void Scene_Field::update(float dt) {
+    engine::Scene::update(dt);
+    m_moneyBar->setCoin(AppDelegate::getInstance()->getSaveData().m_coins);
 }
 
 void Scene_Field::buildFieldButtons(const Look& look) {

@@ -1,5 +1,6 @@
 // What the two field screens share: the darkened lobby background, the mode's title panel, four
-// field buttons with their coin ranges, a message strip, settings and back. Pressing a field
+// field buttons with their coin ranges, the money bar (its add button opens the mall, as in the
+// lobby), a message strip, settings and back. Pressing a field
 // starts a round there when the player's coins are in its range and says why not otherwise;
 // the round returns to this screen. Back (button or key) returns to the lobby.
 #pragma once
@@ -15,6 +16,7 @@ class Button;
 }
 
 class Sprite_MessageBox;
+class Sprite_MoneyBar;
 
 class Scene_Field : public engine::Scene {
   public:
@@ -30,6 +32,9 @@ class Scene_Field : public engine::Scene {
     };
 
     bool init() override;
+    // Shows the record's coins on the money bar, every frame (a round or a purchase changes
+    // them while the screen lies beneath).
+    void update(float dt) override;
 
     // The refusal of a field whose minimum is above the player's coins (the quick start says
     // it too, of the cheapest field).
@@ -40,6 +45,7 @@ class Scene_Field : public engine::Scene {
     void onBackPressed();
 
     Sprite_MessageBox* messageBox() const { return m_messageBox; }
+    Sprite_MoneyBar* moneyBar() const { return m_moneyBar; }
     engine::ui::Button* fieldButton(int32_t level) const { return m_fieldButtons[level]; }
 
   protected:
@@ -66,5 +72,6 @@ class Scene_Field : public engine::Scene {
                                         float x, float y, void (Scene_Field::*handler)());
 
     Sprite_MessageBox* m_messageBox = nullptr;
+    Sprite_MoneyBar* m_moneyBar = nullptr;
     engine::ui::Button* m_fieldButtons[kFieldCount] = {};
 };

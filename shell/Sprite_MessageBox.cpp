@@ -14,6 +14,16 @@ bool Sprite_MessageBox::init() {
         return false;
     }
     const engine::Size size = getContentSize();
+    // The strip's picture is see-through: over a busy screen (the field cards) the text is
+    // hard to read. Copies of it beneath make it all but opaque, its rounded ends kept.
+    for (int layer = 0; layer < kUnderlays; ++layer) {
+        auto* underlay = engine::Sprite::createWithSpriteFrameName("messagebox.png");
+        if (!underlay) {
+            break;
+        }
+        underlay->setPosition(size.width / 2, size.height / 2);
+        addChild(underlay, -1);
+    }
     m_label->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     m_label->setPosition(size.width / 2, size.height / 2);
     addChild(m_label);

@@ -10,6 +10,8 @@
 class Sprite_MessageBox : public engine::Sprite {
   public:
     static constexpr int kZOrder = 10000;
+    // Copies of the see-through picture drawn beneath it.
+    static constexpr int kUnderlays = 6;
 
     ENGINE_CREATE_FUNC(Sprite_MessageBox)
     bool init() override;

@@ -1,10 +1,15 @@
 // The two field screens: the field tables, the labels on the buttons, who may sit down where,
 // the way back, and a round that returns to the screen it was started from.
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/MissingPictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
 #include "lobby/Scene_BloodFightToEnd.h"
@@ -16,6 +21,7 @@
 #include "table/GameMenu.h"
 #include "table/Layer_Win.h"
 #include "tests/lobby/GameScreensFixture.h"
+#include "tests/support/TestArt.h"
 
 namespace {
 
@@ -194,6 +200,7 @@ TEST_F(FieldScreen, ARoundPlayedFromAFieldScreenReturnsThereAndItsCoinsShowInThe
     ASSERT_EQ(boxes.size(), 1u);
     ASSERT_TRUE(tap(static_cast<Layer_MessageBox*>(boxes.front())->m_confirm));
     EXPECT_EQ(running(), screen);
+    EXPECT_EQ(screen->moneyBar()->m_amount->getString(), std::to_string(coinsAfterTheRound));
 
     ASSERT_TRUE(tap(find("back")));
     EXPECT_EQ(running(), m_lobby);
@@ -232,6 +239,83 @@ TEST_F(FieldScreen, TheFlightNoticeNamesWhatTheCoinsDid) {
     EXPECT_EQ(GameMenu::flightNotice(1000, 1200), "中途离开牌局，获得200金币\n剩余1200金币");
     EXPECT_EQ(GameMenu::flightNotice(INT_MAX, INT_MIN),
               "中途离开牌局，扣除4294967295金币\n剩余-2147483648金币");
+}
+
+// The refusal's strip stands over the field cards: what lies beneath must not show through it.
+TEST_F(FieldScreen, TheLowCoinMessageIsNotSeeThroughOverTheFieldCards) {
+    Scene_Field* screen = openField(1, 5000);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tap(screen->fieldButton(1)));
+    Sprite_MessageBox* strip = screen->messageBox();
+    ASSERT_TRUE(strip->isVisible());
+
+    auto renderer = engine::Renderer::createHeadless(960, 540);
+    ASSERT_NE(renderer, nullptr);
+    auto frame = [&] {
+        renderer->renderFrame(screen);
+        return std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(renderer->readPixels(),
+                                                                    SDL_FreeSurface);
+    };
+    const auto withCards = frame();
+    for (int level = 0; level < Scene_Field::kFieldCount; ++level) {
+        screen->fieldButton(level)->setVisible(false);
+    }
+    const auto withoutCards = frame();
+
+    // Inside the strip, away from its rounded ends and its text.
+    const engine::Rect box = strip->getBoundingBox();
+    const engine::Rect text = strip->label()->getBoundingBox();
+    int worst = 0;
+    for (float x = box.getMinX() + 30; x < box.getMaxX() - 30; x += 3) {
+        for (float y = box.getMinY() + 10; y < box.getMaxY() - 10; y += 3) {
+            const engine::Vec2 inStrip = strip->convertToNodeSpace(engine::Vec2(x, y));
+            if (text.containsPoint(inStrip)) {
+                continue;
+            }
+            const engine::Color4B a = testart::pixelAt(withCards.get(), int(x), int(y));
+            const engine::Color4B b = testart::pixelAt(withoutCards.get(), int(x), int(y));
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LT(worst, 40) << "the field cards show through the message strip";
+}
+
+// Both mode screens show the coins as the lobby does, at its height, clear of the title and the
+// buttons; the add button opens the mall, which returns to the screen.
+TEST_F(FieldScreen, BothModeScreensShowTheMoneyBarWithItsWayToTheMall) {
+    for (const int32_t mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        engine::Director::getInstance()->reset();
+        Scene_Field* screen = openField(mode, 76543);
+        ASSERT_NE(screen, nullptr);
+        Sprite_MoneyBar* bar = screen->moneyBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->m_amount->getString(), "76543");
+        const engine::Rect barBox = bar->getBoundingBox();
+        EXPECT_FLOAT_EQ(barBox.getMidY(), m_lobby->moneyBar()->getBoundingBox().getMidY());
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        EXPECT_GE(barBox.getMinX(), 0);
+        EXPECT_LE(barBox.getMaxY(), visible.height);
+        std::vector<const engine::Node*> others = {find("settings"), find("back"),
+                                                   find("title")->getParent()};
+        for (int level = 0; level < Scene_Field::kFieldCount; ++level) {
+            others.push_back(screen->fieldButton(level));
+        }
+        for (const engine::Node* other : others) {
+            EXPECT_FALSE(barBox.intersectsRect(other->getBoundingBox())) << other->getName();
+        }
+
+        record().m_coins = 5;
+        m_bot.advanceFrames(1);
+        EXPECT_EQ(bar->m_amount->getString(), "5");
+        ASSERT_TRUE(tap(bar->m_addButton));
+        EXPECT_STREQ(running()->typeName(), "Scene_Mall");
+        ASSERT_TRUE(m_bot.keyBack());
+        m_bot.advanceFrames(1);
+        EXPECT_EQ(running(), screen);
+    }
 }
 
 }  // namespace
