@@ -7,6 +7,7 @@
 #include "base/WriteLog.h"
 #include "bridge/HostCalls.h"
 #include "bridge/HostReports.h"
+#include "bridge/OrderRecord.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -26,12 +27,14 @@ void orderSuccess(int productId) {
 }
 
 void orderSucess(int productId) {
-    HostReports* receiver = GetHostReports();
-    if (!receiver) {
-        WriteLog("orderSucess %d: no player record to credit", productId);
-        return;
-    }
-    receiver->purchaseCompleted(productId);
+    ReportToReceiver([productId](HostReports& receiver) {
+        if (!TakeWaitingOrder(productId)) {
+            WriteLog("orderSucess %d: no request of it waits for payment, nothing credited",
+                     productId);
+            return;
+        }
+        receiver.purchaseCompleted(productId);
+    });
 }
 
 void orderfaild() {
@@ -41,11 +44,7 @@ void orderfaild() {
 void dealParamList(const int* values, size_t count) {
     std::vector<int> copy(values, values + (values ? count : 0));
     OnMainThread([copy = std::move(copy)] {
-        if (HostReports* receiver = GetHostReports()) {
-            receiver->remoteSwitchesArrived(copy);
-        } else {
-            WriteLog("dealParamList: no receiver for the %zu remote switches", copy.size());
-        }
+        ReportToReceiver([copy](HostReports& receiver) { receiver.remoteSwitchesArrived(copy); });
     });
 }
 

@@ -25,7 +25,9 @@ void payFailed();
 void mobilePayReady();
 void telecomPayReady();
 
-// Reports a completed purchase to the receiver, main thread only; with no receiver installed
-// the purchase is logged and dropped.
+// Main thread only: a completed purchase is credited (by the receiver) when a request of that
+// product waits for payment, and takes the oldest such request, so one request is credited
+// once; a success nobody asked for (a repeated report, or a host fault) is logged and credits
+// nothing. Before there is a receiver the report waits for one (HostReports.h).
 void orderSucess(int productId);
 }

@@ -24,9 +24,6 @@ class DesktopHost : public HostActivity {
     // Hands the remote switch file to the game through dealParamList, the first time only;
     // without the file nothing is sent and the defaults stand.
     void deliverRemoteSwitches();
-    // Waits until the sandbox store has reported every answer the player gave (shutdown,
-    // tests); the reports take effect at the next frame.
-    void waitForStoreReports() { m_store.waitForReports(); }
     // What the exit question's confirm does (and closing the window): the game is told
     // (exitConfirm) and the director ends. Nothing is saved here: every change of the record
     // was saved when it happened.

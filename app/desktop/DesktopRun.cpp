@@ -128,6 +128,8 @@ int RunHeadless(AppDelegate& app, const GameOptions& options) {
     } else {
         PlayRounds(options.rounds);
     }
+    // A host report handed over in the last frame (a purchase confirmed, then quit) counts.
+    director->runPostedWork();
     director->reset();
     return Finish(player);
 }
@@ -171,7 +173,9 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
         std::fprintf(stderr, "mahjong: the first scene cannot be built\n");
         status = 1;
     }
-    // Every change of the record was saved when it happened; nothing is left to write.
+    // Every change of the record was saved when it happened; only a host report handed over
+    // since the last frame (a purchase confirmed just before the close) is still to apply.
+    director->runPostedWork();
     RememberWindowPlace(*window);
     director->reset();
     window.reset();

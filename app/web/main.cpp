@@ -105,6 +105,8 @@ void FollowVisibility(WebGame& game) {
 
 void Stop(WebGame& game) {
     emscripten_cancel_main_loop();
+    // A purchase confirmed since the last frame is credited and saved before the game goes.
+    engine::Director::getInstance()->runPostedWork();
     engine::Director::getInstance()->reset();
     SetHostActivity(nullptr);
     SetHostReports(nullptr);

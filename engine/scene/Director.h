@@ -117,6 +117,10 @@ class Director {
 
     // Safe from any thread: `work` runs on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> work);
+    // Main thread: runs the work posted so far at once, without a frame. An exit calls it
+    // before reset(), which would drop it: what other threads handed over (a purchase the
+    // host confirmed) still takes effect.
+    void runPostedWork();
 
     Scheduler* getScheduler() { return &scheduler_; }
     ActionManager* getActionManager() { return &actionManager_; }
@@ -137,7 +141,6 @@ class Director {
     // The frame itself; the clock keeps the exact length, callbacks get it as a float.
     void frame(double dt);
     void applySceneChange();
-    void runPostedWork();
     void updateVisibleSize();
     void retire(Scene* scene);
 

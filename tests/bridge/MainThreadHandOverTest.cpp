@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/HostCallbacks.h"
+#include "bridge/HostCalls.h"
 #include "shell/ProductTable.h"
 #include "tests/bridge/BridgeFixture.h"
 
@@ -18,6 +19,7 @@ int64_t CoinsOf(const std::deque<int>& queue) {
 }
 
 TEST_F(MainThreadHandOverTest, WorkFromAnotherThreadWaitsForTheNextFrame) {
+    CallBuyDiamondcount(5);
     std::thread host([] {
         orderSuccess(5);
         const int values[] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -34,9 +36,10 @@ TEST_F(MainThreadHandOverTest, WorkFromAnotherThreadWaitsForTheNextFrame) {
     EXPECT_EQ(HttpData::getInstance()->getIsShowStart(), 0);
 }
 
-// Many host threads report purchases while the main thread runs frames and, like the
-// lobby, takes one purchase a frame. Between frames the record must always add up: the
-// coins are the start plus every purchase taken or still queued.
+// Many host threads report purchases, each one twice as a store that re-delivers would, while
+// the main thread runs frames and, like the lobby, takes one purchase a frame. Between frames
+// the record must always add up: the coins are the start plus every purchase taken or still
+// queued; in the end every request is credited exactly once.
 TEST_F(MainThreadHandOverTest, ManyReportingThreadsNeverRaceTheFrames) {
     constexpr int kThreads = 8;
     constexpr int kPurchasesEach = 20;
@@ -47,10 +50,12 @@ TEST_F(MainThreadHandOverTest, ManyReportingThreadsNeverRaceTheFrames) {
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kPurchasesEach; ++i) {
             expectedCoins += CoinsForProduct(1 + (t + i) % 7);
+            CallBuyDiamondcount(1 + (t + i) % 7);
         }
         hosts.emplace_back([t, &start, &finished] {
             start.arrive_and_wait();
             for (int i = 0; i < kPurchasesEach; ++i) {
+                orderSuccess(1 + (t + i) % 7);
                 orderSuccess(1 + (t + i) % 7);
                 if (i % 5 == 0) {
                     orderfaild();

@@ -11,14 +11,11 @@ class SandboxStoreTest : public HostFixture {
   protected:
     SandboxStoreTest() { startHost(); }
 
-    // The player's answers reach the game: the workers are done and a frame has run.
-    void settle() {
-        host->waitForStoreReports();
-        frame();
-    }
+    // The player's answers take effect.
+    void settle() { frame(); }
 };
 
-TEST_F(SandboxStoreTest, ConfirmedSheetCreditsThePurchaseFromAWorker) {
+TEST_F(SandboxStoreTest, ConfirmedSheetCreditsThePurchaseAtTheNextFrame) {
     CallBuyDiamondcount(5);
     ASSERT_EQ(presenter.paySheets.size(), 1u);
     const SandboxProduct& product = presenter.paySheets[0].product;
@@ -26,7 +23,6 @@ TEST_F(SandboxStoreTest, ConfirmedSheetCreditsThePurchaseFromAWorker) {
     EXPECT_EQ(product.name, "限时礼包");
     EXPECT_EQ(product.priceYuan, 20);
     presenter.paySheets[0].confirm();
-    host->waitForStoreReports();
     EXPECT_EQ(record.m_coins, 5000) << "only the main thread credits, at its next frame";
     frame();
     EXPECT_EQ(record.m_coins, 205000);

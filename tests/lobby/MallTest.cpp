@@ -47,7 +47,6 @@ class MallTest : public ::testing::Test {
     void answer(size_t sheet, bool confirm) {
         auto& callbacks = presenter.paySheets.at(sheet);
         (confirm ? callbacks.confirm : callbacks.cancel)();
-        store->waitForStoreReports();
     }
 
     LobbyScreen screen;
@@ -239,8 +238,6 @@ TEST(MallScreenshots, TheMallAndThePaySheetOverIt) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(screen.screenshot("mall_pay_sheet.png"));
     ASSERT_TRUE(screen.tap(sheet->confirmButton()));
-    store.waitForStoreReports();
-    screen.frame();
     EXPECT_TRUE(screen.screenshot("mall_bought.png"));
     EXPECT_TRUE(screen.missing().empty());
     SetHostActivity(nullptr);

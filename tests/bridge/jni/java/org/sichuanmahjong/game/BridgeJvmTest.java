@@ -247,12 +247,16 @@ public class BridgeJvmTest {
         int failures = 0;
         for (int t = 0; t < threads; ++t) {
             for (int i = 0; i < each; ++i) {
-                expectedCoins += coinsFor(1 + (t + i) % 7);
+                final int productId = 1 + (t + i) % 7;
+                expectedCoins += coinsFor(productId);
                 failures += i % 5 == 0 ? 1 : 0;
+                onGame(() -> GameProbe.callBuyDiamondcount(productId));
             }
         }
+        // Each success twice, as a store that re-delivers sends it: credited once.
         fromHostThreads(threads, t -> {
             for (int i = 0; i < each; ++i) {
+                host.orderSuccess(1 + (t + i) % 7);
                 host.orderSuccess(1 + (t + i) % 7);
                 if (i % 5 == 0) {
                     host.orderfaild();
