@@ -1,5 +1,6 @@
 // What the sandbox store sells: the game's product ids with a name and a price for the
-// payment sheet. The prices are the desktop host's own (the game never sends one).
+// payment sheet. The game never sends a price; the store asks what the mall and the gift bags
+// show (tests hold the two together).
 #pragma once
 
 #include <optional>

@@ -5,7 +5,6 @@
 #include "lobby/Layer_GiftBag_Happy.h"
 #include "lobby/Layer_GiftBag_Luxury.h"
 #include "lobby/Layer_GiftBag_TimeLimit.h"
-#include "lobby/PaidGiftQueue.h"
 #include "shell/AppDelegate.h"
 #include "shell/HttpData.h"
 #include "shell/Sprite_MessageBox.h"
@@ -15,26 +14,6 @@ namespace {
 // Above the lobby's own buttons and panels, below its message strip.
 constexpr int kGiftBagZOrder = Sprite_MessageBox::kZOrder - 1;
 constexpr float kMessageSeconds = 2;
-
-struct GiftBag {
-    int productId;
-    const char* layerName;
-    const char* announcement;
-};
-constexpr GiftBag kGiftBags[] = {
-    {kTimeLimitGiftBag, "Layer_GiftBag_TimeLimit", "限时礼包购买成功,获得200000金币"},
-    {kHappyGiftBag, "Layer_GiftBag_Happy", "欢乐礼包购买成功,获得270000金币"},
-    {kLuxuryGiftBag, "Layer_GiftBag_Luxury", "富豪礼包购买成功,获得350000金币"},
-};
-
-const GiftBag* FindGiftBag(int productId) {
-    for (const GiftBag& bag : kGiftBags) {
-        if (bag.productId == productId) {
-            return &bag;
-        }
-    }
-    return nullptr;
-}
 
 Layer_GiftBag* CreatePanel(int productId) {
     switch (productId) {
@@ -83,21 +62,4 @@ void ShowGiftBagByStartupTime(engine::Node* lobby) {
         return;
     }
     ShowGiftBag(lobby, Record().m_timeLimitGiftBought ? kLuxuryGiftBag : kTimeLimitGiftBag);
-}
-
-bool AnnounceGiftBagPurchase(engine::Node* lobby, Sprite_MessageBox* messages, int productId) {
-    const GiftBag* bag = FindGiftBag(productId);
-    if (!bag) {
-        return false;
-    }
-    if (engine::Node* panel = lobby->getChildByName(bag->layerName)) {
-        panel->removeFromParent();
-    }
-    SaveData& record = Record();
-    if (productId == kTimeLimitGiftBag) {
-        record.m_timeLimitGiftBought = 1;
-    }
-    CountAnnouncedPurchase(record);
-    messages->showMessage(bag->announcement, kMessageSeconds, false);
-    return true;
 }

@@ -1,5 +1,5 @@
-// The lobby's gift bags: what its three buttons and the start-up offer open, the one-time rule
-// of the time-limited bag, and the lobby's announcement of a bag once its purchase completes.
+// The lobby's gift bags: what its three buttons and the start-up offer open and the one-time rule
+// of the time-limited bag (PaidGiftQueue.h announces a bag once its purchase completes).
 // `lobby` is the screen the panels are laid over; `messages` its message strip.
 #pragma once
 
@@ -25,7 +25,3 @@ void ShowTimeLimitGiftBagOnce(engine::Node* lobby, Sprite_MessageBox* messages);
 // The start-up offer: with IsShowStart N > 0 and a start-up count that is a multiple of N,
 // the time-limited bag, or the luxury bag once the time-limited one is bought.
 void ShowGiftBagByStartupTime(engine::Node* lobby);
-// The lobby's reaction to a product taken from the purchase queue: a gift bag closes its
-// panel, is counted and announced (the time-limited one also sets the one-time flag); true
-// then. Any other product is dropped without a word (its coins stay credited); false.
-bool AnnounceGiftBagPurchase(engine::Node* lobby, Sprite_MessageBox* messages, int productId);

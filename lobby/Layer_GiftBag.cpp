@@ -6,6 +6,17 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "lobby/PanelInput.h"
+#include "lobby/PriceBar.h"
+#include "shell/ProductTable.h"
+
+namespace {
+
+// The price, of the picture's size: in the buy button's row, on the free left of the bag's
+// board (the three pictures share that layout); a little smaller than on the mall's cards.
+const engine::Vec2 kPriceAt(0.25f, 0.16f);
+constexpr float kPriceScale = 0.9f;
+
+}  // namespace
 
 bool Layer_GiftBag::initWithLook(const Look& look) {
     if (!initWithColor(engine::Color4B(0, 0, 0, 128))) {
@@ -23,7 +34,8 @@ bool Layer_GiftBag::initWithLook(const Look& look) {
     m_buy = ButtonEx::create();
     m_close = engine::ui::Button::create("btn_normal_x.png", "btn_pressed_x.png", "",
                                          engine::ui::Widget::TextureResType::PLIST);
-    if (!glow || !bag || !m_buy || !m_close) {
+    engine::Sprite* price = CreatePriceBar(PriceForProduct(look.productId));
+    if (!glow || !bag || !m_buy || !m_close || !price) {
         return false;
     }
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
@@ -37,6 +49,10 @@ bool Layer_GiftBag::initWithLook(const Look& look) {
     addChild(bag);
 
     const engine::Size picture = bag->getContentSize();
+    price->setScale(kPriceScale);
+    price->setPosition(kPriceAt.x * picture.width, kPriceAt.y * picture.height);
+    bag->addChild(price);
+
     m_buy->setName("buy");
     m_buy->loadTextures("btn_normal_lanse.png", "btn_pressed_lanse.png", "",
                         engine::ui::Widget::TextureResType::PLIST);

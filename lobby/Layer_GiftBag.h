@@ -1,7 +1,7 @@
 // What the three gift-bag panels share: a half-dark layer over the whole screen with a glow
-// turning behind the bag's picture, a buy button that asks the host for payment (the panel
-// stays open) and a close button. Touches and keys stop at the panel; the back key closes it.
-// Each bag is a class of its own, named so that the lobby can find and remove it.
+// turning behind the bag's picture, the bag's price, a buy button that asks the host for
+// payment (the panel stays open) and a close button. Touches and keys stop at the panel; the back
+// key closes it. Each bag is a class of its own, named so that the lobby can find and remove it.
 #pragma once
 
 #include "engine/base/Geometry.h"

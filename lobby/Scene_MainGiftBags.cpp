@@ -6,11 +6,7 @@
 
 void Scene_Main::update(float dt) {
     engine::Scene::update(dt);
-    // A coin pack is the mall's to announce; the lobby drops it (its coins are credited).
-    if (const std::optional<int> product =
-            TakePaidGift(AppDelegate::getInstance()->getSaveData())) {
-        AnnounceGiftBagPurchase(this, m_messageBox, *product);
-    }
+    AnnounceNextPurchase(this, m_messageBox);
     refreshCoins();
 }
 

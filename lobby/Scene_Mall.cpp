@@ -8,32 +8,24 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "lobby/PaidGiftQueue.h"
+#include "lobby/PriceBar.h"
 #include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
 #include "shell/ProductTable.h"
 
 namespace {
 
-constexpr float kMessageSeconds = 2;
 constexpr float kCardGap = 10;
 constexpr float kPageTabDrop = 4;
 constexpr float kBuyScale = 0.85f;
 constexpr float kCoinDigitsScale = 1.2f;
 constexpr int kFooterFontSize = 20;
 
-constexpr bool IsCoinPack(int productId) {
-    return productId >= 1 && productId <= Scene_Mall::kCardCount;
-}
-
 SaveData& Record() {
     return AppDelegate::getInstance()->getSaveData();
 }
 
 }  // namespace
-
-std::string Scene_Mall::announcement(int productId) {
-    return "购买成功，获得" + std::to_string(CoinsForProduct(productId)) + "金币";
-}
 
 bool Scene_Mall::init() {
     if (!Scene::init()) {
@@ -106,12 +98,9 @@ bool Scene_Mall::addCard(int index) {
         "img_sc_jinbi0" + std::to_string(productId) + ".png");
     engine::Label* amount = engine::Label::createWithCharMap("img_qd_sz-l.png", 13, 17, '0');
     engine::Sprite* coinIcon = engine::Sprite::createWithSpriteFrameName("btn_normal_jb.png");
-    engine::Sprite* bar = engine::Sprite::createWithSpriteFrameName("img_sc_bar.png");
-    engine::Sprite* yuan = engine::Sprite::createWithSpriteFrameName("img_sc_zi_q.png");
-    engine::Label* price = engine::Label::createWithCharMap("img_sc_zi_sz.png", 17, 22, '0');
+    engine::Sprite* bar = CreatePriceBar(PriceForProduct(productId));
     ButtonEx* buy = ButtonEx::create();
-    if (!card || !highlight || !shadow || !coins || !amount || !coinIcon || !bar || !yuan ||
-        !price || !buy) {
+    if (!card || !highlight || !shadow || !coins || !amount || !coinIcon || !bar || !buy) {
         return false;
     }
     engine::Sprite* panel = m_frame.panel;
@@ -144,17 +133,8 @@ bool Scene_Mall::addCard(int index) {
     coinIcon->setPosition(at(0.68f, 0.9f));
     card->addChild(coinIcon);
 
-    bar->setName("priceBar");
     bar->setPosition(at(0.5f, 0.34f));
     card->addChild(bar);
-    const engine::Size barSize = bar->getContentSize();
-    yuan->setPosition(0.3f * barSize.width, barSize.height / 2 + 1);
-    bar->addChild(yuan);
-    price->setName("price");
-    price->setString(std::to_string(kPrices[index]));
-    price->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    price->setPosition(0.6f * barSize.width, barSize.height / 2 + 1);
-    bar->addChild(price);
 
     buy->setName("buy");
     buy->loadTextures("btn_normal_lvse.png", "btn_pressed_lvse.png", "",
@@ -188,12 +168,6 @@ bool Scene_Mall::addFooter() {
 }
 
 void Scene_Mall::update(float /*dt*/) {
-    SaveData& record = Record();
-    if (const std::optional<int> productId = TakePaidGift(record)) {
-        if (IsCoinPack(*productId)) {
-            CountAnnouncedPurchase(record);
-            m_messageBox->showMessage(announcement(*productId), kMessageSeconds, false);
-        }
-    }
-    m_moneyBar->setCoin(record.m_coins);
+    AnnounceNextPurchase(this, m_messageBox);
+    m_moneyBar->setCoin(Record().m_coins);
 }

@@ -1,6 +1,6 @@
 // The mall: four coin packs, each bought through the host's payment. The mall never credits
 // anything itself; the bridge credits a completed purchase and queues it, and the mall's frame
-// update announces the packs it finds in the queue and shows the balance every frame.
+// update announces what it finds in the queue and shows the balance every frame.
 #pragma once
 
 #include "engine/render/Label.h"
@@ -12,9 +12,8 @@
 
 class Scene_Mall : public engine::Scene {
   public:
+    // Card i sells product i + 1.
     static constexpr int kCardCount = 4;
-    // Prices in yuan, card by card; card i sells product i + 1.
-    static constexpr int kPrices[kCardCount] = {6, 10, 20, 30};
     static constexpr const char* kServiceLine = "如果支付有问题，请联系客服：";
     // Without a service number configured the footer points to the settings' service page.
     static constexpr const char* kServiceLineWithoutPhone = "如果支付有问题，请在设置中联系客服";
@@ -22,12 +21,9 @@ class Scene_Mall : public engine::Scene {
     ENGINE_CREATE_FUNC(Scene_Mall)
     bool init() override;
     const char* typeName() const override { return "Scene_Mall"; }
-    // Takes at most one completed purchase a frame: a coin pack is counted and announced, any
-    // other product is dropped (its coins stay credited). Then shows the balance.
+    // Announces at most one completed purchase a frame (PaidGiftQueue.h), then shows the
+    // balance.
     void update(float dt) override;
-
-    // "购买成功，获得" + the coins + "金币".
-    static std::string announcement(int productId);
 
     Sprite_MoneyBar* m_moneyBar = nullptr;
     ButtonEx* m_pageTab = nullptr;

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Label.h"
 #include "engine/testing/NodeQuery.h"
+#include "host/SandboxCatalog.h"
 #include "lobby/GiftBagOffers.h"
 #include "lobby/Layer_GiftBag.h"
+#include "lobby/PaidGiftQueue.h"
 #include "tests/lobby/LobbyScreen.h"
 
 namespace {
@@ -33,6 +36,16 @@ Layer_GiftBag* panelOf(engine::Node* lobby, const char* name) {
     return dynamic_cast<Layer_GiftBag*>(lobby->getChildByName(name));
 }
 
+engine::Rect WorldBox(const engine::Node* node) {
+    return node->getNodeToWorldTransform().apply(
+        engine::Rect(engine::Vec2(), node->getContentSize()));
+}
+
+bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.containsPoint(inner.origin) &&
+           outer.containsPoint(engine::Vec2(inner.getMaxX(), inner.getMaxY()));
+}
+
 int giftBagPanels(engine::Node* lobby) {
     int count = 0;
     for (const BagCase& bag : kBags) {
@@ -41,7 +54,7 @@ int giftBagPanels(engine::Node* lobby) {
     return count;
 }
 
-TEST(GiftBagTest, EachPanelShowsItsBagAndOnlyAsksTheHostForPayment) {
+TEST(GiftBagTest, EachPanelShowsItsBagAndPriceAndOnlyAsksTheHostForPayment) {
     for (const BagCase& bag : kBags) {
         SCOPED_TRACE(bag.name);
         LobbyScreen screen;
@@ -53,6 +66,20 @@ TEST(GiftBagTest, EachPanelShowsItsBagAndOnlyAsksTheHostForPayment) {
         EXPECT_TRUE(screen.missing().empty());
         EXPECT_GT(panel->getLocalZOrder(), 0);
         EXPECT_LT(panel->getLocalZOrder(), screen.messages->getLocalZOrder());
+
+        // A buyer sees the price before being asked to pay: what the pay sheet will ask, on
+        // the bag's picture, clear of its buttons.
+        engine::Node* bar = engine::findNodeByPath(panel, "bag/priceBar");
+        auto* price = dynamic_cast<engine::Label*>(engine::findNodeByPath(bar, "price"));
+        ASSERT_NE(price, nullptr);
+        const std::optional<SandboxProduct> sold = FindSandboxProduct(bag.productId);
+        ASSERT_TRUE(sold.has_value());
+        EXPECT_EQ(price->getString(), std::to_string(sold->priceYuan));
+        EXPECT_TRUE(price->isCharMap());
+        const engine::Rect box = WorldBox(bar);
+        EXPECT_TRUE(Contains(WorldBox(panel->getChildByName("bag")), box));
+        EXPECT_FALSE(box.intersectsRect(WorldBox(panel->buyButton())));
+        EXPECT_FALSE(box.intersectsRect(WorldBox(panel->closeButton())));
 
         engine::Node* picture = panel->getChildByName("bag");
         const engine::Size size = picture->getContentSize();
@@ -144,7 +171,8 @@ TEST(GiftBagTest, AnnouncedTimeLimitedBagIsNotOfferedAgain) {
     ASSERT_NE(panelOf(screen.scene.get(), "Layer_GiftBag_TimeLimit"), nullptr);
     const int32_t purchases = screen.record().m_growth[0];
 
-    ASSERT_TRUE(AnnounceGiftBagPurchase(screen.scene.get(), screen.messages, kTimeLimitGiftBag));
+    screen.record().m_paidGiftQueue.push_back(kTimeLimitGiftBag);
+    AnnounceNextPurchase(screen.scene.get(), screen.messages);
     screen.frame();
     EXPECT_EQ(panelOf(screen.scene.get(), "Layer_GiftBag_TimeLimit"), nullptr);
     EXPECT_EQ(LobbyScreen::shown(screen.messages), "限时礼包购买成功,获得200000金币");
@@ -163,18 +191,19 @@ TEST(GiftBagTest, AnnouncedTimeLimitedBagIsNotOfferedAgain) {
     EXPECT_EQ(giftBagPanels(screen.scene.get()), 1);
 }
 
-TEST(GiftBagTest, TheLobbyAnnouncesGiftBagsAndDropsCoinPacks) {
+TEST(GiftBagTest, EveryPurchaseIsAnnouncedAndOnlyTheBoughtBagsPanelCloses) {
     const struct {
         int productId;
         bool announced;
+        bool closesAPanel;
         const char* message;
     } cases[] = {
-        {kHappyGiftBag, true, "欢乐礼包购买成功,获得270000金币"},
-        {kLuxuryGiftBag, true, "富豪礼包购买成功,获得350000金币"},
-        {1, false, ""},
-        {4, false, ""},
-        {0, false, ""},
-        {99, false, ""},
+        {kHappyGiftBag, true, true, "欢乐礼包购买成功,获得270000金币"},
+        {kLuxuryGiftBag, true, true, "富豪礼包购买成功,获得350000金币"},
+        {1, true, false, "购买成功，获得60000金币"},
+        {4, true, false, "购买成功，获得400000金币"},
+        {0, false, false, ""},
+        {99, false, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.productId);
@@ -182,14 +211,15 @@ TEST(GiftBagTest, TheLobbyAnnouncesGiftBagsAndDropsCoinPacks) {
         ShowGiftBag(screen.scene.get(), kHappyGiftBag);
         ShowGiftBag(screen.scene.get(), kLuxuryGiftBag);
         const int32_t coins = screen.record().m_coins;
-        EXPECT_EQ(AnnounceGiftBagPurchase(screen.scene.get(), screen.messages, c.productId),
-                  c.announced);
+        screen.record().m_paidGiftQueue.push_back(c.productId);
+        AnnounceNextPurchase(screen.scene.get(), screen.messages);
+        EXPECT_TRUE(screen.record().m_paidGiftQueue.empty());
         screen.frame();
         EXPECT_EQ(LobbyScreen::shown(screen.messages), c.message);
         EXPECT_EQ(screen.stored().m_growth[0], c.announced ? 1 : 0);
         EXPECT_EQ(screen.stored().m_timeLimitGiftBought, 0);
         // Only the bought bag's panel closes; announcing credits nothing more.
-        EXPECT_EQ(giftBagPanels(screen.scene.get()), c.announced ? 1 : 2);
+        EXPECT_EQ(giftBagPanels(screen.scene.get()), c.closesAPanel ? 1 : 2);
         EXPECT_EQ(screen.record().m_coins, coins);
     }
 }

@@ -91,14 +91,15 @@ TEST_F(Lobby, PurchasesAreAnnouncedOnePerFrameOldestFirst) {
     EXPECT_EQ(saved.m_timeLimitGiftBought, 1);
     EXPECT_EQ(saved.m_growth[0], 1);
 
-    // A coin pack is the mall's to announce: dropped here, the message and counter unchanged.
+    // A coin pack completing while the lobby runs (its request made in the mall, the answer
+    // late) is announced here as well.
     m_bot.advanceFrames(1);
-    EXPECT_EQ(record().m_growth[0], 1);
-    EXPECT_EQ(shownMessage(lobby), "限时礼包购买成功,获得200000金币");
+    EXPECT_EQ(record().m_growth[0], 2);
+    EXPECT_EQ(shownMessage(lobby), "购买成功，获得120000金币");
 
     m_bot.advanceFrames(1);
     EXPECT_EQ(shownMessage(lobby), "欢乐礼包购买成功,获得270000金币");
-    EXPECT_EQ(record().m_growth[0], 2);
+    EXPECT_EQ(record().m_growth[0], 3);
     EXPECT_TRUE(record().m_paidGiftQueue.empty());
     m_bot.advance(2.1);
     EXPECT_EQ(shownMessage(lobby), "");

@@ -3,6 +3,7 @@
 // pack once, one a frame, in order.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,21 +195,36 @@ TEST_F(MallTest, TwoPurchasesInOneFrameAreAnnouncedOnTwoFramesInOrder) {
     EXPECT_EQ(screen.stored().m_coins, coins + 520000);
 }
 
-TEST_F(MallTest, GiftBagsAndUnknownProductsTakenByTheMallAreDropped) {
-    for (int productId : {5, 6, 7, 0, 8}) {
-        SCOPED_TRACE(productId);
+// A gift bag asked for in the lobby whose answer comes while the mall runs: the mall tells the
+// player, and the time-limited bag counts as bought (it must not be sold twice).
+TEST_F(MallTest, GiftBagsTakenByTheMallAreAnnouncedAndUnknownProductsDropped) {
+    const struct {
+        int productId;
+        const char* message;
+    } cases[] = {
+        {5, "限时礼包购买成功,获得200000金币"},
+        {6, "欢乐礼包购买成功,获得270000金币"},
+        {7, "富豪礼包购买成功,获得350000金币"},
+        {0, ""},
+        {8, ""},
+    };
+    int32_t purchases = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.productId);
         const int32_t coins = screen.record().m_coins;
-        screen.record().m_paidGiftQueue.push_back(productId);
+        screen.advance(2.5);  // the last message goes
+        screen.record().m_paidGiftQueue.push_back(c.productId);
         screen.frame();
+        purchases += *c.message ? 1 : 0;
         EXPECT_TRUE(screen.record().m_paidGiftQueue.empty());
-        EXPECT_EQ(LobbyScreen::shown(mall->m_messageBox), "");
-        EXPECT_EQ(screen.record().m_timeLimitGiftBought, 0);
-        EXPECT_EQ(screen.record().m_growth[0], 0);
-        EXPECT_EQ(screen.record().m_coins, coins);
+        EXPECT_EQ(LobbyScreen::shown(mall->m_messageBox), c.message);
+        EXPECT_EQ(screen.stored().m_growth[0], purchases);
+        EXPECT_EQ(screen.record().m_coins, coins) << "announcing credits nothing";
     }
+    EXPECT_EQ(screen.stored().m_timeLimitGiftBought, 1);
 }
 
-TEST_F(MallTest, PurchaseCompletingWhileTheMallIsLeftIsCreditedOnceAndNotAnnounced) {
+TEST_F(MallTest, PurchaseCompletingAsTheMallIsLeftIsCreditedAndWaitsForTheLobby) {
     useSandboxStore();
     const int32_t coins = screen.record().m_coins;
     ASSERT_TRUE(screen.tap(buyButton(1)));
@@ -218,10 +234,10 @@ TEST_F(MallTest, PurchaseCompletingWhileTheMallIsLeftIsCreditedOnceAndNotAnnounc
     EXPECT_EQ(screen.running(), screen.scene.get());
     EXPECT_EQ(screen.record().m_coins, coins + 60000);
     EXPECT_EQ(screen.stored().m_coins, coins + 60000);
-    // The mall's last frame announced it, or the queue still holds it for the lobby (which
-    // drops coin packs): counted at most once either way.
-    EXPECT_LE(screen.stored().m_growth[0], 1);
-    EXPECT_LE(screen.record().m_paidGiftQueue.size(), 1u);
+    // The answer and the back key came between the same two frames: the mall was gone before
+    // its update, so the purchase waits in the queue for the lobby to announce.
+    EXPECT_EQ(screen.stored().m_growth[0], 0);
+    EXPECT_EQ(screen.record().m_paidGiftQueue, std::deque<int>{1});
 }
 
 TEST(MallScreenshots, TheMallAndThePaySheetOverIt) {
