@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and starts the game in a window: a table of
-# blood battle to the end. Extra arguments go to the game (see build/mahjong --help), e.g.
-# `scripts/play.sh --table 2` for blood flowing into a river.
+# Installs what is missing, builds the game in Release (the game alone: no tests, benchmarks or
+# tools, so that a first start is quick) and starts it in a window at its start-up screen. Extra
+# arguments go to the game (see build/mahjong --help), e.g. `scripts/play.sh --table 2` to sit
+# down at once at a table of blood flowing into a river.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh release
+scripts/build.sh release mahjong
 exec build/mahjong "$@"

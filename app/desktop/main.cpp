@@ -1,5 +1,5 @@
-// The desktop game: start-up, the desktop host in place of the phone's, then a table of the
-// chosen mode in a window or headless.
+// The desktop game: start-up, the desktop host in place of the phone's, then the game in a
+// window or headless from its start-up screen (or from the table --table names).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
