@@ -111,6 +111,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--frame-clock") {
+            o.frameClock = true;
         } else if (arg == "--table") {
             if (!number(1, 2, n)) {
                 return parsed;
@@ -204,6 +206,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     if (o.headless && o.scriptFile.empty() && !o.opensTable()) {
         // The start-up screen waits for a player who is not there.
         parsed.error = "--headless without --script needs --table";
+    } else if (o.frameClock && o.headless) {
+        parsed.error = "--frame-clock is for a window: a headless run always keeps that clock";
     } else if (roundsGiven && !(o.headless && o.scriptFile.empty())) {
         // A window's player or a script decides when to play on.
         parsed.error = "--rounds needs --headless and --table, without --script";
@@ -254,6 +258,9 @@ std::string GameOptionsHelp(const std::string& program) {
            "  --help               this text\n"
            "\n"
            "Debug options:\n"
+           "  --frame-clock        in a window: each frame moves the game's clock by one frame's\n"
+           "                       time however long it took (the headless clock), so a script\n"
+           "                       plays the same on a slow or busy machine\n"
            "  --rounds N           with --headless and --table, without --script: play N rounds\n"
            "                       (default 1), pressing 再来一局 after each; 0 plays on for as\n"
            "                       long as the player can pay for the field\n"

@@ -24,6 +24,10 @@ struct GameOptions {
     bool opensTable() const { return tableGiven || fieldGiven; }
 
     bool headless = false;
+    // Debug, in a window: each frame moves the game's clock by one frame's time (1/60 s times
+    // the speed) however long it took, as headless runs do, so that a scripted window run plays
+    // the same on a slow or busy machine.
+    bool frameClock = false;
     std::string scriptFile;
     // Headless without a script: the rounds the table plays before the game ends, 再来一局
     // pressed for the player after each; 0: no end but the player's purse.

@@ -166,6 +166,10 @@ int RunInWindow(AppDelegate& app, const GameOptions& options) {
     int status = 0;
     if (OpenFirstScene(options)) {
         director->setTimeScale(options.speed);
+        if (options.frameClock) {
+            // The window set the wall clock; frames then follow each other without waiting.
+            director->setClockMode(engine::ClockMode::Virtual);
+        }
         // When the script is done the player takes over; its `quit` ends the director.
         window->run(options.scriptFile.empty() ? std::function<void()>()
                                                : [&player] { player.beforeFrame(); });

@@ -29,6 +29,7 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
         {{"--now", "2026-12-24 09:00 extra"}, "--now"},
         {{"--now", "1969-12-31 12:00"}, "--now"},
         {{"--table", "1", "--headless", "--rounds", "-1"}, "--rounds"},
+        {{"--table", "1", "--headless", "--frame-clock"}, "--frame-clock is for a window"},
         {{"--table", "1", "--rounds", "3"}, "--rounds needs --headless"},
         {{"--headless", "--script", "s.txt", "--table", "1", "--rounds", "3"}, "without --script"},
         {{"--now", "2107-01-01 00:00"}, "--now"},
@@ -78,6 +79,8 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_EQ(o.rounds, 1);
+    EXPECT_FALSE(o.frameClock);
+    EXPECT_TRUE(ParseGameOptions({"--frame-clock", "--script", "s.txt"}).options.frameClock);
     const TableField field = ResolveTableField(o);
     EXPECT_EQ(field.mode, 2);
     EXPECT_EQ(field.baseStake, 1000);
@@ -119,6 +122,7 @@ TEST(GameOptions, HelpNamesEveryOption) {
     ASSERT_NE(debug, std::string::npos);
     EXPECT_GT(help.find("--now"), debug);
     EXPECT_GT(help.find("--rounds"), debug);
+    EXPECT_GT(help.find("--frame-clock"), debug);
     EXPECT_GT(help.find("clock forward"), debug);
 }
 

@@ -21,7 +21,8 @@ namespace {
 
 // The exchange and the void suit by taps, then the time-outs and the computer players play on.
 // With seed 5 the human's coins have moved three times 300 s into the round, which runs till
-// about 560 s; the close falls between. Nothing after it may run.
+// about 560 s; the close falls between, on the game's clock (--frame-clock) however slowly the
+// machine draws the frames. Nothing after it may run.
 constexpr const char* kScript =
     "wait 2\ntap 799 46\ntap 739 46\ntap 679 46\ntap 662 172\nwait 18\ntap 370 143\n"
     "wait 300\nclose\nwait 30\nscreenshot after-close.png\n";
@@ -29,10 +30,10 @@ constexpr const char* kScript =
 constexpr int32_t kStartCoins = 100000;
 
 int RunGame(const std::string& folder) {
-    const pid_t game =
-        testutil::StartQuietly({MAHJONG_GAME, "--table", "1", "--speed", "60", "--seed", "5",
-                                "--data-dir", folder + "data", "--script", "script.txt"},
-                               folder);
+    const pid_t game = testutil::StartQuietly(
+        {MAHJONG_GAME, "--table", "1", "--frame-clock", "--speed", "60", "--seed", "5",
+         "--data-dir", folder + "data", "--script", "script.txt"},
+        folder);
     int status = -1;
     ::waitpid(game, &status, 0);
     return status;

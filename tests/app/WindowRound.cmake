@@ -5,7 +5,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../support/WindowGame.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 run_in_virtual_display("${XVFB_RUN}" "${WORK}"
-    "${GAME}" --table 1 --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}")
+    "${GAME}" --table 1 --frame-clock --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}")
 expect_screenshots("${WORK}" end.png)
 read_game_trace("${WORK}")
 expect_clean_trace("${trace_lines}")

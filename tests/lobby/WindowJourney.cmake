@@ -14,7 +14,7 @@ endif()
 # No start-up gift-bag offer (remote switch IsShowStart 0) after the sign-in panel closes.
 file(WRITE "${WORK}/data/remote-switches.txt" "0 1 0\n")
 run_in_virtual_display("${XVFB_RUN}" "${WORK}"
-    "${GAME}" --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}")
+    "${GAME}" --frame-clock --speed 60 --seed 5 --data-dir "${WORK}/data" --script "${SCRIPT}")
 expect_screenshots("${WORK}" lobby.png field.png result.png end.png)
 read_game_trace("${WORK}")
 # A computer player holding only two suits in blood flow writes this diagnostic of its choice of
