@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/LocalCalendar.h"
 #include "lobby/Scene_BloodFightToEnd.h"
 #include "lobby/Scene_BloodFlowLikeRiver.h"
 
@@ -48,7 +49,7 @@ std::string SpeedText(double speed) {
 
 }  // namespace
 
-bool ParseLocalTime(const std::string& text, time_t& out) {
+bool ParseLocalTime(const std::string& text, int64_t& out) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     char end = 0;
     const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour,
@@ -57,20 +58,11 @@ bool ParseLocalTime(const std::string& text, time_t& out) {
     if (!dateOnly && read != 5) {
         return false;
     }
-    struct tm date {};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = hour;
-    date.tm_min = minute;
-    date.tm_isdst = -1;
-    const time_t time = std::mktime(&date);
-    // mktime moves an impossible date (30 February, 25:00) on; such a text is refused.
-    if (time == static_cast<time_t>(-1) || date.tm_year != year - 1900 ||
-        date.tm_mon != month - 1 || date.tm_mday != day || date.tm_min != minute) {
+    int64_t time = 0;
+    if (!mjtime::LocalSeconds(year, month, day, hour, minute, time)) {
         return false;
     }
-    if (time <= 0 || time > static_cast<time_t>(UINT32_MAX)) {
+    if (time <= 0 || time > int64_t{UINT32_MAX}) {
         return false;
     }
     out = time;
@@ -176,7 +168,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             if (!value(text)) {
                 return parsed;
             }
-            time_t now = 0;
+            int64_t now = 0;
             if (!ParseLocalTime(text, now)) {
                 parsed.error =
                     "--now: not a local time \"YYYY-MM-DD HH:MM\" from 1970 to 2106: " + text;

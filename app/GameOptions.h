@@ -40,7 +40,7 @@ struct GameOptions {
     bool version = false;
 
     // Debug: the player record's clock starts at this time instead of the system's.
-    std::optional<time_t> now;
+    std::optional<int64_t> now;  // seconds since 1970
 };
 
 struct ParsedOptions {
@@ -54,7 +54,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
 // Reads "YYYY-MM-DD HH:MM" (or a date alone, meaning midnight) as local time. False for any
 // other text, a day the calendar lacks, or a time the player record cannot hold (it keeps
 // 32-bit seconds from 1970).
-bool ParseLocalTime(const std::string& text, time_t& out);
+bool ParseLocalTime(const std::string& text, int64_t& out);
 
 // The text of --help.
 std::string GameOptionsHelp(const std::string& program);

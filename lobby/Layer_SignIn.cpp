@@ -60,7 +60,7 @@ bool Layer_SignIn::init() {
     SaveData& record = *playerRecord();
     record.doSaveLoginTime();
 
-    time_t now = 0;
+    int64_t now = 0;
     // A first sign-in is never continuous, whatever day the clock shows.
     const bool continuous = record.m_lastSignTime != 0 && record.isContinuousSign(now);
     if (!continuous) {

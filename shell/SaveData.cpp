@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/LocalCalendar.h"
 #include "base/SaturatingAdd.h"
 #include "base/WriteLog.h"
 #include "engine/platform/AtomicFile.h"
@@ -183,10 +184,10 @@ void SaveData::setName(const std::string& name) {
     std::memcpy(m_name, name.data(), std::min(name.size(), kNameSize - 1));
 }
 
-void SaveData::setClock(std::function<time_t()> clock) {
-    m_clock = clock ? std::move(clock) : [] { return std::time(nullptr); };
+void SaveData::setClock(std::function<int64_t()> clock) {
+    m_clock = clock ? std::move(clock) : [] { return mjtime::SystemSeconds(); };
 }
 
-time_t SaveData::now() const {
+int64_t SaveData::now() const {
     return m_clock();
 }

@@ -65,7 +65,7 @@ class SaveData {
 
     // Sign-in calendar. Dates are compared as local year and day of year.
     bool canSign() const;
-    bool isContinuousSign(time_t& now) const;
+    bool isContinuousSign(int64_t& now) const;
     bool doSign();                                   // does not save; the caller does
     struct tm nextDay(const struct tm& date) const;  // only year and day of year are meaningful
     bool isLeapYear(int year) const;
@@ -85,10 +85,10 @@ class SaveData {
     std::string name() const;
     void setName(const std::string& name);
 
-    // Where "now" comes from (the system clock unless set; an empty function restores it).
-    // Tests sign in on any day they need.
-    void setClock(std::function<time_t()> clock);
-    time_t now() const;
+    // Where "now" comes from, in seconds since 1970 (the system clock unless set; an empty
+    // function restores it). Tests sign in on any day they need.
+    void setClock(std::function<int64_t()> clock);
+    int64_t now() const;
 
     char m_name[kNameSize];
     int32_t m_startupCount;
@@ -116,7 +116,7 @@ class SaveData {
     std::deque<int> m_paidGiftQueue;
 
   private:
-    std::function<time_t()> m_clock;
+    std::function<int64_t()> m_clock;
     bool m_keepUnreadableRecord = false;
     mutable bool m_saveFailureTold = false;
     mutable std::string m_notice;

@@ -1,8 +1,9 @@
 // The sign-in calendar of the player record.
 #include <cstdint>
-#include <cstring>
+#include <ctime>
 #include <string>
 
+#include "base/LocalCalendar.h"
 #include "base/WriteLog.h"
 #include "shell/SaveData.h"
 
@@ -12,25 +13,19 @@ constexpr int kTmYearBase = 1900;
 
 // The record keeps its times in 32 bits. They are read as unsigned seconds, so a clock past
 // January 2038 (up to February 2106) still signs in on the right day instead of wrapping to
-// 1901; every earlier time has the same bits as a signed count.
-time_t storedTime(int32_t stored) {
-    return static_cast<time_t>(static_cast<uint32_t>(stored));
+// 1901; every earlier time has the same bits as a signed count. The seconds stay 64-bit
+// throughout: the browser build's time_t ends in 2038.
+int64_t storedTime(int32_t stored) {
+    return static_cast<uint32_t>(stored);
 }
 
-int32_t toStoredTime(time_t time) {
+int32_t toStoredTime(int64_t time) {
     if (time < 0) {
         time = 0;
-    } else if (time > static_cast<time_t>(UINT32_MAX)) {
-        time = static_cast<time_t>(UINT32_MAX);
+    } else if (time > int64_t{UINT32_MAX}) {
+        time = UINT32_MAX;
     }
     return static_cast<int32_t>(static_cast<uint32_t>(time));
-}
-
-struct tm localDate(time_t time) {
-    struct tm date;
-    std::memset(&date, 0, sizeof date);
-    localtime_r(&time, &date);
-    return date;
 }
 
 // For the log lines only.
@@ -66,8 +61,8 @@ struct tm SaveData::nextDay(const struct tm& date) const {
 }
 
 bool SaveData::canSign() const {
-    const struct tm current = localDate(now());
-    const struct tm last = localDate(storedTime(m_lastSignTime));
+    const struct tm current = mjtime::LocalDate(now());
+    const struct tm last = mjtime::LocalDate(storedTime(m_lastSignTime));
     logDates("canSign()", current, last);
     if (m_lastSignTime == 0) {
         WriteLog("%s", "canSign()--首次登录");
@@ -90,10 +85,10 @@ bool SaveData::canSign() const {
     return last.tm_yday < current.tm_yday;
 }
 
-bool SaveData::isContinuousSign(time_t& nowOut) const {
+bool SaveData::isContinuousSign(int64_t& nowOut) const {
     nowOut = now();
-    const struct tm current = localDate(nowOut);
-    const struct tm last = localDate(storedTime(m_lastSignTime));
+    const struct tm current = mjtime::LocalDate(nowOut);
+    const struct tm last = mjtime::LocalDate(storedTime(m_lastSignTime));
     logDates("isContinuousSign()", current, last);
     const struct tm following = nextDay(last);
     return following.tm_year == current.tm_year && following.tm_yday == current.tm_yday;
@@ -103,7 +98,7 @@ bool SaveData::doSign() {
     if (!canSign()) {
         return false;
     }
-    time_t signTime = 0;
+    int64_t signTime = 0;
     if (isContinuousSign(signTime)) {
         m_signStreak = static_cast<uint8_t>(m_signStreak + 1);
         WriteLog("doSign()--连续签到%d次", m_signStreak);
@@ -116,9 +111,9 @@ bool SaveData::doSign() {
 }
 
 bool SaveData::doSaveLoginTime() {
-    const time_t nowTime = now();
-    const struct tm current = localDate(nowTime);
-    const struct tm last = localDate(storedTime(m_lastSignTime));
+    const int64_t nowTime = now();
+    const struct tm current = mjtime::LocalDate(nowTime);
+    const struct tm last = mjtime::LocalDate(storedTime(m_lastSignTime));
     logDates("doSaveLoginTime()", current, last);
     // The years are not compared a second time: a later day of an earlier year resets too.
     const bool reset = current.tm_year > last.tm_year || current.tm_yday > last.tm_yday;

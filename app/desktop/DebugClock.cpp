@@ -14,19 +14,19 @@
 namespace {
 
 struct DebugClock {
-    time_t start = 0;
+    int64_t start = 0;
     double directorTimeAtStart = 0;
     int64_t forward = 0;  // seconds added by the script
 
-    time_t now() const {
+    int64_t now() const {
         const double ran = engine::Director::getInstance()->getTotalTime() - directorTimeAtStart;
-        return start + static_cast<time_t>(ran) + static_cast<time_t>(forward);
+        return start + static_cast<int64_t>(ran) + forward;
     }
 };
 
 DebugClock g_clock;
 
-void Connect(SaveData& record, time_t start) {
+void Connect(SaveData& record, int64_t start) {
     g_clock.start = start;
     g_clock.directorTimeAtStart = engine::Director::getInstance()->getTotalTime();
     g_clock.forward = 0;
@@ -71,7 +71,7 @@ bool ParseDuration(const std::string& text, int64_t& seconds) {
 
 }  // namespace
 
-void InstallDebugClock(SaveData& record, std::optional<time_t> start) {
+void InstallDebugClock(SaveData& record, std::optional<int64_t> start) {
     if (start) {
         Connect(record, *start);
         WriteLog("debug clock: starts at %lld", static_cast<long long>(*start));

@@ -4,7 +4,7 @@
 // so day changes can be played through the executable. Never part of a player's interface.
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 #include <optional>
 
 class SaveData;
@@ -12,4 +12,4 @@ class SaveData;
 // Connects the record to the debug clock, started at `start` when it is given; without it the
 // record keeps the system clock until a script moves the clock forward. Registers the script
 // command either way.
-void InstallDebugClock(SaveData& record, std::optional<time_t> start);
+void InstallDebugClock(SaveData& record, std::optional<int64_t> start);

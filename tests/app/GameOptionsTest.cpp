@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameOptions.h"
+#include "base/LocalCalendar.h"
 
 namespace {
 
@@ -140,9 +141,7 @@ TEST(GameOptions, NowIsALocalTime) {
         const ParsedOptions parsed = ParseGameOptions({"--now", c.text});
         ASSERT_EQ(parsed.error, "") << c.text;
         ASSERT_TRUE(parsed.options.now.has_value());
-        struct tm local {};
-        const time_t now = *parsed.options.now;
-        localtime_r(&now, &local);
+        const struct tm local = mjtime::LocalDate(*parsed.options.now);
         EXPECT_EQ(local.tm_year + 1900, c.year) << c.text;
         EXPECT_EQ(local.tm_mon + 1, c.month) << c.text;
         EXPECT_EQ(local.tm_mday, c.day) << c.text;

@@ -53,7 +53,7 @@ class LobbyFixture : public ::testing::Test {
 
     SaveData& record() { return m_app->getSaveData(); }
     void setToday(int year, int month, int day) {
-        const time_t now = localNoon(year, month, day);
+        const int64_t now = localNoon(year, month, day);
         record().setClock([now] { return now; });
     }
     // The record as the file holds it now.

@@ -14,7 +14,7 @@ using testutil::localNoon;
 
 struct Day {
     int year, month, day;
-    time_t noon() const { return localNoon(year, month, day); }
+    int64_t noon() const { return localNoon(year, month, day); }
 };
 
 TEST(SaveDataCalendarTest, LeapYearsAndNextDay) {
@@ -81,7 +81,7 @@ TEST_F(SaveDataSignInTest, SignInFollowsTheCalendar) {
         record.m_lastSignTime = c.last.year == 0 ? 0 : static_cast<int32_t>(c.last.noon());
         record.m_signStreak = 5;
         const int32_t before = record.m_lastSignTime;
-        const time_t now = c.now.noon();
+        const int64_t now = c.now.noon();
         record.setClock([now] { return now; });
 
         EXPECT_EQ(record.canSign(), c.outcome != Refused);
@@ -108,7 +108,7 @@ TEST_F(SaveDataSignInTest, SignInFollowsTheCalendar) {
 TEST_F(SaveDataSignInTest, ClockSetBackIsLogged) {
     SaveData record;
     record.m_lastSignTime = static_cast<int32_t>(localNoon(2026, 3, 10));
-    const time_t now = localNoon(2026, 3, 9);
+    const int64_t now = localNoon(2026, 3, 9);
     record.setClock([now] { return now; });
     EXPECT_FALSE(record.canSign());
     EXPECT_EQ(m_trace.countContaining("你的时间回到了过去...."), 1);
@@ -118,7 +118,7 @@ TEST_F(SaveDataSignInTest, StreakOf255WrapsToZero) {
     SaveData record;
     record.m_lastSignTime = static_cast<int32_t>(localNoon(2026, 7, 1));
     record.m_signStreak = 255;
-    const time_t now = localNoon(2026, 7, 2);
+    const int64_t now = localNoon(2026, 7, 2);
     record.setClock([now] { return now; });
     ASSERT_TRUE(record.doSign());
     EXPECT_EQ(record.m_signStreak, 0);
@@ -146,7 +146,7 @@ TEST_F(SaveDataSignInTest, DailyResetComesWithTheFirstLoginOfANewDay) {
         record.m_bankruptcyAidLeft = 0;
         record.m_dayToDay[0] = 4;
         record.m_dayToDay[7] = -1;
-        const time_t now = c.now.noon();
+        const int64_t now = c.now.noon();
         record.setClock([now] { return now; });
 
         EXPECT_EQ(record.doSaveLoginTime(), c.reset);
