@@ -28,6 +28,7 @@ namespace {
 constexpr float kMessageSeconds = 2;
 // The sign-in panel lies over the buttons, under the message strip.
 constexpr int kSignInZOrder = 20;
+constexpr float kLeftRoundNoticeSeconds = 6;
 
 using engine::ui::Widget;
 
@@ -166,6 +167,7 @@ void Scene_Main::onEnter() {
     if (!m_displayed) {
         m_displayed = true;
         showStartUpOffer();
+        showLeftRoundNotice();
     } else if (record.canSign() && !getChildByName(Layer_SignIn::kName)) {
         // A new day began while the game stayed open: its sign-in and daily reset come with
         // the next entry, as they would with a start.
@@ -176,6 +178,24 @@ void Scene_Main::onEnter() {
     auto& audio = engine::AudioEngine::getInstance();
     audio.playBackgroundMusic(kMusic, true);
     audio.setBackgroundMusicVolume(record.m_musicVolume / 100.0f);
+}
+
+void Scene_Main::showLeftRoundNotice() {
+    const std::string text = AppDelegate::getInstance()->takeLeftRoundNotice();
+    if (text.empty()) {
+        return;
+    }
+    // A strip of its own, above the lobby's: the bankruptcy check may speak in the same frame.
+    Sprite_MessageBox* strip = Sprite_MessageBox::create();
+    if (!strip) {
+        WriteLog("提示条无法创建: %s", text.c_str());
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    strip->setName("leftRoundNotice");
+    strip->setPosition(visible.width / 2, 0.7f * visible.height);
+    addChild(strip, Sprite_MessageBox::kZOrder);
+    strip->showMessage(text, kLeftRoundNoticeSeconds, true);
 }
 
 void Scene_Main::refreshCoins() {

@@ -96,6 +96,8 @@ class Scene_Main : public engine::Scene {
     // of showGiftBagByStartupTime (which the sign-in panel also calls when it closes).
     void showStartUpOffer();
     void openSignInPanel();
+    // The first display tells what became of a round the last run left unfinished.
+    void showLeftRoundNotice();
 
     Sprite_MessageBox* messageBox() const { return m_messageBox; }
     Sprite_MoneyBar* moneyBar() const { return m_moneyBar; }

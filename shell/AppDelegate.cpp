@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "profile/SensitiveWords.h"
+#include "shell/UnfinishedRound.h"
 
 namespace {
 AppDelegate* g_instance = nullptr;
@@ -30,6 +31,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The record's repair looks names up in the word list, so the list comes first.
     SensitiveWords::instance.load();
     m_saveData.startUp();
+    m_leftRoundNotice = UnfinishedRound::SettleLeftRound(m_saveData);
     m_recordNotices.start();
 
     auto* director = engine::Director::getInstance();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "shell/RecordNotices.h"
 #include "shell/SaveData.h"
@@ -26,6 +27,9 @@ class AppDelegate {
     // Null before the application object exists.
     static AppDelegate* getInstance();
     SaveData& getSaveData() { return m_saveData; }
+    // What start-up did about a round the last run left unfinished (UnfinishedRound), once;
+    // "" when there was none.
+    std::string takeLeftRoundNotice() { return std::exchange(m_leftRoundNotice, {}); }
 
     // Creates the view when the engine has none; the desktop front end opens its window here.
     void setViewFactory(
@@ -48,4 +52,5 @@ class AppDelegate {
     RecordNotices m_recordNotices{m_saveData};
     std::function<void(const std::string&, float, float)> m_viewFactory;
     bool m_viewCreated = false;
+    std::string m_leftRoundNotice;
 };

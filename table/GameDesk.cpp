@@ -390,6 +390,7 @@ void GameDesk::DealAllCardAction() {
     }
     SetDeskState(DS_EXCHANGE);
     showWallCount();
+    openRoundNote();
     schedule(&GameDesk::undateState, 1.0f);
 }
 
@@ -397,6 +398,7 @@ void GameDesk::DealAllCardAction() {
 
 void GameDesk::OnLogicOver(int) {
     m_humanWinFan.note(m_logic);
+    followRoundNote();
     SetDeskState(DS_LOGIC_OVER);
 }
 

@@ -98,6 +98,13 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     int64_t SettleFlight();
     // A chair's round accounts: wins and losses, net gang money, flower-pig and ready-hand money.
     static int64_t RoundAccounts(const CGameLogical& logic, uint8_t chair);
+    // The note of the round in play beside the record (UnfinishedRound): opened at the deal
+    // with the charge for leaving (kFlightBases x base), the charge dropped once the human has
+    // won, and closed when the round is settled, so that a round the game never saw end is
+    // charged and told at the next start.
+    void openRoundNote();
+    void followRoundNote();
+    void closeRoundNote();
 
     // ---- Auto-play, 托管 (GameDeskAutoPlay.cpp) ---------------------------------------------
     // While it is on, the computer-player logic (HumanAdviser) makes each of the human's moves
@@ -160,6 +167,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
   protected:
     GameDesk();
+    ~GameDesk() override;
 
   private:
     // ---- set-up (GameDesk.cpp) ----
@@ -242,6 +250,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void GameOver();
 
     int32_t m_deskState = DS_EXCHANGE;
+    // What the open round note says leaving costs; -1 while no note is open.
+    int64_t m_notedLeaveCharge = -1;
     char m_aiNames[3][kAiNameSize] = {};
     UserGender m_seatGenders[4] = {GENDER_MAN, GENDER_MAN, GENDER_MAN, GENDER_MAN};
     GameMenu* m_menu = nullptr;

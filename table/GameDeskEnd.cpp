@@ -55,4 +55,5 @@ void GameDesk::GameOver() {
     }
     m_timer->setVisible(false);
     saved.save();
+    closeRoundNote();
 }

@@ -4,6 +4,7 @@
 
 #include "base/WriteLog.h"
 #include "shell/SaveData.h"
+#include "shell/UnfinishedRound.h"
 #include "table/GameDesk.h"
 #include "table/MarkBatch.h"
 
@@ -38,5 +39,34 @@ int64_t GameDesk::SettleFlight() {
     m_marks->setCoins(0, record().m_coins);
     WriteLog("逃跑结算: 扣 %lld, 剩余金币 %d (结果 %d)", static_cast<long long>(-charge),
              record().m_coins, m_logic.GetAIScore(0));
+    closeRoundNote();
     return charge;
+}
+
+void GameDesk::openRoundNote() {
+    // Only the fixed part of the flight can be known without the round itself.
+    m_notedLeaveCharge = kFlightBases * static_cast<int64_t>(m_logic.m_nBaseScore);
+    UnfinishedRound::Begin(m_logic.m_Config.m_nGameMode, m_logic.m_nBaseScore, m_notedLeaveCharge);
+}
+
+void GameDesk::followRoundNote() {
+    if (m_notedLeaveCharge > 0 && humanHasWon()) {
+        m_notedLeaveCharge = 0;
+        UnfinishedRound::SetLeaveCharge(0);
+    }
+}
+
+void GameDesk::closeRoundNote() {
+    if (m_notedLeaveCharge >= 0) {
+        m_notedLeaveCharge = -1;
+        UnfinishedRound::End();
+    }
+}
+
+GameDesk::~GameDesk() {
+    // A desk that goes while its round is unsettled (the game closed mid-round) keeps the
+    // note for the next start; a winner who left owes nothing and is told nothing.
+    if (m_deskState == DS_GAME_OVER || humanHasWon()) {
+        closeRoundNote();
+    }
 }

@@ -46,6 +46,10 @@ EM_JS(void, persistStorage, (), {
 EM_JS(int, pageWidth, (), { return window.innerWidth; });
 EM_JS(int, pageHeight, (), { return window.innerHeight; });
 
+EM_JS(int, turnNoticeShown, (), {
+    return document.body.classList.contains("upright") ? 1 : 0;
+});
+
 EM_JS(void, showEndedNotice, (), {
     document.body.classList.add("ended");
 });
@@ -69,6 +73,10 @@ int PageWidth() {
 
 int PageHeight() {
     return pageHeight();
+}
+
+bool TurnNoticeShown() {
+    return turnNoticeShown() != 0;
 }
 
 void ShowGameEndedNotice() {

@@ -17,5 +17,8 @@ void PersistBrowserStorage();
 int PageWidth();
 int PageHeight();
 
+// The page covers the game with its notice to turn a phone held upright.
+bool TurnNoticeShown();
+
 // The player confirmed the exit question: the page says the tab can be closed.
 void ShowGameEndedNotice();

@@ -12,13 +12,19 @@ struct FrameTimes {
 };
 
 FrameTimes g_times;
+long g_run = 0;
 
 }  // namespace
 
 void RecordFrameTime(double milliseconds) {
+    ++g_run;
     ++g_times.frames;
     g_times.total += milliseconds;
     g_times.longest = std::max(g_times.longest, milliseconds);
+}
+
+long FramesRun() {
+    return g_run;
 }
 
 void ResetFrameTimes() {

@@ -5,6 +5,10 @@
 #include <string>
 
 void RecordFrameTime(double milliseconds);
+// Every turn of the page's frame loop since it started, never reset; each draws a picture
+// unless the game is in the background. The browser test reads it at the browser's animation
+// frames to count the pictures that reach the screen.
+long FramesRun();
 // Resets the figures; the next frames are counted afresh.
 void ResetFrameTimes();
 // "frames mean-ms max-ms" of the frames since the last reset.

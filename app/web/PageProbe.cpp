@@ -1,12 +1,13 @@
 // What the browser test may ask the running page (through Module.ccall): the running scene's
 // node tree, to find what to touch and what is shown, the pictures that were missing, the
-// record's coins and start-up count, and the frame times.
+// record's coins and start-up count, the frame times and the game's clock.
 #include <emscripten.h>
 
 #include <string>
 
 #include "app/web/FrameStats.h"
 #include "engine/render/MissingPictures.h"
+#include "engine/scene/Director.h"
 #include "engine/testing/NodeDump.h"
 #include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
@@ -48,6 +49,15 @@ EMSCRIPTEN_KEEPALIVE const char* mahjong_frame_times() {
 
 EMSCRIPTEN_KEEPALIVE void mahjong_reset_frame_times() {
     ResetFrameTimes();
+}
+
+EMSCRIPTEN_KEEPALIVE double mahjong_frames_run() {
+    return static_cast<double>(FramesRun());
+}
+
+// The game's own clock, in seconds: it stands still while the game is in the background.
+EMSCRIPTEN_KEEPALIVE double mahjong_game_time() {
+    return engine::Director::getInstance()->getTotalTime();
 }
 
 }  // extern "C"

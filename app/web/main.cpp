@@ -47,7 +47,7 @@ struct WebGame {
     std::unique_ptr<engine::Window> window;
     int pageWidth = 0;
     int pageHeight = 0;
-    bool hidden = false;
+    bool away = false;
 };
 
 WebGame* g_game = nullptr;
@@ -63,6 +63,10 @@ bool Start(WebGame& game) {
     SetHostActivity(game.host.get());
     game.host->deliverRemoteSwitches();
 
+    // Frames follow the display's refresh (SDL then drives the loop by the browser's animation
+    // frames); without it SDL runs the loop on timers, which draw far more often than the
+    // page can show and starve the pictures that should reach the screen.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     game.app->setViewFactory([&game](const std::string& title, float width, float height) {
         game.window =
             engine::Window::open(title, static_cast<int>(width), static_cast<int>(height));
@@ -88,15 +92,17 @@ void FollowPageSize(WebGame& game) {
     }
 }
 
-// A hidden tab is the phone's "in the background".
+// A hidden tab is the phone's "in the background", and so is a phone held upright behind the
+// page's notice to turn it: the round must not play on unseen.
 void FollowVisibility(WebGame& game) {
     const bool hidden = (SDL_GetWindowFlags(game.window->sdl()) & SDL_WINDOW_HIDDEN) != 0;
-    if (hidden == game.hidden) {
+    const bool away = hidden || TurnNoticeShown();
+    if (away == game.away) {
         return;
     }
-    game.hidden = hidden;
+    game.away = away;
     auto* director = engine::Director::getInstance();
-    if (hidden) {
+    if (away) {
         director->applicationDidEnterBackground();
     } else {
         director->applicationWillEnterForeground();

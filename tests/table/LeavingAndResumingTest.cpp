@@ -2,12 +2,18 @@
 // twice before the screen changes, and the table's pause while the application comes back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/RunSeed.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
+
 #include "shell/Layer_MessageBox.h"
+#include "shell/UnfinishedRound.h"
 #include "table/GameMenu.h"
 #include "table/GameScene.h"
 #include "table/Layer_Win.h"
@@ -63,6 +69,55 @@ TEST_F(LeavingAndResumingTest, ComingBackToAPausedTableKeepsTheMusicStill) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     m_app->applicationWillEnterForeground();
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+std::string roundNote() {
+    std::ifstream in(UnfinishedRound::NotePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The note beside the record says a round runs from the deal until it is settled: played to
+// the end or left through the menu. A table that goes without either keeps it, and the next
+// start charges the six bases of leaving once.
+TEST_F(LeavingAndResumingTest, TheRoundNoteFollowsTheRoundUntilItIsSettled) {
+    enum Way { PlayedOut, LeftByTheMenu, GoneUnsettled };
+    for (const Way way : {PlayedOut, LeftByTheMenu, GoneUnsettled}) {
+        SCOPED_TRACE(way);
+        GameDesk* desk = openOverLobby(MODE_BLOOD_FIGHT);
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(roundNote(), "round 1 100 600\n");
+        switch (way) {
+            case PlayedOut:
+                ASSERT_TRUE(playToTheEnd());
+                break;
+            case LeftByTheMenu:
+                ASSERT_TRUE(m_bot.keyBack());
+                ASSERT_NE(desk->menu()->leaveQuestion(), nullptr);
+                tapNow(desk->menu()->leaveQuestion()->m_confirm);
+                break;
+            case GoneUnsettled:
+                engine::Director::getInstance()->popScene();
+                break;
+        }
+        m_bot.advanceFrames(2);
+        if (way == PlayedOut) {
+            EXPECT_EQ(roundNote(), "");
+            engine::Director::getInstance()->popScene();
+            m_bot.advanceFrames(2);
+            continue;
+        }
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), m_lobby.get());
+        const int32_t coins = record().m_coins;
+        const std::string told = UnfinishedRound::SettleLeftRound(record());
+        if (way == LeftByTheMenu) {
+            EXPECT_EQ(told, "");
+            EXPECT_EQ(record().m_coins, coins);
+        } else {
+            EXPECT_NE(told.find("按逃跑扣除600金币"), std::string::npos) << told;
+            EXPECT_EQ(record().m_coins, coins - 600);
+        }
+        EXPECT_EQ(UnfinishedRound::SettleLeftRound(record()), "");
+    }
 }
 
 }  // namespace

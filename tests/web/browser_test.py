@@ -94,6 +94,41 @@ def check_console(page, where):
         raise AssertionError("%s:\n  %s" % (where, "\n  ".join(problems)))
 
 
+def number(page, name):
+    """A number the game's page probe answers."""
+    return page.evaluate("Module.ccall('%s', 'number', [], [])" % name)
+
+
+def frames_pass(page, count):
+    """Waits until the page's frame loop has turned `count` times more."""
+    start = number(page, "mahjong_frames_run")
+    page.wait_until("%d frames" % count, lambda: number(page, "mahjong_frames_run") >= start + count,
+                    60)
+
+
+def screen_frames_per_second(page, seconds=5):
+    """Pictures that reach the screen: the browser's animation frames at which the game has
+    drawn since the one before (a loop on timers may draw often and show little)."""
+    page.evaluate("""(function() {
+        const seen = window.mahjongScreenFrames = {shown: 0, last: -1, stop: false};
+        const tick = function() {
+            const run = Module.ccall("mahjong_frames_run", "number", [], []);
+            if (run !== seen.last) {
+                seen.shown++;
+                seen.last = run;
+            }
+            if (!seen.stop) {
+                requestAnimationFrame(tick);
+            }
+        };
+        requestAnimationFrame(tick);
+    })()""")
+    started = time.monotonic()
+    time.sleep(seconds)
+    shown = page.evaluate("mahjongScreenFrames.stop = true, mahjongScreenFrames.shown")
+    return shown / (time.monotonic() - started)
+
+
 def shoot(page, shots, name):
     if shots:
         page.screenshot(str(shots / name))
@@ -126,20 +161,29 @@ def first_visit(browser, server, shots):
     # The round is dealt a second after the table shows.
     page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
     page.evaluate("Module.ccall('mahjong_reset_frame_times', null, [], [])")
+    method = page.evaluate("Browser.mainLoop.method")
+    assert method == "rAF", "the frame loop runs on %s, not on the display's refresh" % method
     if shots:
         time.sleep(3)
         shoot(page, shots, "web-desktop-table.png")
-        page.set_size(*PHONE, mobile=True, scale=3)
-        time.sleep(1)
-        shoot(page, shots, "web-phone-landscape.png")
-        page.set_size(PHONE[1], PHONE[0], mobile=True, scale=3)
-        time.sleep(1)
-        shoot(page, shots, "web-phone-portrait.png")
-        page.set_size(*DESKTOP)
-    page.set_size(PHONE[1], PHONE[0], mobile=True)
-    notice = page.evaluate("getComputedStyle(document.getElementById('turn')).display")
-    assert notice == "flex", "a phone held upright shows no notice (%s)" % notice
+    page.set_size(*PHONE, mobile=True, scale=3)
+    shown = screen_frames_per_second(page)
+    print("web: pictures reaching the screen over the idle round at %dx%d @3x: %.1f a second"
+          % (PHONE + (shown,)), flush=True)
+    assert shown > 0, "no picture of the round reached the screen"
+    shoot(page, shots, "web-phone-landscape.png")
+    page.set_size(PHONE[1], PHONE[0], mobile=True, scale=3 if shots else 1)
+    page.wait_until("the notice to turn the phone", lambda: page.evaluate(
+        "getComputedStyle(document.getElementById('turn')).display") == "flex", 10)
+    shoot(page, shots, "web-phone-portrait.png")
+    # Behind the notice the round stands still, as in a hidden tab, and goes on once turned.
+    frames_pass(page, 10)
+    paused_at = number(page, "mahjong_game_time")
+    frames_pass(page, 30)
+    assert number(page, "mahjong_game_time") == paused_at, "the round played on behind 请横屏"
     page.set_size(*DESKTOP)
+    frames_pass(page, 30)
+    assert number(page, "mahjong_game_time") > paused_at, "the round did not go on once turned"
 
     page.wait_until("the result screen", lambda: has_type(scene(page), "Layer_Win"), 400)
     frames = page.probe("mahjong_frame_times").split()
@@ -165,12 +209,55 @@ def second_visit(browser, server, first):
     print("web: second visit, from loading the page to the lobby: %.1f s"
           % (time.monotonic() - started), flush=True)
     assert not shown_node(scene(page), "privacyDialog"), "the consent was asked again"
+    # The first visit signed in today: the lobby neither opens the sign-in nor pays again.
+    assert not has_type(scene(page), "Layer_SignIn"), "the second visit opened the sign-in again"
+    in_lobby = record(page)
     check_console(page, "second visit")
-    page.close()
     coins, startups = first
     assert found == (coins, startups + 1), \
         "the second visit found coins %d and start-ups %d; the first left %d and %d" % (
             found[0], found[1], coins, startups)
+    assert in_lobby[0] == coins, \
+        "the second visit's lobby holds %d coins, the first visit left %d" % (in_lobby[0], coins)
+    return page
+
+
+def to_lobby(page, server):
+    """Loads the page afresh and goes through start to the lobby (the consent was given)."""
+    page.navigate(server.url("index.html"))
+    page.wait_until("the record", lambda: record(page), 120)
+    press(page, "start")
+    page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
+
+
+def stored(page):
+    """True once every save has reached the browser's storage."""
+    return page.evaluate("!Module.storage.busy")
+
+
+def left_round(server, page):
+    """A reload in the middle of a round: the next start charges the six bases of leaving
+    (100 at the first field) and says so, once."""
+    # A gift bag offered at this start-up stands in the way.
+    if shown_node(scene(page), "close"):
+        press(page, "close")
+        time.sleep(1)
+    press(page, "bloodFight")
+    page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
+    press(page, "field0")
+    page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+    frames_pass(page, 10)
+    page.wait_until("the round's note in the storage", lambda: stored(page), 30)
+    coins = record(page)[0]
+    to_lobby(page, server)
+    assert shown_node(scene(page), "leftRoundNotice"), "the round left by the reload went untold"
+    assert record(page)[0] == coins - 600, \
+        "leaving by a reload cost %d coins, not 600" % (coins - record(page)[0])
+    page.wait_until("the charge in the storage", lambda: stored(page), 30)
+    to_lobby(page, server)
+    assert not shown_node(scene(page), "leftRoundNotice"), "the round left was told twice"
+    assert record(page)[0] == coins - 600, "the round left was charged twice"
+    print("web: a reload mid-round was charged 600 coins and told once", flush=True)
 
 
 def main():
@@ -192,7 +279,10 @@ def main():
         # The browser is closed and opened again: only its storage carries the record.
         browser = Browser(profile)
         try:
-            second_visit(browser, server, first)
+            page = second_visit(browser, server, first)
+            left_round(server, page)
+            check_console(page, "reloads mid-round")
+            page.close()
         finally:
             browser.close()
     server.close()
