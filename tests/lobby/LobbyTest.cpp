@@ -167,7 +167,7 @@ TEST_F(Lobby, ASignInDueTakesTheFirstDisplayInsteadOfTheGiftBag) {
 
 TEST_F(Lobby, ANewDayWhileTheGameStaysOpenSignsInAtTheNextEntry) {
     // Signed in a minute before midnight; the game stays open into the next day.
-    time_t now = testutil::localNoon(2027, 1, 20) + 11 * 3600 + 59 * 60;
+    int64_t now = testutil::localNoon(2027, 1, 20) + 11 * 3600 + 59 * 60;
     record().setClock([&now] { return now; });
     Scene_Main* lobby = openLobby(5000);
     ASSERT_NE(lobby, nullptr);
