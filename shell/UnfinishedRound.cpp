@@ -45,7 +45,7 @@ const char* modeName(int mode) {
 }  // namespace
 
 std::string NotePath() {
-    return engine::FileUtils::getInstance().getWritablePath() + "round.note";
+    return engine::FileUtils::getInstance().getWritablePath() + kFileName;
 }
 
 void Begin(int mode, int baseStake, int64_t leaveCharge) {

@@ -11,6 +11,7 @@ class SaveData;
 namespace UnfinishedRound {
 
 // The note's file, in the record's folder.
+constexpr const char* kFileName = "round.note";
 std::string NotePath();
 
 // A round was dealt at this mode and base stake; leaving it now would cost `leaveCharge`

@@ -6,10 +6,11 @@
 #include "host/InstallationId.h"
 #include "profile/Preferences.h"
 #include "shell/SaveData.h"
+#include "shell/UnfinishedRound.h"
 
 const std::vector<std::string>& WritableFileNames() {
-    static const std::vector<std::string> names = {SaveData::kFileName, Preferences::kFileName,
-                                                   HostSettings::kFileName,
+    static const std::vector<std::string> names = {SaveData::kFileName, UnfinishedRound::kFileName,
+                                                   Preferences::kFileName, HostSettings::kFileName,
                                                    kInstallationIdFileName};
     return names;
 }

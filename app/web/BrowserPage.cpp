@@ -8,11 +8,15 @@ EM_JS(void, mountStorage, (const char* folder), {
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
     Module.storage = { ready: false, busy: false, again: false };
-    FS.syncfs(true, function(error) {
-        if (error) {
-            console.warn("mahjong: the browser's storage cannot be read; starting afresh", error);
-        }
-        Module.storage.ready = true;
+    // Only the tab that plays reads the storage: another tab's game may still be writing it.
+    Module.whenPlaying(function() {
+        FS.syncfs(true, function(error) {
+            if (error) {
+                console.warn("mahjong: the browser's storage cannot be read; starting afresh",
+                             error);
+            }
+            Module.storage.ready = true;
+        });
     });
 });
 
@@ -53,6 +57,22 @@ EM_JS(int, turnNoticeShown, (), {
 EM_JS(void, showEndedNotice, (), {
     document.body.classList.add("ended");
 });
+
+EM_JS(void, showHandedOverNotice, (), {
+    document.body.classList.add("handed-over");
+});
+
+// Once the last save has reached the storage, another tab may play.
+EM_JS(void, releasePlay, (), {
+    const release = function() {
+        if (Module.storage && Module.storage.busy) {
+            setTimeout(release, 50);
+        } else if (Module.releasePlay) {
+            Module.releasePlay();
+        }
+    };
+    release();
+});
 // clang-format on
 
 void MountBrowserStorage(const std::string& folder) {
@@ -81,4 +101,12 @@ bool TurnNoticeShown() {
 
 void ShowGameEndedNotice() {
     showEndedNotice();
+}
+
+void ShowHandedOverNotice() {
+    showHandedOverNotice();
+}
+
+void ReleasePlay() {
+    releasePlay();
 }

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// Mounts the browser's storage (IndexedDB) at `folder` and starts copying what an earlier
-// visit stored into it; storageReady() turns true when the copy is done.
+// Mounts the browser's storage (IndexedDB) at `folder`; once this tab is the one that plays
+// (shell.html: one tab at a time), copies what an earlier visit stored into it.
+// StorageReady() turns true when the copy is done.
 void MountBrowserStorage(const std::string& folder);
 bool StorageReady();
 // Copies the folder back to the browser's storage. Copies never overlap: one asked for while
@@ -22,3 +23,7 @@ bool TurnNoticeShown();
 
 // The player confirmed the exit question: the page says the tab can be closed.
 void ShowGameEndedNotice();
+// Another tab took the game over: the page says it plays there now.
+void ShowHandedOverNotice();
+// This tab plays no more: once its last save is stored, another tab may play.
+void ReleasePlay();

@@ -48,6 +48,7 @@ struct WebGame {
     int pageWidth = 0;
     int pageHeight = 0;
     bool away = false;
+    bool stopped = false;
 };
 
 WebGame* g_game = nullptr;
@@ -67,9 +68,12 @@ bool Start(WebGame& game) {
     // frames); without it SDL runs the loop on timers, which draw far more often than the
     // page can show and starve the pictures that should reach the screen.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    // The window opens at the page's size, so the first screens are laid out for it.
     game.app->setViewFactory([&game](const std::string& title, float width, float height) {
-        game.window =
-            engine::Window::open(title, static_cast<int>(width), static_cast<int>(height));
+        const bool sized = PageWidth() > 0 && PageHeight() > 0;
+        game.pageWidth = sized ? PageWidth() : static_cast<int>(width);
+        game.pageHeight = sized ? PageHeight() : static_cast<int>(height);
+        game.window = engine::Window::open(title, game.pageWidth, game.pageHeight);
     });
     // The browser keeps the sound still until the first touch; the page resumes it then.
     engine::AudioEngine::getInstance().useMixer();
@@ -110,6 +114,7 @@ void FollowVisibility(WebGame& game) {
 }
 
 void Stop(WebGame& game) {
+    game.stopped = true;
     emscripten_cancel_main_loop();
     // A purchase confirmed since the last frame is credited and saved before the game goes.
     engine::Director::getInstance()->runPostedWork();
@@ -117,17 +122,20 @@ void Stop(WebGame& game) {
     SetHostActivity(nullptr);
     SetHostReports(nullptr);
     game.window.reset();
-    ShowGameEndedNotice();
+    ReleasePlay();
 }
 
 void Frame(void*) {
     WebGame& game = *g_game;
     if (!game.app) {
-        if (!StorageReady()) {
+        // A phone held upright waits behind the notice to turn it: the screens are laid out
+        // for the landscape they will be played in.
+        if (!StorageReady() || TurnNoticeShown()) {
             return;
         }
         if (!Start(game)) {
             Stop(game);
+            ShowGameEndedNotice();
             return;
         }
         engine::Director::getInstance()->setTimeScale(game.options.speed);
@@ -136,6 +144,7 @@ void Frame(void*) {
     FollowPageSize(game);
     if (!game.window->pumpEvents() || director->hasEnded()) {
         Stop(game);
+        ShowGameEndedNotice();
         return;
     }
     FollowVisibility(game);
@@ -147,6 +156,16 @@ void Frame(void*) {
 }
 
 }  // namespace
+
+// Another tab of the page takes the game over (shell.html calls this from the tabs' channel,
+// which also reaches a hidden tab whose frames stand still). Everything was saved when it
+// changed; a round in play is left as a closed tab leaves it.
+extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_hand_over() {
+    if (g_game && !g_game->stopped) {
+        Stop(*g_game);
+        ShowHandedOverNotice();
+    }
+}
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -8,8 +8,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/DrawHooks.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -136,7 +138,11 @@ void Renderer::drawFrame(Node* root) {
     applyClip();
     clear(Color4B::BLACK);
     if (root) {
-        root->visit(this, AffineTransform::identity(), DrawState());
+        // A scene laid out for an earlier window size is fitted into this one.
+        const auto* scene = dynamic_cast<const Scene*>(root);
+        root->visit(this,
+                    scene ? Director::getInstance()->sceneFit(scene) : AffineTransform::identity(),
+                    DrawState());
     }
     clips_.clear();
     applyClip();

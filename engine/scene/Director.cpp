@@ -153,7 +153,21 @@ void Director::updateVisibleSize() {
 }
 
 Vec2 Director::convertFrameToDesign(const Vec2& pixel) const {
-    return {pixel.x / frameScale_, (frameSize_.height - pixel.y) / frameScale_};
+    const Vec2 visible{pixel.x / frameScale_, (frameSize_.height - pixel.y) / frameScale_};
+    return running_ ? sceneFit(running_.get()).inverse().apply(visible) : visible;
+}
+
+AffineTransform Director::sceneFit(const Scene* scene) const {
+    const Size laidOut = scene ? scene->getContentSize() : Size();
+    if (laidOut.width <= 0 || laidOut.height <= 0 ||
+        (laidOut.width == visibleSize_.width && laidOut.height == visibleSize_.height)) {
+        return AffineTransform::identity();
+    }
+    const float scale =
+        std::min({1.0f, visibleSize_.width / laidOut.width, visibleSize_.height / laidOut.height});
+    return AffineTransform::translation((visibleSize_.width - scale * laidOut.width) / 2,
+                                        (visibleSize_.height - scale * laidOut.height) / 2) *
+           AffineTransform::scale(scale, scale);
 }
 
 // --- time ---

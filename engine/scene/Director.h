@@ -16,6 +16,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/ActionManager.h"
@@ -71,8 +72,14 @@ class Director {
     Size getWinSize() const { return visibleSize_; }
     // Pixels per design unit.
     float getFrameScale() const { return frameScale_; }
-    // A window pixel position (origin top left, y down) in design units (origin bottom left).
+    // A window pixel position (origin top left, y down) in design units (origin bottom left)
+    // of the running scene (see sceneFit).
     Vec2 convertFrameToDesign(const Vec2& pixel) const;
+    // How a scene laid out for the visible size it was built at (its content size) is shown
+    // once the window has changed: shrunk to fit when the window got lower, centred on what is
+    // left over, so that nothing of it falls off the screen. Identity for a scene built at the
+    // present size; screens built afterwards are laid out for the new size.
+    AffineTransform sceneFit(const Scene* scene) const;
 
     // --- time ---
     void setAnimationInterval(double seconds);

@@ -12,6 +12,18 @@ mjjson::Json pair(float a, float b) {
     return {mjjson::Number(a), mjjson::Number(b)};
 }
 
+// Node to screen (visible design units): a scene laid out for an earlier window size is shown
+// fitted into the present one.
+AffineTransform nodeToScreen(const Node* node) {
+    const Node* root = node;
+    while (root->getParent()) {
+        root = root->getParent();
+    }
+    const auto* scene = dynamic_cast<const Scene*>(root);
+    const AffineTransform world = node->getNodeToWorldTransform();
+    return scene ? Director::getInstance()->sceneFit(scene) * world : world;
+}
+
 mjjson::Json nodeTree(const Node* node) {
     if (!node) {
         return nullptr;
@@ -31,7 +43,7 @@ mjjson::Json nodeTree(const Node* node) {
     out["zOrder"] = node->getLocalZOrder();
     out["opacity"] = static_cast<int>(node->getOpacity());
     // Where the node's content lies on screen, to find what a tap at (x, y) would hit.
-    const Rect box = node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize()));
+    const Rect box = nodeToScreen(node).apply(Rect(Vec2(), node->getContentSize()));
     out["worldBox"] = {mjjson::Number(box.getMinX()), mjjson::Number(box.getMinY()),
                        mjjson::Number(box.size.width), mjjson::Number(box.size.height)};
     node->dumpProperties(out);

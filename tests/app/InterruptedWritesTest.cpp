@@ -22,6 +22,7 @@
 #include "host/InstallationId.h"
 #include "profile/Preferences.h"
 #include "shell/SaveData.h"
+#include "shell/UnfinishedRound.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -88,6 +89,21 @@ const AtomicWriter kWriters[] = {
      [](const std::string& folder) {
          SaveData record;
          return record.load(folder + SaveData::kFileName) && record.m_coins == 1234;
+     }},
+    // The next start settles the round the prepared note tells of (a winner's: the record's
+    // coins stay) and clears the note.
+    {UnfinishedRound::kFileName, 2,
+     [](const std::string& folder) {
+         engine::FileUtils::getInstance().setWritablePath(folder);
+         UnfinishedRound::Begin(1, 100, 0);
+     },
+     [](const std::string& folder) {
+         engine::FileUtils::getInstance().setWritablePath(folder);
+         UnfinishedRound::Begin(2, 200, 1200);
+     },
+     [](const std::string& folder) {
+         const std::string text = testutil::readFile(folder + UnfinishedRound::kFileName);
+         return text == "round 1 100 0\n" || text.empty();
      }},
     {Preferences::kFileName, 2, [](const std::string& folder) { SaveDiscardHint(folder, true); },
      [](const std::string& folder) { SaveDiscardHint(folder, false); },
@@ -167,7 +183,7 @@ TEST_F(InterruptedWrites, OnlyTheTemporariesOfTheGamesFilesAreRemoved) {
     for (const char* name : kept) {
         m_data.write(name, "not ours");
     }
-    EXPECT_EQ(RemoveInterruptedWrites(m_data.path()), 4);
+    EXPECT_EQ(RemoveInterruptedWrites(m_data.path()), static_cast<int>(WritableFileNames().size()));
     for (const std::string& name : WritableFileNames()) {
         EXPECT_EQ(TemporariesOf(m_data.path(), name), 0) << name;
         EXPECT_EQ(testutil::readFile(m_data.path() + name), "whole") << name;

@@ -25,6 +25,9 @@ from devtools import Browser, PageServer
 DESIGN_WIDTH = 960
 DESKTOP = (1280, 720)
 PHONE = (844, 390)  # a phone's CSS size held sideways
+TABLET = (1024, 768)
+# The table's corner buttons, which a change of the window's size must leave on screen.
+TABLE_CORNERS = ("leave", "settings", "autoPlayButton")
 # The round's clock runs this many times as fast; an idle round then ends within minutes.
 SPEED = 16
 SEED = 21
@@ -92,6 +95,24 @@ def check_console(page, where):
         problems.append("missing pictures: " + missing.replace("\n", " "))
     if problems:
         raise AssertionError("%s:\n  %s" % (where, "\n  ".join(problems)))
+
+
+def off_screen(page, names):
+    """The shown nodes of those names (and the tiles of the human's hand) that reach past the
+    page's window, as the page shows them."""
+    width, height = page.evaluate("[window.innerWidth, window.innerHeight]")
+    visible_height = height * DESIGN_WIDTH / width
+    tree = scene(page)
+    checked = [shown_node(tree, name) for name in names]
+    hand = next((n for n in nodes(tree) if n["type"] == "MyCardsBatch"), None)
+    checked += hand.get("children", []) if hand else []
+    outside = []
+    for node in filter(None, checked):
+        x, y, w, h = node["worldBox"]
+        if node.get("visible", True) and w > 0 and (
+                x < -1 or y < -1 or x + w > DESIGN_WIDTH + 1 or y + h > visible_height + 1):
+            outside.append("%s %s at %s" % (node["type"], node["name"], node["worldBox"]))
+    return outside
 
 
 def number(page, name):
@@ -167,6 +188,9 @@ def first_visit(browser, server, shots):
         time.sleep(3)
         shoot(page, shots, "web-desktop-table.png")
     page.set_size(*PHONE, mobile=True, scale=3)
+    frames_pass(page, 5)
+    outside = off_screen(page, TABLE_CORNERS)
+    assert not outside, "turned to %dx%d, the table leaves off screen: %s" % (PHONE + (outside,))
     shown = screen_frames_per_second(page)
     print("web: pictures reaching the screen over the idle round at %dx%d @3x: %.1f a second"
           % (PHONE + (shown,)), flush=True)
@@ -181,9 +205,13 @@ def first_visit(browser, server, shots):
     paused_at = number(page, "mahjong_game_time")
     frames_pass(page, 30)
     assert number(page, "mahjong_game_time") == paused_at, "the round played on behind 请横屏"
-    page.set_size(*DESKTOP)
+    page.set_size(*TABLET)
     frames_pass(page, 30)
     assert number(page, "mahjong_game_time") > paused_at, "the round did not go on once turned"
+    outside = off_screen(page, TABLE_CORNERS)
+    assert not outside, "at %dx%d the table leaves off screen: %s" % (TABLET + (outside,))
+    shoot(page, shots, "web-tablet-table-after-resize.png")
+    page.set_size(*DESKTOP)
 
     page.wait_until("the result screen", lambda: has_type(scene(page), "Layer_Win"), 400)
     frames = page.probe("mahjong_frame_times").split()
@@ -235,6 +263,33 @@ def stored(page):
     return page.evaluate("!Module.storage.busy")
 
 
+def body_has(page, name):
+    return page.evaluate("document.body.classList.contains('%s')" % name)
+
+
+def two_tabs(browser, server, first):
+    """A second tab of the page while the first plays: it says the game is open elsewhere and
+    leaves the first alone until the player takes over; then the first stops and the second
+    plays on from the first one's record. Returns the second tab."""
+    coins = record(first)[0]
+    second = browser.open(server.url("index.html"))
+    second.set_size(*DESKTOP)
+    second.wait_until("the notice of the game open elsewhere", lambda: body_has(second, "elsewhere"),
+                      120)
+    assert running(first, "Scene_Main"), "the first tab stopped when the second opened"
+    assert record(second) is None, "the second tab read the record while the first played"
+    second.evaluate("document.getElementById('take-over').click()")
+    first.wait_until("the first tab handing over", lambda: body_has(first, "handed-over"), 60)
+    found = second.wait_until("the record in the second tab", lambda: record(second), 120)
+    assert found[0] == coins, "the second tab found %d coins, the first held %d" % (found[0], coins)
+    press(second, "start")
+    second.wait_until("the lobby", lambda: running(second, "Scene_Main"), 60)
+    check_console(first, "the first of two tabs")
+    first.close()
+    print("web: a second tab waited, took over and found the first one's record", flush=True)
+    return second
+
+
 def left_round(server, page):
     """A reload in the middle of a round: the next start charges the six bases of leaving
     (100 at the first field) and says so, once."""
@@ -280,6 +335,7 @@ def main():
         browser = Browser(profile)
         try:
             page = second_visit(browser, server, first)
+            page = two_tabs(browser, server, page)
             left_round(server, page)
             check_console(page, "reloads mid-round")
             page.close()

@@ -106,6 +106,48 @@ TEST_F(DirectorTest, FixedWidthVisibleSizeFollowsTheWindowAspect) {
     }
 }
 
+// A scene laid out for one window keeps all of itself on screen when the window changes:
+// fitted into a lower window, centred in a taller one; touches land on what they show.
+TEST_F(DirectorTest, AWindowChangedAfterTheLayoutFitsTheSceneIntoIt) {
+    director().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::FixedWidth);
+    director().setFrameSize(1280, 720);  // visible 960 x 540
+    runScene();
+    Scene* scene = director().getRunningScene();
+    ASSERT_EQ(scene->getContentSize(), engine::Size(960, 540));
+    EXPECT_EQ(director().sceneFit(scene), engine::AffineTransform::identity());
+
+    struct Case {
+        float frameWidth, frameHeight;
+        engine::Vec2 topLeft;      // where the scene's top-left corner shows, in visible units
+        engine::Vec2 bottomRight;  // and its bottom-right corner
+    };
+    const Case cases[] = {
+        // A phone held sideways: visible 960 x 443.6; the scene shrinks to that height.
+        {844, 390, {960 * (1 - 443.6f / 540) / 2, 443.6f}, {960 * (1 + 443.6f / 540) / 2, 0}},
+        // 4:3: visible 960 x 720; the scene stands in the middle with 90 units above and below.
+        {1024, 768, {0, 630}, {960, 90}},
+    };
+    for (const Case& c : cases) {
+        director().setFrameSize(c.frameWidth, c.frameHeight);
+        const engine::AffineTransform fit = director().sceneFit(scene);
+        const engine::Vec2 topLeft = fit.apply({0, 540});
+        const engine::Vec2 bottomRight = fit.apply({960, 0});
+        EXPECT_NEAR(topLeft.x, c.topLeft.x, 0.5f) << c.frameWidth;
+        EXPECT_NEAR(topLeft.y, c.topLeft.y, 0.5f) << c.frameWidth;
+        EXPECT_NEAR(bottomRight.x, c.bottomRight.x, 0.5f) << c.frameWidth;
+        EXPECT_NEAR(bottomRight.y, c.bottomRight.y, 0.5f) << c.frameWidth;
+        // A touch at the middle of the window is the middle of the scene.
+        const engine::Vec2 middle =
+            director().convertFrameToDesign({c.frameWidth / 2, c.frameHeight / 2});
+        EXPECT_NEAR(middle.x, 480, 0.5f) << c.frameWidth;
+        EXPECT_NEAR(middle.y, 270, 0.5f) << c.frameWidth;
+    }
+    // A scene built at the new size is shown as it is.
+    Scene* fresh = Scene::create();
+    EXPECT_EQ(director().sceneFit(fresh), engine::AffineTransform::identity());
+    director().setFrameSize(960, 540);
+}
+
 TEST_F(DirectorTest, PauseFreezesTimersAndActionsButNotPostedWork) {
     runScene();
     Node* node = Node::create();
