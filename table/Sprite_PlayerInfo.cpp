@@ -9,6 +9,10 @@ namespace {
 // A long name is drawn smaller to stay inside the panel, this far from its sides, and cut
 // with "…" below this scale (the panel itself is drawn at 0.75).
 constexpr float kNameMargin = 10;
+// The panel is drawn at 0.75: this size reads at about 13 design units, the coins' size.
+constexpr float kNameSize = 18;
+// Of the panel's height: between the head and the coins, clear of both at that size.
+constexpr float kNameHeight = 0.35f;
 constexpr float kSmallestNameScale = 0.8f;
 const char* const kVoidSuitPictures[3] = {"img_yxz_zi_wan.png", "img_yxz_zi_tiao.png",
                                           "img_yxz_zi_tong.png"};
@@ -25,7 +29,7 @@ bool Sprite_PlayerInfo::init() {
     const engine::Size size = getContentSize();
 
     m_head = engine::Sprite::createWithSpriteFrameName("img_yxz_tx_nan.png");
-    m_name = engine::Label::createWithSystemFont("", "", 13);
+    m_name = engine::Label::createWithSystemFont("", "", kNameSize);
     m_coins = engine::Label::createWithSystemFont("", "", 16);
     m_voidSuit = engine::Sprite::createWithSpriteFrameName(kVoidSuitPictures[0]);
     m_hu = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_hu.png");
@@ -43,7 +47,7 @@ bool Sprite_PlayerInfo::init() {
 
     m_head->setPosition(0.5f * size.width, 0.68f * size.height);
     addChild(m_head);
-    m_name->setPosition(0.5f * size.width, 0.34f * size.height);
+    m_name->setPosition(0.5f * size.width, kNameHeight * size.height);
     m_name->setFitWidth(size.width - 2 * kNameMargin, kSmallestNameScale);
     addChild(m_name);
     m_coins->setPosition(0.5f * size.width, 0.19f * size.height);

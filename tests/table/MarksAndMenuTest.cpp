@@ -12,6 +12,7 @@
 #include "table/MarkBatch.h"
 #include "table/Node_GetLoseScore.h"
 #include "table/Node_NumberLabel.h"
+#include "table/Sprite_PlayerInfo.h"
 #include "table/TimerSp.h"
 #include "tests/support/TempDir.h"
 #include "tests/table/FakeDesk.h"
@@ -78,6 +79,31 @@ TEST_F(MarksAndMenuTest, ALongNameStaysInsideItsPanel) {
     EXPECT_LT(nameRight, panelRight);
     EXPECT_FLOAT_EQ(marks->panel(1)->nameLabel()->getScale(), 1);
     EXPECT_TRUE(screen_.screenshot(dir_.path() + "long-name.png"));
+}
+
+// At 960 x 540 a seat's name is drawn large enough to read, between the head and the coins.
+TEST_F(MarksAndMenuTest, SeatNamesAreReadableAndClearOfTheHeadAndTheCoins) {
+    MarkBatch* marks = MarkBatch::create();
+    screen_.scene()->addChild(marks);
+    const auto box = [](const engine::Node* node) {
+        const engine::Vec2 a = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = node->convertToWorldSpace(
+            {node->getContentSize().width, node->getContentSize().height});
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        marks->SetMarkPerson(seat, "烟雨江南", 1234567, seat % 2);
+        Sprite_PlayerInfo* panel = marks->panel(seat);
+        const engine::Rect name = box(panel->nameLabel());
+        EXPECT_GE(name.size.height, 18) << "the name is drawn too small to read";
+        EXPECT_FLOAT_EQ(panel->nameLabel()->getScale(), 1) << "a four-character name fits";
+        const engine::Rect coins = box(panel->coinsLabel());
+        EXPECT_GE(name.getMinY(), coins.getMaxY() - 1);
+        EXPECT_LE(name.getMaxY(), box(panel->head()).getMinY() + 1);
+        EXPECT_TRUE(box(panel).containsPoint(name.origin));
+    }
+    EXPECT_TRUE(screen_.screenshot(dir_.path() + "names.png"));
 }
 
 TEST_F(MarksAndMenuTest, VoidSuitMarksAppearOnlyAfterTheFourthChoice) {
