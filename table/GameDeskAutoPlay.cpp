@@ -20,8 +20,11 @@ namespace {
 constexpr const char* kAutoMoveKey = "autoPlayMove";
 // Between the 托管 button and the settings button.
 constexpr float kButtonGap = 12;
-// The banner lies over the top edge of the hand, below the human's first row of discards.
-constexpr float kBannerBottom = 72;
+// The banner hangs under the 托管 button, its right edge under the settings button's: the felt
+// there, right of the top seat's discards and above the right seat's column, holds no tile.
+// Over the hand it would hide the tiles' tops, and every band from the hand up to the middle
+// holds the human's discards.
+constexpr float kBannerBelowButton = 6;
 
 }  // namespace
 
@@ -32,9 +35,11 @@ void GameDesk::addAutoPlay() {
         return;
     }
     const engine::Rect settings = m_menu->settingsButton()->getBoundingBox();
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    m_autoPlayView->place(engine::Vec2(settings.getMinX() - kButtonGap, settings.getMidY()),
-                          engine::Vec2(0.5f * visible.width, kBannerBottom));
+    const engine::Vec2 buttonRight(settings.getMinX() - kButtonGap, settings.getMidY());
+    const float buttonBottom =
+        buttonRight.y - m_autoPlayView->button()->getBoundingBox().size.height / 2;
+    m_autoPlayView->place(buttonRight,
+                          engine::Vec2(settings.getMaxX(), buttonBottom - kBannerBelowButton));
     // Above the hand and the winning-tile panel, below the action menu and the table's menu.
     addChild(m_autoPlayView, 8);
 }

@@ -9,9 +9,9 @@ namespace {
 using engine::ui::Widget;
 
 constexpr float kCaptionSize = 20;
-constexpr float kBannerTextSize = 18;
-constexpr float kBannerPadding = 14;
-// See-through: it lies over the top edge of the hand.
+constexpr float kBannerTextSize = 16;
+constexpr float kBannerPadding = 10;
+// A little see-through, as a notice over the felt.
 const engine::Color4B kBannerColour(20, 40, 30, 190);
 const engine::Color4B kBannerTextColour(255, 230, 140, 255);
 // Off: the blue capsule asks to hand the moves over; on: the yellow one stands out while the
@@ -79,9 +79,10 @@ bool Node_AutoPlay::build(std::function<void()> onTap) {
     return true;
 }
 
-void Node_AutoPlay::place(const engine::Vec2& rightMiddle, const engine::Vec2& bannerBottom) {
+void Node_AutoPlay::place(const engine::Vec2& rightMiddle, const engine::Vec2& bannerTopRight) {
     m_button->setPosition(rightMiddle);
-    m_banner->setPosition(bannerBottom.x - m_banner->getContentSize().width / 2, bannerBottom.y);
+    const engine::Size size = m_banner->getContentSize();
+    m_banner->setPosition(bannerTopRight.x - size.width, bannerTopRight.y - size.height);
 }
 
 void Node_AutoPlay::setOn(bool on) {

@@ -1,6 +1,6 @@
 // The table's auto-play (托管) controls: the button beside the settings button that switches
-// auto-play on and off, and, while it is on, the banner above the hand that says the computer
-// player moves for the human, with a button to take over. The view only shows the state and
+// auto-play on and off, and, while it is on, the banner under it that says the computer player
+// moves for the human, with a button to take over. The view only shows the state and
 // reports taps; the desk decides.
 #pragma once
 
@@ -16,7 +16,7 @@ class Node_AutoPlay : public engine::Node {
   public:
     static constexpr const char* kOffCaption = "托管";
     static constexpr const char* kOnCaption = "取消托管";
-    static constexpr const char* kBannerText = "托管中：电脑正在代您出牌";
+    static constexpr const char* kBannerText = "托管中：电脑代您出牌";
     static constexpr const char* kTakeOverCaption = "接管";
     // The buttons' pictures are drawn at these scales of the capsule pictures (180 x 64).
     static constexpr float kButtonScale = 0.6f;
@@ -28,9 +28,9 @@ class Node_AutoPlay : public engine::Node {
     static Node_AutoPlay* create(std::function<void()> onTap);
     const char* typeName() const override { return "Node_AutoPlay"; }
 
-    // Places the button with the middle of its right edge at `rightMiddle` and the banner's bottom
-    // middle at `bannerBottom` (design units, in the parent's space).
-    void place(const engine::Vec2& rightMiddle, const engine::Vec2& bannerBottom);
+    // Places the button with the middle of its right edge at `rightMiddle` and the banner's top
+    // right corner at `bannerTopRight` (design units, in the parent's space).
+    void place(const engine::Vec2& rightMiddle, const engine::Vec2& bannerTopRight);
     // The button shows what a tap does next; the banner shows while auto-play is on.
     void setOn(bool on);
     bool isOn() const { return m_on; }

@@ -2,6 +2,7 @@
 // after each turn opens, taps on the hand or on the buttons hand control back, and with the
 // preference on two time-outs in a row switch it on.
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
@@ -9,12 +10,17 @@
 #include "engine/ui/Button.h"
 #include "profile/Preferences.h"
 #include "table/ActionBatch.h"
+#include "table/DeskCardsBatch.h"
 #include "table/GameMenu.h"
 #include "table/HumanAdviser.h"
 #include "table/Layer_Win.h"
+#include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
 #include "table/Node_AutoPlay.h"
+#include "table/OutCard.h"
+#include "table/Sprite_PlayerInfo.h"
 #include "tests/table/DeskFixture.h"
+#include "tests/table/WorldBox.h"
 
 namespace {
 
@@ -112,6 +118,47 @@ struct DecisionWatch {
     int discards = 0;
 };
 
+// While it shows, the banner covers no tile of any seat (hands, melds, discards, the enlarged
+// discards), no seat's panel, nor the flower-pig warning.
+void expectBannerClearOfTheTable(GameDesk* desk) {
+    const engine::Node* banner = desk->autoPlayView()->banner();
+    if (!banner->isVisible()) {
+        return;
+    }
+    const engine::Rect box = tabletest::worldBox(banner);
+    std::vector<const engine::Node*> others;
+    for (const auto& card : desk->myCards()->getCards()) {
+        others.push_back(card.get());
+    }
+    others.push_back(desk->myCards()->getMoCard());
+    DeskCardsBatch* cards = desk->deskCards();
+    for (int seat = 0; seat < 4; ++seat) {
+        for (const auto* list :
+             {&cards->handSprites(seat), &cards->meldSprites(seat), &cards->discardSprites(seat)}) {
+            for (const auto& card : *list) {
+                others.push_back(card.get());
+            }
+        }
+        others.push_back(cards->drawnSprite(seat));
+        others.push_back(cards->enlargedDiscard(seat));
+        others.push_back(desk->marks()->panel(seat));
+    }
+    others.push_back(desk->getChildByName("flowerPigWarning"));
+    for (const engine::Node* other : others) {
+        bool shown = other != nullptr;
+        for (const engine::Node* n = other; n && shown; n = n->getParent()) {
+            shown = n->isVisible();
+        }
+        if (shown) {
+            const engine::Rect tile = tabletest::worldBox(other);
+            EXPECT_FALSE(
+                box.getMaxX() > tile.getMinX() + 0.5f && tile.getMaxX() > box.getMinX() + 0.5f &&
+                box.getMaxY() > tile.getMinY() + 0.5f && tile.getMaxY() > box.getMinY() + 0.5f)
+                << "the 托管 banner covers " << other->typeName();
+        }
+    }
+}
+
 class DeskAutoPlayRound : public DeskAutoPlay, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(DeskAutoPlayRound, PlaysTheWholeRoundFarFasterThanTheTimeOutsAndEndsWithIt) {
@@ -140,6 +187,7 @@ TEST_P(DeskAutoPlayRound, PlaysTheWholeRoundFarFasterThanTheTimeOutsAndEndsWithI
         if (watch.discards == 3) {
             screenshotOnce(mode == MODE_BLOOD_FIGHT ? "autoplay_banner" : "autoplay_banner_flow");
         }
+        expectBannerClearOfTheTable(desk);
         m_bot.advance(kStep);
     }
     ASSERT_NE(resultScreen(), nullptr) << "the round did not end";
