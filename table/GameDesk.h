@@ -186,6 +186,9 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
     // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----
     void undateState(float dt);
+    // After the exchange: who the human exchanged with, said for a while and marked on the three
+    // tiles received.
+    void showExchangeDirection();
     // The move a time-out makes in the current state.
     void forceTimedOutMove();
     void SetDeskState(int32_t state);

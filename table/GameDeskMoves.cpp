@@ -129,6 +129,8 @@ void GameDesk::Action_ChooseOutCard(uint8_t chair, uint8_t tile, uint8_t index) 
     WriteLog("player %d choose card : %d,%d", chair, tile, index);
     sendCommand(chair, CMD_OUT_CARD, index);
     if (chair == 0) {
+        // The tiles received in the exchange stay marked until the human's first discard.
+        m_myCards->clearReceived();
         playEffect(CommonFunction::GetSoundByByte(m_seatGenders[0], tile));
         m_myCards->setWon(humanHasWon());
         m_myCards->SetMyCard(m_logic.m_PlayerData[0]);

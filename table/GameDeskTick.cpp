@@ -1,5 +1,7 @@
 // The one-second tick, the desk's states with their timers, and what the desk does after each
 // step of the rules engine.
+#include <string>
+
 #include "base/WriteLog.h"
 #include "engine/render/Label.h"
 #include "profile/Preferences.h"
@@ -7,6 +9,7 @@
 #include "table/DeskCardsBatch.h"
 #include "table/DiscardHint.h"
 #include "table/GameDesk.h"
+#include "table/GameMenu.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
 #include "table/TimerSp.h"
@@ -55,6 +58,18 @@ void GameDesk::showFlowerPigWarning() {
                                    m_logic.JudgeHuaZhu(0) && flowerPigsPayAtWallEnd(m_logic));
 }
 
+void GameDesk::showExchangeDirection() {
+    // Chair 1 sits at the left, 2 across, 3 at the right.
+    static const char* const kFrom[4] = {"", "左", "对", "右"};
+    const uint8_t partner = m_logic.m_ExChange[0].partner;
+    if (partner < 1 || partner > 3) {
+        return;
+    }
+    m_myCards->markReceived(m_logic.GetExChangeCards(0), kFrom[partner]);
+    m_menu->showMessage(std::string("换三张：与") + kFrom[partner] + "家" + aiName(partner) +
+                        "互换\n换来的三张标有“" + kFrom[partner] + "”");
+}
+
 void GameDesk::undateState(float) {
     showWallCount();
     showFlowerPigWarning();
@@ -75,6 +90,7 @@ void GameDesk::undateState(float) {
             WriteLog("没成功交换牌");
             m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
             m_myCards->FocusChangeCard(m_logic.GetExChangeCards(0));
+            showExchangeDirection();
             m_tickDelay = 1;
             m_exchangeShown = 1;
             m_timer->setVisible(false);

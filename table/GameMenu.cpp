@@ -260,12 +260,19 @@ void GameMenu::ShowInfoMsg(int count) {
         return;
     }
     if (count == 0) {
-        m_msgLabel->setString("您先胡了！\n牌局继续，剩余玩家血战到底！");
+        showMessage("您先胡了！\n牌局继续，剩余玩家血战到底！");
     } else {
         char text[128];
         std::snprintf(text, sizeof text, "有%d家先胡了！\n牌局继续，血战到底！", count);
-        m_msgLabel->setString(text);
+        showMessage(text);
     }
+}
+
+void GameMenu::showMessage(const std::string& text) {
+    if (!m_msgBox) {
+        return;
+    }
+    m_msgLabel->setString(text);
     m_msgBox->stopActionByTag(kMessageActionTag);
     m_msgBox->setVisible(true);
     engine::Action* hide = engine::Sequence::create(engine::DelayTime::create(kMessageSeconds),

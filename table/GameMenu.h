@@ -58,6 +58,8 @@ class GameMenu : public engine::LayerColor {
     void hideSelExchangeCardMsg();
     // 0: the human won first; otherwise how many others have won.
     void ShowInfoMsg(int count);
+    // The message box shows `text` for a few seconds.
+    void showMessage(const std::string& text);
 
     engine::Sprite* messageBox() const { return m_msgBox; }
     engine::Label* messageLabel() const { return m_msgLabel; }

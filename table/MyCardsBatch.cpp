@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Touch.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "rules/CommonFunction.h"
@@ -21,6 +22,10 @@ const engine::Color3B kGrey(80, 80, 80);
 constexpr uint8_t kGhostOpacity = 150;
 
 constexpr int kGhostZ = 100;
+// The received mark, in the tile's own units (the tile is drawn at about 1:1 on the table).
+constexpr float kReceivedMarkSize = 20;
+constexpr float kReceivedMarkInset = 5;
+const engine::Color4B kReceivedMarkColour(210, 30, 20, 255);
 
 float visibleWidth() {
     return engine::Director::getInstance()->getVisibleSize().width;
@@ -48,6 +53,10 @@ engine::Node* jiaoMark(MyCard* card) {
 
 engine::Node* hintMark(MyCard* card) {
     return card->getChildByTag(MyCardsBatch::kHintTag);
+}
+
+engine::Label* receivedMark(const MyCard* card) {
+    return dynamic_cast<engine::Label*>(card->getChildByTag(MyCardsBatch::kReceivedTag));
 }
 
 // The hint arrow stands above the place of the jiao mark, so both can show at once.
@@ -94,6 +103,16 @@ MyCard* MyCardsBatch::makeTile() {
         return nullptr;
     }
     card->addChild(hint, 1, kHintTag);
+    // A red character in the face's top-left corner, where the pictures leave white.
+    auto* received = engine::Label::createWithSystemFont("", "", kReceivedMarkSize);
+    if (!received) {
+        return nullptr;
+    }
+    received->setTextColor(kReceivedMarkColour);
+    received->setAnchorPoint(engine::Vec2(0, 1));
+    received->setPosition(kReceivedMarkInset, card->getContentSize().height - kReceivedMarkInset);
+    received->setVisible(false);
+    card->addChild(received, 1, kReceivedTag);
     placeMarks(card);
     addChild(card);
     return card;
@@ -167,6 +186,7 @@ void MyCardsBatch::SetMyCard(const PLAYER_DATA& player) {
         m_cards[k]->setVisible(false);
     }
     m_drawnCard->setColor(kWhite);
+    showReceivedMarks();
 }
 
 void MyCardsBatch::setMoCard(uint8_t tile) {
@@ -336,6 +356,47 @@ void MyCardsBatch::FocusChangeCard(const uint8_t tiles[3]) {
             }
         }
     }
+}
+
+void MyCardsBatch::markReceived(const uint8_t tiles[3], const std::string& from) {
+    m_received.assign(tiles, tiles + 3);
+    for (const auto& card : m_cards) {
+        receivedMark(card.get())->setString(from);
+    }
+    showReceivedMarks();
+}
+
+void MyCardsBatch::clearReceived() {
+    m_received.clear();
+    showReceivedMarks();
+}
+
+void MyCardsBatch::showReceivedMarks() {
+    std::vector<MyCard*> used;
+    for (const auto& card : m_cards) {
+        receivedMark(card.get())->setVisible(false);
+    }
+    for (const uint8_t tile : m_received) {
+        for (auto it = m_cards.rbegin(); it != m_cards.rend(); ++it) {
+            MyCard* card = it->get();
+            if (card->isVisible() && card->m_tile == tile &&
+                std::find(used.begin(), used.end(), card) == used.end()) {
+                used.push_back(card);
+                receivedMark(card)->setVisible(true);
+                break;
+            }
+        }
+    }
+}
+
+std::vector<MyCard*> MyCardsBatch::markedReceived() const {
+    std::vector<MyCard*> marked;
+    for (const auto& card : m_cards) {
+        if (card->isVisible() && receivedMark(card.get())->isVisible()) {
+            marked.push_back(card.get());
+        }
+    }
+    return marked;
 }
 
 // ---- forced choices -----------------------------------------------------------------------

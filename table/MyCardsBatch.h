@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -31,6 +32,8 @@ class MyCardsBatch : public engine::Node {
     static constexpr int kHandSprites = 15;
     static constexpr int kJiaoTag = 0;
     static constexpr int kHintTag = 1;
+    // The mark of a tile received in the exchange: who it came from.
+    static constexpr int kReceivedTag = 2;
     // Tile pictures are 63 x 93, drawn at 1.25 while playing and the laid-down ones (47 x 68)
     // at 1.6667 after a win, so both keep the same pitch along the row.
     static constexpr float kTileWidth = 63 * 1.25f;
@@ -83,6 +86,13 @@ class MyCardsBatch : public engine::Node {
     bool getSelExchangeCard(uint8_t out[3]);
     // The tiles received in the exchange pop up and slide back.
     void FocusChangeCard(const uint8_t tiles[3]);
+    // The three tiles received in the exchange carry a mark saying where they came from ("左",
+    // "对", "右"), on whichever sprites hold them as the hand is redrawn, until cleared (the
+    // human's first discard).
+    void markReceived(const uint8_t tiles[3], const std::string& from);
+    void clearReceived();
+    // The shown tiles that carry the received mark.
+    std::vector<MyCard*> markedReceived() const;
     bool getHaveSelExCard() const { return m_haveSelExCard; }
     void setHaveSelExCard(bool sent) { m_haveSelExCard = sent; }
 
@@ -133,6 +143,8 @@ class MyCardsBatch : public engine::Node {
     std::vector<MyCard*> voidSuitChoices() const;
     void dropSelection();
     MyCard* makeTile();
+    // Puts the received mark on the sprites holding the received tiles, one sprite per tile.
+    void showReceivedMarks();
 
     std::vector<engine::RefPtr<MyCard>> m_cards;  // 15 hand sprites, then the drawn tile
     std::vector<MyCard*> m_enabledCards;
@@ -145,6 +157,7 @@ class MyCardsBatch : public engine::Node {
     bool m_won = false;
     bool m_haveSelExCard = false;
     uint8_t m_voidSuit = INVALID_BYTE;
+    std::vector<uint8_t> m_received;  // the tiles received in the exchange, while marked
     // The record of the last SetMyCard: the tiles the hand sprites show.
     PLAYER_DATA m_shownHand{};
     DeskActions* m_desk = nullptr;

@@ -183,7 +183,8 @@ TEST_F(ScriptedHuman, ExchangesChoosesTheVoidSuitDragsDiscardsPengsAndWins) {
         EXPECT_GT(played.dragDiscards, 0) << seed;
         ASSERT_NE(resultScreen(), nullptr) << seed;
         for (const std::string& message : played.messages) {
-            EXPECT_TRUE(message == "您先胡了！\n牌局继续，剩余玩家血战到底！" ||
+            EXPECT_TRUE(message.rfind("换三张：与", 0) == 0 ||
+                        message == "您先胡了！\n牌局继续，剩余玩家血战到底！" ||
                         message == "有1家先胡了！\n牌局继续，血战到底！" ||
                         message == "有2家先胡了！\n牌局继续，血战到底！")
                 << message;
@@ -292,6 +293,53 @@ TEST_F(ScriptedHuman, ATouchBegunOffTheHandThrowsNoRaisedTile) {
     m_bot.advanceFrames(1);
     EXPECT_EQ(desk->logic().m_OutCard.chair, 0);
     EXPECT_EQ(desk->logic().m_OutCard.card, thrown);
+}
+
+// After the exchange the player sees whom the three tiles came from and which they are: the
+// message names the partner's seat, and the three tiles carry that seat's mark through the
+// void-suit choice and the redraws until the player's first discard.
+TEST_F(ScriptedHuman, TheTilesReceivedInTheExchangeStayMarkedUntilTheFirstDiscard) {
+    const char* const seatWord[4] = {"", "左", "对", "右"};
+    GameDesk* desk = openTable(MODE_BLOOD_FIGHT, 3);
+    ASSERT_TRUE(runUntil([&] { return desk->deskState() != DS_EXCHANGE; }, 60));
+    const CGameLogical& logic = desk->logic();
+    const uint8_t partner = logic.m_ExChange[0].partner;
+    ASSERT_GE(partner, 1);
+    ASSERT_LE(partner, 3);
+    ASSERT_TRUE(desk->menu()->messageBox()->isVisible());
+    EXPECT_NE(desk->menu()->messageLabel()->getString().find(std::string("与") + seatWord[partner] +
+                                                             "家" + desk->aiName(partner)),
+              std::string::npos)
+        << desk->menu()->messageLabel()->getString();
+
+    auto markedTiles = [&] {
+        std::multiset<uint8_t> tiles;
+        for (const MyCard* card : desk->myCards()->markedReceived()) {
+            tiles.insert(card->m_tile);
+            const auto* mark =
+                dynamic_cast<const engine::Label*>(card->getChildByTag(MyCardsBatch::kReceivedTag));
+            EXPECT_EQ(mark->getString(), seatWord[partner]);
+        }
+        return tiles;
+    };
+    const uint8_t* received = logic.GetExChangeCards(0);
+    const std::multiset<uint8_t> expected(received, received + 3);
+    EXPECT_EQ(markedTiles(), expected);
+    screenshotOnce("exchange_received");
+
+    // Still there seconds later, while the void suit is chosen and the hand is redrawn, up to
+    // the human's first discard.
+    m_bot.advance(4);
+    EXPECT_EQ(markedTiles(), expected);
+    ASSERT_TRUE(runUntil(
+        [&] { return desk->deskState() == DS_DISCARD && logic.m_nCurrentChair == 0; }, 200));
+    EXPECT_EQ(markedTiles(), expected);
+    MyCard* card = desk->myCards()->GetForceOutCard();
+    const engine::Vec2 at = centreOf(card);
+    m_bot.drag(at.x, at.y, at.x, at.y + 160, 0.3);
+    m_bot.advanceFrames(1);
+    ASSERT_EQ(logic.m_OutCard.chair, 0);
+    EXPECT_TRUE(desk->myCards()->markedReceived().empty());
 }
 
 // Pictures of a round in progress, as the player sees them. They land in
