@@ -121,6 +121,21 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
     if (standing.draws >= efficiency::kUnreachable) {
         return standing;
     }
+    if (standing.draws == 1) {
+        m_judge.SetMelds(holding.melds);
+        uint8_t tiles[MAX_CARD_CODE];
+        uint8_t fans[MAX_CARD_CODE];
+        const int waits = m_judge.Waits(holding.counts, tiles, fans);
+        for (int i = 0; i < waits; ++i) {
+            const int unseen = view.Unseen(tiles[i]);
+            standing.waits += unseen;
+            standing.waitValue += unseen * static_cast<double>(1 << std::max(0, fans[i] - 1));
+            standing.bestFan = std::max<int>(standing.bestFan, fans[i]);
+        }
+        if (standing.waits > 0) {
+            return standing;  // a ready hand is weighed by its winning tiles alone
+        }
+    }
     for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
         const int unseen = view.Unseen(static_cast<uint8_t>(tile));
         if (unseen == 0 || IsVoidTile(view, static_cast<uint8_t>(tile)) ||
@@ -134,18 +149,6 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
                 standing.helpers += unseen;
                 break;
             }
-        }
-    }
-    if (standing.draws == 1) {
-        m_judge.SetMelds(holding.melds);
-        uint8_t tiles[MAX_CARD_CODE];
-        uint8_t fans[MAX_CARD_CODE];
-        const int waits = m_judge.Waits(holding.counts, tiles, fans);
-        for (int i = 0; i < waits; ++i) {
-            const int unseen = view.Unseen(tiles[i]);
-            standing.waits += unseen;
-            standing.waitValue += unseen * static_cast<double>(1 << std::max(0, fans[i] - 1));
-            standing.bestFan = std::max<int>(standing.bestFan, fans[i]);
         }
     }
     return standing;

@@ -39,7 +39,9 @@ class NormalPlayer {
     // the winning tiles from the rules' ting list.
     struct Standing {
         int draws = efficiency::kUnreachable;
-        int helpers = 0;       // unseen copies of the tiles that lower draws
+        // Unseen copies of the tiles that lower draws; not counted for a ready hand that has
+        // winning tiles left, which is weighed by those alone.
+        int helpers = 0;
         int waits = 0;         // ready: unseen copies of the winning tiles
         double waitValue = 0;  // ready: unseen copies weighted by 2^(fan-1)
         int bestFan = 0;

@@ -307,6 +307,10 @@ SuitShape ShapeOf(SuitKey key) {
     return ShapeAt(kRanking.Rank(key));
 }
 
+int RankOf(SuitKey key) {
+    return kRanking.Rank(key);
+}
+
 bool LookUp(const uint8_t* list, SuitShape* shape) {
     return list[0] == 0 ? ShapeOfSuitList(list, 0, shape)
                         : list[1] < MAX_CARD_CODE && ShapeOfSuitList(list, list[1] / kFaces, shape);

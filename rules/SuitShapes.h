@@ -76,6 +76,9 @@ inline int CountOf(SuitKey key, int face) {
 bool KeyOf(const uint8_t* list, SuitKey* key);
 // The shape of a holding; the key must come from KeyOf or stay within its limits.
 SuitShape ShapeOf(SuitKey key);
+// The holding's place in the tables (0 to kSuitHoldings - 1), for other per-holding tables
+// kept the same way; the key must stay within KeyOf's limits.
+int RankOf(SuitKey key);
 // The shapes of a holding of `tiles` tiles and of the holding with one more tile of each
 // face, worked out in one pass; returns a bit per face whose extra tile stays within the
 // tables (the other entries of withFace are left as they were).

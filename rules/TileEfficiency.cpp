@@ -1,26 +1,39 @@
 #include "rules/TileEfficiency.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
+#include "rules/SuitShapes.h"
+
 namespace efficiency {
+
+// The best split of one suit's holding: for each eye (0 or 1) and number of sets, the most
+// two-tile blocks that go with it (-1 when that many sets cannot be made).
+struct SuitBlocks {
+    static constexpr int kSets = 4;  // the most sets a hand makes
+    int8_t partials[2][kSets + 1];
+    // The splits that can be made, packed eye << 7 | sets << 4 | partials: what combining
+    // walks.
+    uint8_t count;
+    uint8_t entries[2 * (kSets + 1)];
+    // What this suit's best split adds to a split of the other suits (see MostOf): by the
+    // eyes it may hold (0 or 1), the sets it may hold, and the sets and blocks the others
+    // bring with the laid melds (capped at four), the most of sets + eye + min(blocks, 4)
+    // together; -100 when no split fits.
+    int8_t best[2][kSets + 1][kSets + 1];
+    // Its place in the thread's pool of splits, -1 for one kept apart.
+    int16_t pattern;
+};
 
 namespace {
 
 constexpr int kFaces = 9;
-constexpr int kMaxSets = 4;
+constexpr int kMaxSets = SuitBlocks::kSets;
 constexpr int kNoWay = -1;
 
-// The best split of one suit's holding: for each eye (0 or 1) and number of sets, the most
-// two-tile blocks that go with it (kNoWay when that many sets cannot be made).
-struct SuitBlocks {
-    int8_t partials[2][kMaxSets + 1];
-    // The splits that can be made, packed eye << 7 | sets << 4 | partials: what combining
-    // walks.
-    uint8_t count;
-    uint8_t entries[2 * (kMaxSets + 1)];
-};
+constexpr int8_t kNone = -100;
 
 uint8_t PackEntry(int pair, int sets, int partials) {
     return static_cast<uint8_t>(pair << 7 | sets << 4 | partials);
@@ -38,6 +51,26 @@ void ListEntries(const int8_t partials[2][kMaxSets + 1], Blocks& out) {
     }
 }
 
+void FillBest(SuitBlocks& blocks) {
+    for (int eyes = 0; eyes < 2; ++eyes) {
+        for (int sets = 0; sets <= kMaxSets; ++sets) {
+            for (int brought = 0; brought <= kMaxSets; ++brought) {
+                int most = kNone;
+                for (int p = 0; p <= eyes; ++p) {
+                    for (int m = 0; m <= sets; ++m) {
+                        const int partials = blocks.partials[p][m];
+                        if (partials != kNoWay) {
+                            most =
+                                std::max(most, m + p + std::min(brought + m + partials, kMaxSets));
+                        }
+                    }
+                }
+                blocks.best[eyes][sets][brought] = static_cast<int8_t>(most);
+            }
+        }
+    }
+}
+
 uint32_t Pack(const SuitBlocks& blocks) {
     uint32_t bits = 0;
     for (int p = 0; p < 2; ++p) {
@@ -48,76 +81,137 @@ uint32_t Pack(const SuitBlocks& blocks) {
     return bits;
 }
 
-SuitBlocks Unpack(uint32_t bits) {
-    SuitBlocks blocks{};
-    for (int p = 1; p >= 0; --p) {
-        for (int m = kMaxSets; m >= 0; --m) {
-            blocks.partials[p][m] = static_cast<int8_t>(static_cast<int>(bits & 7) - 1);
-            bits >>= 3;
+// DrawsNeeded of a pairing of one split of some suits with one of the others is the larger of
+// two figures: the tiles the hand lacks to be whole (14 - 3 × laid sets - usable tiles), the
+// same for every pairing, and 9 less its sets, the sets and blocks it can use (four at most)
+// and its eye. So the pairing that holds the most of those wins; the last suit's `best` gives
+// its part for each split of the others. kNone when no pairing fits.
+template <class First>
+int MostOf(const First& first, const SuitBlocks& last, int laidSets) {
+    int most = kNone;
+    for (int i = 0; i < first.count; ++i) {
+        const int a = first.entries[i];
+        const int pair = a >> 7;
+        const int sets = laidSets + ((a >> 4) & 7);
+        if (sets > kMaxSets) {
+            continue;
         }
+        const int brought = std::min(sets + (a & 15), kMaxSets);
+        most = std::max(most, sets + pair + last.best[1 - pair][kMaxSets - sets][brought]);
     }
-    ListEntries(blocks.partials, blocks);
-    return blocks;
+    return most < 0 ? kNone : most;
 }
 
-// Every holding of one suit (a face count 0-4 each: a base-5 number) maps to its split,
-// worked out at its first use. The results repeat a lot, so the table holds an index into a
-// pool of the distinct ones; each thread keeps its own.
+int DrawsOf(int most, int laidSets, int usable) {
+    return most < 0 ? kUnreachable : std::max(14 - 3 * laidSets - usable, 9 - most);
+}
+
+using suitshapes::CountOf;
+using suitshapes::FaceUnit;
+using suitshapes::SuitKey;
+
+SuitKey KeyOfFaces(const uint8_t* faces, int* tiles) {
+    SuitKey key = 0;
+    *tiles = 0;
+    for (int face = 0; face < kFaces; ++face) {
+        const int held = std::min<int>(faces[face], 4);
+        key += static_cast<SuitKey>(held) * FaceUnit(face);
+        *tiles += held;
+    }
+    return key;
+}
+
+// Every holding of one suit maps to its split, worked out at its first use and kept by the
+// holding's rank in the hand judgement's tables. All 405,350 holdings of at most 14 tiles
+// have fewer than 256 distinct splits, so the table holds a byte into a pool of them; each
+// thread keeps its own (405 KB once used). Holdings of more than 14 tiles, which no hand
+// reaches, are worked out each time and kept apart.
 class SuitTable {
   public:
-    static constexpr uint32_t kKeys = 1953125;  // 5^9
+    SuitTable() { m_pool.reserve(kPoolSize); }
 
-    // A copy: working out one holding may grow the pool.
-    SuitBlocks Of(const uint8_t* faces) {
-        uint8_t held[kFaces];
-        uint32_t key = 0;
-        for (int i = kFaces - 1; i >= 0; --i) {
-            held[i] = std::min<uint8_t>(faces[i], 4);
-            key = key * 5 + held[i];
+    // The split of the holding `key` of `tiles` tiles (at most four of a face), valid for the
+    // thread's life: the pool never moves its entries.
+    const SuitBlocks& Of(SuitKey key, int tiles) {
+        if (tiles > LIST_MAX_TILES) {
+            return *Intern(Work(key));
+        }
+        // Neighbouring holdings lie far apart in rank order: the few a decision asks about
+        // again and again are found by their key first, in a table small enough to stay in
+        // the cache.
+        Recent& recent = m_recent[(key * 0x9E3779B1u) >> (32 - kRecentBits)];
+        if (recent.key == key) {
+            return m_pool[recent.pattern];
         }
         if (m_index.empty()) {
-            m_index.assign(kKeys, 0);
-            m_pool.emplace_back();  // index 0: not worked out yet
+            m_index.assign(suitshapes::kSuitHoldings, kUnknown);
         }
-        if (m_index[key] != 0) {
-            return m_pool[m_index[key]];
+        uint8_t& index = m_index[suitshapes::RankOf(key)];
+        if (index == kUnknown) {
+            const SuitBlocks& blocks = *Intern(Work(key));
+            if (blocks.pattern < 0) {
+                return blocks;
+            }
+            index = static_cast<uint8_t>(blocks.pattern);
         }
-        SuitBlocks blocks = Work(held);
-        ListEntries(blocks.partials, blocks);
-        m_index[key] = Intern(blocks);
-        return blocks;
+        recent = {key, index};
+        return m_pool[index];
+    }
+
+    const SuitBlocks& Pattern(int pattern) const { return m_pool[size_t(pattern)]; }
+
+    const SuitBlocks& Of(const uint8_t* faces) {
+        int tiles = 0;
+        const SuitKey key = KeyOfFaces(faces, &tiles);
+        return Of(key, tiles);
+    }
+
+    // The best of every pairing of a split of `a` with one of `b` (MostOf), kept per pair of
+    // pooled splits and laid sets: a few pairs come back all the time.
+    int Most(const SuitBlocks& a, const SuitBlocks& b, int laidSets) {
+        if (a.pattern < 0 || b.pattern < 0 || laidSets < 0 || laidSets > kMaxSets) {
+            return MostOf(a, b, laidSets);
+        }
+        if (m_most.empty()) {
+            m_most.assign(size_t{kMaxSets + 1} * kPoolSize * kPoolSize, kMostUnknown);
+        }
+        int8_t& most = m_most[(size_t(laidSets) * kPoolSize + size_t(a.pattern)) * kPoolSize +
+                              size_t(b.pattern)];
+        if (most == kMostUnknown) {
+            most = static_cast<int8_t>(MostOf(a, b, laidSets));
+        }
+        return most;
     }
 
   private:
+    static constexpr uint8_t kUnknown = UINT8_MAX;
+    static constexpr size_t kPoolSize = kUnknown;
+    static constexpr int8_t kMostUnknown = INT8_MIN;
+    static constexpr int kRecentBits = 12;
+    struct Recent {
+        SuitKey key = ~SuitKey{0};  // no holding: every count 7
+        uint8_t pattern = 0;
+    };
+
     // The lowest held face goes into a set, the eye, a two-tile block or stays single; the
     // rest of the holding is looked up (and worked out once) the same way.
-    SuitBlocks Work(uint8_t* held) {
+    SuitBlocks Work(SuitKey key) {
         SuitBlocks blocks{};
         std::fill(&blocks.partials[0][0], &blocks.partials[0][0] + 2 * (kMaxSets + 1), kNoWay);
         int face = 0;
-        while (face < kFaces && held[face] == 0) {
+        while (face < kFaces && CountOf(key, face) == 0) {
             ++face;
         }
         if (face == kFaces) {
             blocks.partials[0][0] = 0;
             return blocks;
         }
-        const auto take = [&](int first, int second, int third, int sets, int partials, int pair) {
-            --held[first];
-            if (second >= 0) {
-                --held[second];
-            }
-            if (third >= 0) {
-                --held[third];
-            }
-            const SuitBlocks rest = Of(held);
-            ++held[first];
-            if (second >= 0) {
-                ++held[second];
-            }
-            if (third >= 0) {
-                ++held[third];
-            }
+        int tiles = 0;
+        for (int f = face; f < kFaces; ++f) {
+            tiles += CountOf(key, f);
+        }
+        const auto take = [&](SuitKey taken, int takenTiles, int sets, int partials, int pair) {
+            const SuitBlocks& rest = Of(key - taken, tiles - takenTiles);
             for (int p = 0; p + pair < 2; ++p) {
                 for (int m = 0; m <= kMaxSets; ++m) {
                     if (rest.partials[p][m] == kNoWay) {
@@ -129,56 +223,56 @@ class SuitTable {
                 }
             }
         };
-        if (held[face] >= 3) {
-            take(face, face, face, 1, 0, 0);
+        const int held = CountOf(key, face);
+        const SuitKey one = FaceUnit(face);
+        if (held >= 3) {
+            take(3 * one, 3, 1, 0, 0);
         }
-        if (face + 2 < kFaces && held[face + 1] > 0 && held[face + 2] > 0) {
-            take(face, face + 1, face + 2, 1, 0, 0);
+        if (face + 2 < kFaces && CountOf(key, face + 1) > 0 && CountOf(key, face + 2) > 0) {
+            take(one + FaceUnit(face + 1) + FaceUnit(face + 2), 3, 1, 0, 0);
         }
-        if (held[face] >= 2) {
-            take(face, face, -1, 0, 0, 1);
-            take(face, face, -1, 0, 1, 0);
+        if (held >= 2) {
+            take(2 * one, 2, 0, 0, 1);
+            take(2 * one, 2, 0, 1, 0);
         }
         for (int gap = 1; gap <= 2; ++gap) {
-            if (face + gap < kFaces && held[face + gap] > 0) {
-                take(face, face + gap, -1, 0, 1, 0);
+            if (face + gap < kFaces && CountOf(key, face + gap) > 0) {
+                take(one + FaceUnit(face + gap), 2, 0, 1, 0);
             }
         }
-        take(face, -1, -1, 0, 0, 0);  // the tile stays single
+        take(one, 1, 0, 0, 0);  // the tile stays single
         return blocks;
     }
 
-    uint16_t Intern(const SuitBlocks& blocks) {
+    // The pool's entry equal to `blocks`, added when there is none.
+    const SuitBlocks* Intern(const SuitBlocks& blocks) {
         const uint32_t bits = Pack(blocks);
         const auto found = m_known.find(bits);
         if (found != m_known.end()) {
             return found->second;
         }
-        if (m_pool.size() > UINT16_MAX) {
-            return 0;  // full: such holdings are worked out each time
-        }
-        const auto index = static_cast<uint16_t>(m_pool.size());
-        m_pool.push_back(Unpack(bits));
-        m_known.emplace(bits, index);
-        return index;
+        // The reserved pool holds every split of the indexed holdings; only holdings of more
+        // than 14 tiles could bring more, and those go where nothing moves either.
+        const bool pooled = m_pool.size() < kPoolSize;
+        SuitBlocks& kept = pooled ? m_pool.emplace_back(blocks) : m_more.emplace_back(blocks);
+        kept.pattern = static_cast<int16_t>(pooled ? m_pool.size() - 1 : -1);
+        ListEntries(kept.partials, kept);
+        FillBest(kept);
+        m_known.emplace(bits, &kept);
+        return &kept;
     }
 
-    std::vector<uint16_t> m_index;
+    Recent m_recent[1 << kRecentBits];
+    std::vector<uint8_t> m_index;
+    std::vector<int8_t> m_most;
     std::vector<SuitBlocks> m_pool;
-    std::unordered_map<uint32_t, uint16_t> m_known;
+    std::deque<SuitBlocks> m_more;
+    std::unordered_map<uint32_t, const SuitBlocks*> m_known;
 };
 
 SuitTable& Table() {
     thread_local SuitTable table;
     return table;
-}
-
-int UsableTiles(const Counts counts, unsigned suitMask) {
-    int usable = 0;
-    for (int code = 0; code < MAX_CARD_CODE; ++code) {
-        usable += (suitMask & SuitBit(code / kFaces)) ? counts[code] : 0;
-    }
-    return usable;
 }
 
 }  // namespace
@@ -226,27 +320,6 @@ void AddSuit(Combined combined, const int8_t blocks[2][kMaxSets + 1]) {
     std::copy(&next[0][0], &next[0][0] + 2 * (kMaxSets + 1), &combined[0][0]);
 }
 
-// Fewest draws over every pairing of a split of some suits (`first`) with one of the last.
-template <class First>
-int FinalDraws(const First& first, const SuitBlocks& last, int laidSets, int usable) {
-    int best = kUnreachable;
-    for (int i = 0; i < first.count; ++i) {
-        const int a = first.entries[i];
-        for (int j = 0; j < last.count; ++j) {
-            const int b = last.entries[j];
-            const int pair = (a >> 7) + (b >> 7);
-            const int sets = ((a >> 4) & 7) + ((b >> 4) & 7);
-            if (pair > 1 || sets + laidSets > kMaxSets) {
-                continue;
-            }
-            const int partials = (a & 15) + (b & 15);
-            const int singles = usable - 3 * sets - 2 * partials - 2 * pair;
-            best = std::min(best, DrawsNeeded(sets + laidSets, partials, pair == 1, singles));
-        }
-    }
-    return best;
-}
-
 int SevenPairsOf(int pairs, int singles) {
     const int missing = std::max(0, 7 - pairs);
     return 2 * missing - std::min(singles, missing);
@@ -255,36 +328,34 @@ int SevenPairsOf(int pairs, int singles) {
 }  // namespace
 
 int DrawsToStandard(const Counts counts, int laidSets, unsigned suitMask) {
-    int last = -1;
+    SuitTable& table = Table();
+    const SuitBlocks* blocks[3];
+    int suits = 0;
+    int usable = 0;
     for (int suit = 0; suit < 3; ++suit) {
-        last = (suitMask & SuitBit(suit)) ? suit : last;
+        if (suitMask & SuitBit(suit)) {
+            blocks[suits++] = &table.Of(counts + suit * kFaces);
+            for (int code = suit * kFaces; code < (suit + 1) * kFaces; ++code) {
+                usable += counts[code];
+            }
+        }
     }
-    if (last < 0) {
+    if (suits == 0) {
         return kUnreachable;
     }
-    const unsigned firstSuits = suitMask & ~SuitBit(last);
-    const SuitBlocks lastBlocks = Table().Of(counts + last * kFaces);
-    const int usable = UsableTiles(counts, suitMask);
-    if (firstSuits == 0 || (firstSuits & (firstSuits - 1)) == 0) {
-        // At most one suit before the last: its splits pair with the last suit's directly.
-        DrawCounter::SplitList none;
-        none.count = 1;
-        none.entries[0] = PackEntry(0, 0, 0);
-        if (firstSuits == 0) {
-            return FinalDraws(none, lastBlocks, laidSets, usable);
-        }
-        const int suit = firstSuits == SuitBit(0) ? 0 : 1;
-        return FinalDraws(Table().Of(counts + suit * kFaces), lastBlocks, laidSets, usable);
+    if (suits < 3) {
+        // One suit pairs with the empty holding's one split, two suits with each other.
+        const SuitBlocks& first = suits == 1 ? table.Of(0, 0) : *blocks[0];
+        return DrawsOf(table.Most(first, *blocks[suits - 1], laidSets), laidSets, usable);
     }
     Combined combined;
     ClearCombined(combined);
     combined[0][0] = 0;
-    for (int suit = 0; suit < last; ++suit) {
-        AddSuit(combined, Table().Of(counts + suit * kFaces).partials);
-    }
+    AddSuit(combined, blocks[0]->partials);
+    AddSuit(combined, blocks[1]->partials);
     DrawCounter::SplitList first;
     ListEntries(combined, first);
-    return FinalDraws(first, lastBlocks, laidSets, usable);
+    return DrawsOf(MostOf(first, *blocks[2], laidSets), laidSets, usable);
 }
 
 DrawCounter::DrawCounter(const Counts counts, int laidSets, unsigned suitMask, bool sevenPairs)
@@ -292,57 +363,63 @@ DrawCounter::DrawCounter(const Counts counts, int laidSets, unsigned suitMask, b
       m_laidSets(laidSets),
       m_mask(suitMask),
       m_sevenPairs(sevenPairs && laidSets == 0) {
-    SuitBlocks blocks[3] = {};
+    SuitTable& table = Table();
+    const SuitBlocks* blocks[3] = {};
+    int suits = 0;
     for (int suit = 0; suit < 3; ++suit) {
         if (m_mask & SuitBit(suit)) {
-            blocks[suit] = Table().Of(counts + suit * kFaces);
-        }
-    }
-    for (int suit = 0; suit < 3; ++suit) {
-        int others = 0;
-        int only = -1;
-        for (int other = 0; other < 3; ++other) {
-            if (other != suit && (m_mask & SuitBit(other))) {
-                ++others;
-                only = other;
+            m_keys[suit] = KeyOfFaces(counts + suit * kFaces, &m_tiles[suit]);
+            blocks[suit] = &table.Of(m_keys[suit], m_tiles[suit]);
+            ++suits;
+            for (int code = suit * kFaces; code < (suit + 1) * kFaces; ++code) {
+                m_usable += counts[code];
+                m_pairs += counts[code] / 2;
+                m_singles += counts[code] % 2;
             }
         }
-        SplitList& list = m_others[suit];
-        if (others == 0) {
-            list.count = 1;
-            list.entries[0] = PackEntry(0, 0, 0);
-        } else if (others == 1) {
-            // One other suit (every two-suit mask): its own splits, nothing to combine.
-            list.count = blocks[only].count;
-            std::copy(blocks[only].entries, blocks[only].entries + list.count, list.entries);
+    }
+    m_draws = kUnreachable;
+    for (int suit = 0; suit < 3; ++suit) {
+        if (!(m_mask & SuitBit(suit))) {
+            continue;  // its tiles change nothing
+        }
+        m_otherPattern[suit] = -1;
+        if (suits < 3) {
+            // Every mask a player asks about: the other suit's splits, or the empty holding's.
+            const SuitBlocks* other = &table.Of(0, 0);
+            for (int s = 0; s < 3; ++s) {
+                other = s != suit && blocks[s] != nullptr ? blocks[s] : other;
+            }
+            m_otherPattern[suit] = other->pattern;
+            if (other->pattern < 0) {
+                m_others[suit].count = other->count;
+                std::copy(other->entries, other->entries + other->count, m_others[suit].entries);
+            }
         } else {
             Combined combined;
             ClearCombined(combined);
             combined[0][0] = 0;
             for (int other = 0; other < 3; ++other) {
                 if (other != suit) {
-                    AddSuit(combined, blocks[other].partials);
+                    AddSuit(combined, blocks[other]->partials);
                 }
             }
-            ListEntries(combined, list);
+            ListEntries(combined, m_others[suit]);
         }
-    }
-    m_usable = UsableTiles(counts, suitMask);
-    for (int code = 0; code < MAX_CARD_CODE; ++code) {
-        if (m_mask & SuitBit(code / kFaces)) {
-            m_pairs += counts[code] / 2;
-            m_singles += counts[code] % 2;
-        }
-    }
-    m_draws = kUnreachable;
-    for (int suit = 0; suit < 3 && m_draws == kUnreachable; ++suit) {
-        if (m_mask & SuitBit(suit)) {
-            m_draws = FinalDraws(m_others[suit], blocks[suit], m_laidSets, m_usable);
+        if (m_draws == kUnreachable) {
+            m_draws = DrawsOf(MostBeside(suit, *blocks[suit]), m_laidSets, m_usable);
         }
     }
     if (m_sevenPairs) {
         m_draws = std::min(m_draws, SevenPairsOf(m_pairs, m_singles));
     }
+}
+
+int DrawCounter::MostBeside(int suit, const SuitBlocks& changed) const {
+    SuitTable& table = Table();
+    return m_otherPattern[suit] >= 0
+               ? table.Most(table.Pattern(m_otherPattern[suit]), changed, m_laidSets)
+               : MostOf(m_others[suit], changed, m_laidSets);
 }
 
 int DrawCounter::DrawsChanged(int tile, int change) const {
@@ -351,10 +428,10 @@ int DrawCounter::DrawsChanged(int tile, int change) const {
     if (!(m_mask & SuitBit(suit)) || held < 0 || held > 4) {
         return m_draws;
     }
-    uint8_t faces[kFaces];
-    std::copy(m_counts + suit * kFaces, m_counts + suit * kFaces + kFaces, faces);
-    faces[tile % kFaces] = static_cast<uint8_t>(held);
-    int draws = FinalDraws(m_others[suit], Table().Of(faces), m_laidSets, m_usable + change);
+    const SuitKey unit = FaceUnit(tile % kFaces);
+    const SuitKey key = change > 0 ? m_keys[suit] + unit : m_keys[suit] - unit;
+    const SuitBlocks& changed = Table().Of(key, m_tiles[suit] + change);
+    int draws = DrawsOf(MostBeside(suit, changed), m_laidSets, m_usable + change);
     if (m_sevenPairs) {
         // An odd count becoming even makes a pair; an even one becoming odd breaks one (taking
         // out) or adds a single (putting in).

@@ -29,6 +29,9 @@ int DrawsToSevenPairs(const Counts counts, unsigned suitMask);
 // Fewest draws to triplets and a pair; `laidSets` are pengs or gangs (no sequence melds).
 int DrawsToAllTriplets(const Counts counts, int laidSets, unsigned suitMask);
 
+// The splits of one suit's holding into sets, blocks and an eye, as the counting keeps them.
+struct SuitBlocks;
+
 // Draws to four sets and a pair (or seven pairs, when asked and there are no melds) of one
 // holding, and of that holding with one more tile: the question a player asks of every tile it
 // might draw, answered without working out the unchanged suits again.
@@ -49,15 +52,23 @@ class DrawCounter {
 
   private:
     int DrawsChanged(int tile, int change) const;
+    // The best pairing of a split of `suit`'s holding with one of the other suits in the mask.
+    int MostBeside(int suit, const SuitBlocks& blocks) const;
 
     const uint8_t* m_counts;
     int m_laidSets;
     unsigned m_mask;
     bool m_sevenPairs;
+    // Per suit in the mask: its holding as a key of the hand judgement's tables (three bits a
+    // face) and its tiles.
+    uint32_t m_keys[3] = {};
+    int m_tiles[3] = {};
     int m_usable = 0;
     int m_pairs = 0;
     int m_singles = 0;
-    // Per suit: the splits of the other suits in the mask together.
+    // Per suit: the other suit's splits by their place in the thread's pool (its own table
+    // pairs them), or -1 and the splits of the other suits in the mask together.
+    int m_otherPattern[3] = {-1, -1, -1};
     SplitList m_others[3];
     int m_draws;
 };

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "rules/CGameLogical.h"
@@ -73,6 +75,91 @@ TEST(StrongPlayerTest, DrawsToAWinAreCountedOverTheSuitsAHandMayKeep) {
                 expected = std::min(expected, efficiency::DrawsToSevenPairs(fewer, c.mask));
             }
             EXPECT_EQ(counter.DrawsWithout(tile), expected) << c.hand << " - " << tile;
+        }
+    }
+}
+
+// The fewest draws to four sets and a pair by trying every way to take the usable tiles apart,
+// lowest tile first: the counting's own tables and short cuts must agree with it.
+int DrawsBySearch(efficiency::Counts counts, unsigned mask, int laidSets, int sets, int partials,
+                  bool eye, int singles) {
+    int code = 0;
+    while (code < MAX_CARD_CODE && (counts[code] == 0 || !(mask & efficiency::SuitBit(code / 9)))) {
+        ++code;
+    }
+    if (code == MAX_CARD_CODE) {
+        return efficiency::DrawsNeeded(laidSets + sets, partials, eye, singles);
+    }
+    const int face = code % 9;
+    int best = efficiency::kUnreachable;
+    const auto tryTaking = [&](std::initializer_list<int> tiles, int moreSets, int morePartials,
+                               bool takesEye, int moreSingles) {
+        for (int tile : tiles) {
+            --counts[tile];
+        }
+        best = std::min(
+            best, DrawsBySearch(counts, mask, laidSets, sets + moreSets, partials + morePartials,
+                                eye || takesEye, singles + moreSingles));
+        for (int tile : tiles) {
+            ++counts[tile];
+        }
+    };
+    if (counts[code] >= 3) {
+        tryTaking({code, code, code}, 1, 0, false, 0);
+    }
+    if (face <= 6 && counts[code + 1] > 0 && counts[code + 2] > 0) {
+        tryTaking({code, code + 1, code + 2}, 1, 0, false, 0);
+    }
+    if (counts[code] >= 2) {
+        if (!eye) {
+            tryTaking({code, code}, 0, 0, true, 0);
+        }
+        tryTaking({code, code}, 0, 1, false, 0);
+    }
+    for (int gap = 1; gap <= 2; ++gap) {
+        if (face + gap <= 8 && counts[code + gap] > 0) {
+            tryTaking({code, code + gap}, 0, 1, false, 0);
+        }
+    }
+    tryTaking({code}, 0, 0, false, 1);
+    return best;
+}
+
+TEST(StrongPlayerTest, DrawCountsAgreeWithASearchOfEverySplit) {
+    std::mt19937 random(20270104);
+    const unsigned masks[] = {1, 2, 4, 3, 5, 6, 7};
+    for (int round = 0; round < 3000; ++round) {
+        // 1 to 14 tiles over one to three suits, sometimes crowded into one suit.
+        efficiency::Counts counts = {};
+        const int laidSets = static_cast<int>(random() % 5);
+        const int tiles = 1 + static_cast<int>(random() % static_cast<unsigned>(14 - 3 * laidSets));
+        const int suits = 1 + static_cast<int>(random() % 3);
+        for (int placed = 0; placed < tiles;) {
+            const int tile = static_cast<int>(random() % static_cast<unsigned>(9 * suits));
+            if (counts[tile] < 4) {
+                ++counts[tile];
+                ++placed;
+            }
+        }
+        const unsigned mask = masks[random() % 7];
+        const int expected = DrawsBySearch(counts, mask, laidSets, 0, 0, false, 0);
+        ASSERT_EQ(efficiency::DrawsToStandard(counts, laidSets, mask), expected)
+            << "round " << round << " mask " << mask << " laid " << laidSets;
+        // The counter reads the holding it was made from: the changed holdings are copies.
+        const efficiency::DrawCounter counter(counts, laidSets, mask, false);
+        ASSERT_EQ(counter.Draws(), expected) << "round " << round;
+        efficiency::Counts changed;
+        for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+            for (int change : {1, -1}) {
+                if (counts[tile] + change < 0 || counts[tile] + change > 4) {
+                    continue;
+                }
+                std::memcpy(changed, counts, sizeof changed);
+                changed[tile] = static_cast<uint8_t>(changed[tile] + change);
+                const int draws = change > 0 ? counter.DrawsWith(tile) : counter.DrawsWithout(tile);
+                ASSERT_EQ(draws, DrawsBySearch(changed, mask, laidSets, 0, 0, false, 0))
+                    << "round " << round << " tile " << tile << " change " << change;
+            }
         }
     }
 }
