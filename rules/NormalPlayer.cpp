@@ -1,6 +1,7 @@
 #include "rules/NormalPlayer.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "rules/HandPosition.h"
@@ -37,16 +38,28 @@ PLAYER_DATA OwnHand(const SeatView& view) {
     return hand;
 }
 
-// A tile of the same suit within two faces of a held tile: only such a draw can help a set.
-bool NearHeld(const efficiency::Counts counts, int tile) {
-    const int face = tile % kFaces;
-    const int first = tile - face;
-    for (int f = std::max(0, face - 2); f <= std::min(kFaces - 1, face + 2); ++f) {
-        if (counts[first + f] > 0) {
-            return true;
-        }
+// A bit per tile code of the suits in a suit mask.
+uint32_t MaskTiles(unsigned suitMask) {
+    uint32_t tiles = 0;
+    for (int suit = 0; suit < 3; ++suit) {
+        tiles |= (suitMask & efficiency::SuitBit(suit)) ? uint32_t{0x1FF} << (suit * kFaces) : 0;
     }
-    return false;
+    return tiles;
+}
+
+// A bit per tile code of the same suit within two faces of a held tile: only such a draw can
+// help a set.
+uint32_t NearHeld(const efficiency::Counts counts) {
+    uint32_t near = 0;
+    for (int suit = 0; suit < 3; ++suit) {
+        uint32_t held = 0;
+        for (int face = 0; face < kFaces; ++face) {
+            held |= uint32_t{counts[suit * kFaces + face] > 0} << face;
+        }
+        const uint32_t within = held | held << 1 | held << 2 | held >> 1 | held >> 2;
+        near |= (within & 0x1FF) << (suit * kFaces);
+    }
+    return near;
 }
 
 }  // namespace
@@ -95,11 +108,15 @@ int NormalPlayer::AllowedMasks(const SeatView& view, unsigned masks[3]) const {
     return count;
 }
 
-int NormalPlayer::Draws(const SeatView& view, const Holding& holding) const {
+int NormalPlayer::Draws(const SeatView& view, const Holding& holding, int suit,
+                        bool withSuit) const {
     unsigned masks[3];
     const int count = AllowedMasks(view, masks);
     int best = efficiency::kUnreachable;
     for (int i = 0; i < count; ++i) {
+        if (((masks[i] & efficiency::SuitBit(suit)) != 0) != withSuit) {
+            continue;
+        }
         best =
             std::min(best, efficiency::DrawsToStandard(holding.counts, holding.laidSets, masks[i]));
         if (holding.laidSets == 0) {
@@ -136,14 +153,22 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
             return standing;  // a ready hand is weighed by its winning tiles alone
         }
     }
-    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+    // Only the suit pairs that are best now can be brought closer, and only by a tile of theirs.
+    uint32_t bestSuits = 0;
+    for (int i = 0; i < maskCount; ++i) {
+        bestSuits |= counters[i]->Draws() == standing.draws ? MaskTiles(standing.masks[i]) : 0;
+    }
+    uint32_t asked = NearHeld(holding.counts) & bestSuits;
+    if (view.voidRule && view.ownVoidSuit <= PAI_TONG) {
+        asked &= ~MaskTiles(efficiency::SuitBit(view.ownVoidSuit));
+    }
+    for (; asked != 0; asked &= asked - 1) {
+        const int tile = std::countr_zero(asked);
         const int unseen = view.Unseen(static_cast<uint8_t>(tile));
-        if (unseen == 0 || IsVoidTile(view, static_cast<uint8_t>(tile)) ||
-            !NearHeld(holding.counts, tile)) {
+        if (unseen == 0) {
             continue;
         }
         for (int i = 0; i < maskCount; ++i) {
-            // Only the suit pairs that are best now can be brought closer.
             if (counters[i]->Draws() == standing.draws &&
                 counters[i]->DrawsWith(tile) < standing.draws) {
                 standing.helpers += unseen;
@@ -268,6 +293,8 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
         if (perSuit[s] < 3) {
             continue;
         }
+        // The suit pairs without s do not see what is given away: worked out once.
+        const int withoutDraws = Draws(free, holding, s, false);
         // Every choice of three tiles of suit s, faces a <= b <= c.
         const int first = s * kFaces;
         for (int a = first; a < first + kFaces; ++a) {
@@ -283,7 +310,8 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
                         if (h.counts[c] > 0) {
                             --h.counts[c];
                             // Fewer tiles left in the suit given away is the easier void.
-                            const double cost = Draws(free, h) + 0.3 * (perSuit[s] - 3);
+                            const int draws = std::min(withoutDraws, Draws(free, h, s, true));
+                            const double cost = draws + 0.3 * (perSuit[s] - 3);
                             if (!found || cost < bestCost) {
                                 found = true;
                                 bestCost = cost;
