@@ -29,9 +29,13 @@ double HardPlayer::Worth(const SeatView& view, const Holding& holding) {
     }
     int gens = 0;
     unsigned heldSuits = 0;
-    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
-        gens += holding.counts[tile] == 4;
-        heldSuits |= holding.counts[tile] > 0 ? efficiency::SuitBit(SuitOf(tile)) : 0;
+    int suitTiles[3] = {0, 0, 0};
+    for (int suit = 0; suit < 3; ++suit) {
+        for (int tile = suit * 9; tile < suit * 9 + 9; ++tile) {
+            gens += holding.counts[tile] == 4;
+            suitTiles[suit] += holding.counts[tile];
+        }
+        heldSuits |= suitTiles[suit] > 0 ? efficiency::SuitBit(suit) : 0;
     }
     for (int m = 0; m < holding.melds.meldCount && m < MAX_MELDS; ++m) {
         heldSuits |= efficiency::SuitBit(SuitOf(holding.melds.meldCard[m]));
@@ -44,10 +48,19 @@ double HardPlayer::Worth(const SeatView& view, const Holding& holding) {
                 bestFan = std::max(bestFan, fan);
             }
         };
+        // No plan takes fewer draws than the tiles its suits lack to make a whole hand: most
+        // are not worked out at all.
+        const auto within = [&](unsigned mask) {
+            int tiles = 0;
+            for (int suit = 0; suit < 3; ++suit) {
+                tiles += (mask & efficiency::SuitBit(suit)) ? suitTiles[suit] : 0;
+            }
+            return 14 - 3 * holding.laidSets - tiles <= standing.draws;
+        };
         unsigned flushSuits = 0;
         for (int i = 0; i < standing.maskCount; ++i) {
             const unsigned mask = standing.masks[i];
-            if (!holding.sequenceMeld) {
+            if (!holding.sequenceMeld && within(mask)) {
                 plan(efficiency::DrawsToAllTriplets(holding.counts, holding.laidSets, mask), 2);
             }
             flushSuits |= mask;
@@ -58,7 +71,7 @@ double HardPlayer::Worth(const SeatView& view, const Holding& holding) {
             for (int m = 0; m < holding.melds.meldCount && m < MAX_MELDS; ++m) {
                 meldsFit = meldsFit && SuitOf(holding.melds.meldCard[m]) == suit;
             }
-            if (meldsFit) {
+            if (meldsFit && within(one)) {
                 plan(efficiency::DrawsToStandard(holding.counts, holding.laidSets, one), 3);
                 if (holding.laidSets == 0) {
                     plan(efficiency::DrawsToSevenPairs(holding.counts, one), 5);

@@ -128,34 +128,22 @@ SuitKey KeyOfFaces(const uint8_t* faces, int* tiles) {
 // reaches, are worked out each time and kept apart.
 class SuitTable {
   public:
-    SuitTable() { m_pool.reserve(kPoolSize); }
+    SuitTable()
+        : m_index(suitshapes::kSuitHoldings, kUnknown),
+          m_most(size_t{kMaxSets + 1} * kPoolSize * kPoolSize, kMostUnknown) {
+        m_pool.reserve(kPoolSize);
+    }
 
     // The split of the holding `key` of `tiles` tiles (at most four of a face), valid for the
-    // thread's life: the pool never moves its entries.
+    // thread's life: the pool never moves its entries. Neighbouring holdings lie far apart in
+    // rank order: the few a decision asks about again and again are found by their key
+    // first, in a table small enough to stay in the cache.
     const SuitBlocks& Of(SuitKey key, int tiles) {
-        if (tiles > LIST_MAX_TILES) {
-            return *Intern(Work(key));
-        }
-        // Neighbouring holdings lie far apart in rank order: the few a decision asks about
-        // again and again are found by their key first, in a table small enough to stay in
-        // the cache.
-        Recent& recent = m_recent[(key * 0x9E3779B1u) >> (32 - kRecentBits)];
-        if (recent.key == key) {
+        const Recent& recent = m_recent[RecentSlot(key)];
+        if (recent.key == key && tiles <= LIST_MAX_TILES) {
             return m_pool[recent.pattern];
         }
-        if (m_index.empty()) {
-            m_index.assign(suitshapes::kSuitHoldings, kUnknown);
-        }
-        uint8_t& index = m_index[suitshapes::RankOf(key)];
-        if (index == kUnknown) {
-            const SuitBlocks& blocks = *Intern(Work(key));
-            if (blocks.pattern < 0) {
-                return blocks;
-            }
-            index = static_cast<uint8_t>(blocks.pattern);
-        }
-        recent = {key, index};
-        return m_pool[index];
+        return OfRanked(key, tiles);
     }
 
     const SuitBlocks& Pattern(int pattern) const { return m_pool[size_t(pattern)]; }
@@ -172,9 +160,6 @@ class SuitTable {
         if (a.pattern < 0 || b.pattern < 0 || laidSets < 0 || laidSets > kMaxSets) {
             return MostOf(a, b, laidSets);
         }
-        if (m_most.empty()) {
-            m_most.assign(size_t{kMaxSets + 1} * kPoolSize * kPoolSize, kMostUnknown);
-        }
         int8_t& most = m_most[(size_t(laidSets) * kPoolSize + size_t(a.pattern)) * kPoolSize +
                               size_t(b.pattern)];
         if (most == kMostUnknown) {
@@ -184,6 +169,24 @@ class SuitTable {
     }
 
   private:
+    static int RecentSlot(SuitKey key) { return int((key * 0x9E3779B1u) >> (32 - kRecentBits)); }
+
+    [[gnu::noinline]] const SuitBlocks& OfRanked(SuitKey key, int tiles) {
+        if (tiles > LIST_MAX_TILES) {
+            return *Intern(Work(key));
+        }
+        uint8_t& index = m_index[suitshapes::RankOf(key)];
+        if (index == kUnknown) {
+            const SuitBlocks& blocks = *Intern(Work(key));
+            if (blocks.pattern < 0) {
+                return blocks;
+            }
+            index = static_cast<uint8_t>(blocks.pattern);
+        }
+        m_recent[RecentSlot(key)] = {key, index};
+        return m_pool[index];
+    }
+
     static constexpr uint8_t kUnknown = UINT8_MAX;
     static constexpr size_t kPoolSize = kUnknown;
     static constexpr int8_t kMostUnknown = INT8_MIN;
@@ -445,8 +448,11 @@ int DrawCounter::DrawsChanged(int tile, int change) const {
 int DrawsToSevenPairs(const Counts counts, unsigned suitMask) {
     int pairs = 0;
     int singles = 0;
-    for (int code = 0; code < MAX_CARD_CODE; ++code) {
-        if (suitMask & SuitBit(code / kFaces)) {
+    for (int suit = 0; suit < 3; ++suit) {
+        if (!(suitMask & SuitBit(suit))) {
+            continue;
+        }
+        for (int code = suit * kFaces; code < (suit + 1) * kFaces; ++code) {
             pairs += counts[code] / 2;
             singles += counts[code] % 2;
         }
@@ -458,15 +464,17 @@ int DrawsToAllTriplets(const Counts counts, int laidSets, unsigned suitMask) {
     int triplets = 0;
     int pairs = 0;
     int singles = 0;
-    for (int code = 0; code < MAX_CARD_CODE; ++code) {
-        if (!(suitMask & SuitBit(code / kFaces))) {
+    for (int suit = 0; suit < 3; ++suit) {
+        if (!(suitMask & SuitBit(suit))) {
             continue;
         }
-        const int held = counts[code];
-        triplets += held >= 3;
-        pairs += held == 2;
-        // A fourth copy held in the hand cannot join a triplet hand: it is a single.
-        singles += held == 1 || held == 4;
+        for (int code = suit * kFaces; code < (suit + 1) * kFaces; ++code) {
+            const int held = counts[code];
+            triplets += held >= 3;
+            pairs += held == 2;
+            // A fourth copy held in the hand cannot join a triplet hand: it is a single.
+            singles += held == 1 || held == 4;
+        }
     }
     const int sets = laidSets + triplets;
     const bool eye = pairs > 0;
