@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -15,8 +17,10 @@ namespace mjcli {
 
 namespace {
 
-// Rounds kept in memory at once; bounds memory whatever the round count.
-constexpr uint64_t kBlockSize = 1024;
+// Rounds whose results wait for their turn in the signature at once: a hash each, and with a
+// log the whole outcome. Bounds memory whatever the round count.
+constexpr uint64_t kChunk = 65536;
+constexpr uint64_t kLoggedChunk = 1024;
 
 // The reports' real numbers keep six significant digits: a float holds those exactly enough to
 // print them back as they are.
@@ -33,7 +37,14 @@ bool IsHandType(uint8_t code) {
     return code >= HU_PING && code <= HU_QINGLONGQIDUI;
 }
 
-void Fold(uint64_t roundIndex, const RoundOutcome& outcome, BatchTotals& totals, Fnv1a& signature) {
+// A worker's share of the totals; the first problem is the one of the lowest round.
+struct PartTotals {
+    BatchTotals totals;
+    uint64_t problemRound = UINT64_MAX;
+};
+
+void Tally(uint64_t roundIndex, const RoundOutcome& outcome, PartTotals& part) {
+    BatchTotals& totals = part.totals;
     ++totals.rounds;
     if (outcome.endReason == END_WINS) {
         ++totals.endedByWins;
@@ -62,48 +73,92 @@ void Fold(uint64_t roundIndex, const RoundOutcome& outcome, BatchTotals& totals,
     }
     totals.refusedCommands += outcome.refusedCommands;
     totals.invariantFailures += outcome.invariantFailures;
-    if (totals.firstProblem.empty() && !outcome.firstProblem.empty()) {
+    if (!outcome.firstProblem.empty() && roundIndex < part.problemRound) {
+        part.problemRound = roundIndex;
         totals.firstProblem = "round " + std::to_string(roundIndex) + ": " + outcome.firstProblem;
     }
-    signature.AddValue(HashSettlement(outcome.lines));
+}
+
+void Merge(const PartTotals& part, PartTotals& into) {
+    const BatchTotals& from = part.totals;
+    BatchTotals& totals = into.totals;
+    totals.rounds += from.rounds;
+    totals.endedByWins += from.endedByWins;
+    totals.endedByWall += from.endedByWall;
+    totals.otherEnds += from.otherEnds;
+    totals.wins += from.wins;
+    for (const auto& [code, wins] : from.huTypes) {
+        totals.huTypes[code] += wins;
+    }
+    for (int chair = 0; chair < 4; ++chair) {
+        totals.chairTotals[chair] += from.chairTotals[chair];
+        totals.chairWins[chair] += from.chairWins[chair];
+        totals.chairRoundsWon[chair] += from.chairRoundsWon[chair];
+    }
+    totals.refusedCommands += from.refusedCommands;
+    totals.invariantFailures += from.invariantFailures;
+    if (part.problemRound < into.problemRound) {
+        into.problemRound = part.problemRound;
+        totals.firstProblem = from.firstProblem;
+    }
 }
 
 }  // namespace
 
 BatchTotals PlayBatch(uint64_t count, const SetupOfRound& setupOf, int jobs, FILE* log) {
     const auto start = std::chrono::steady_clock::now();
-    BatchTotals totals;
-    Fnv1a signature;
     const int threads = std::max(1, jobs);
-    std::vector<RoundOutcome> block;
-    for (uint64_t first = 0; first < count; first += kBlockSize) {
-        const uint64_t size = std::min(kBlockSize, count - first);
-        block.assign(size, RoundOutcome());
-        std::atomic<uint64_t> next{0};
-        const auto work = [&] {
-            for (uint64_t i = next++; i < size; i = next++) {
-                block[i] = PlayRound(setupOf(first + i), log != nullptr);
-            }
-        };
-        if (threads == 1) {
-            work();
-        } else {
-            std::vector<std::thread> pool;
-            for (int t = 0; t < threads; ++t) {
-                pool.emplace_back(work);
-            }
-            for (std::thread& thread : pool) {
-                thread.join();
-            }
-        }
+    // The workers stay up for the whole run, each with its own totals and its own kept tables
+    // (the computer players' are per thread). Only the signature and the log need the rounds
+    // in order: a chunk's rounds leave their hashes (and logged outcomes) in slots, and the
+    // last worker to finish the chunk folds them in before all go on to the next.
+    const uint64_t chunk = log != nullptr ? kLoggedChunk : kChunk;
+    std::vector<uint64_t> hashes(static_cast<size_t>(std::min(chunk, count)));
+    std::vector<RoundOutcome> logged(log != nullptr ? hashes.size() : 0);
+    std::vector<PartTotals> parts(static_cast<size_t>(threads));
+    Fnv1a signature;
+    uint64_t first = 0;
+    std::atomic<uint64_t> next{0};
+    const auto chunkSize = [&] { return std::min(chunk, count - first); };
+    const auto endChunk = [&]() noexcept {
+        const uint64_t size = chunkSize();
         for (uint64_t i = 0; i < size; ++i) {
-            Fold(first + i, block[i], totals, signature);
+            signature.AddValue(hashes[i]);
             if (log != nullptr) {
                 std::fprintf(log, "%s\n",
-                             RoundLogLine(first + i, setupOf(first + i), block[i]).c_str());
+                             RoundLogLine(first + i, setupOf(first + i), logged[i]).c_str());
             }
         }
+        first += size;
+        next = 0;
+    };
+    std::barrier chunkDone(threads, endChunk);
+    const auto work = [&](PartTotals& part) {
+        while (first < count) {
+            const uint64_t size = chunkSize();
+            for (uint64_t i = next++; i < size; i = next++) {
+                RoundOutcome outcome = PlayRound(setupOf(first + i), log != nullptr);
+                Tally(first + i, outcome, part);
+                hashes[i] = HashSettlement(outcome.lines);
+                if (log != nullptr) {
+                    logged[i] = std::move(outcome);
+                }
+            }
+            chunkDone.arrive_and_wait();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        pool.emplace_back(work, std::ref(parts[static_cast<size_t>(t)]));
     }
+    work(parts[0]);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    for (size_t t = 1; t < parts.size(); ++t) {
+        Merge(parts[t], parts[0]);
+    }
+    BatchTotals totals = std::move(parts[0].totals);
     totals.signature = signature.Value();
     totals.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

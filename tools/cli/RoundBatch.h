@@ -1,5 +1,6 @@
-// Plays many rounds, spread over threads, and folds their outcomes in round order, so every
-// total and the signature are the same whatever the number of threads.
+// Plays many rounds on threads that each keep their own totals, added up at the end, and folds
+// the rounds into the signature in round order: every figure but the time is the same whatever
+// the number of threads.
 #pragma once
 
 #include <cstdint>
