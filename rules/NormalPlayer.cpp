@@ -108,24 +108,6 @@ int NormalPlayer::AllowedMasks(const SeatView& view, unsigned masks[3]) const {
     return count;
 }
 
-int NormalPlayer::Draws(const SeatView& view, const Holding& holding, int suit,
-                        bool withSuit) const {
-    unsigned masks[3];
-    const int count = AllowedMasks(view, masks);
-    int best = efficiency::kUnreachable;
-    for (int i = 0; i < count; ++i) {
-        if (((masks[i] & efficiency::SuitBit(suit)) != 0) != withSuit) {
-            continue;
-        }
-        best =
-            std::min(best, efficiency::DrawsToStandard(holding.counts, holding.laidSets, masks[i]));
-        if (holding.laidSets == 0) {
-            best = std::min(best, efficiency::DrawsToSevenPairs(holding.counts, masks[i]));
-        }
-    }
-    return best;
-}
-
 NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& holding) {
     Standing standing;
     const int maskCount = standing.maskCount = AllowedMasks(view, standing.masks);
@@ -286,6 +268,13 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
     std::copy(dealt, dealt + MAX_CARD_CODE, holding.counts);
     SeatView free = view;
     free.voidRule = false;  // no void suit yet: any two suits may be kept
+    // Each suit pair a hand may keep, counted on the dealt hand: a choice changes one suit.
+    unsigned masks[3];
+    const int maskCount = AllowedMasks(free, masks);
+    std::optional<efficiency::DrawCounter> counters[3];
+    for (int i = 0; i < maskCount; ++i) {
+        counters[i].emplace(dealt, holding.laidSets, masks[i], true);
+    }
     double bestCost = 0;
     bool found = false;
     std::fill(out, out + 3, INVALID_BYTE);
@@ -293,8 +282,6 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
         if (perSuit[s] < 3) {
             continue;
         }
-        // The suit pairs without s do not see what is given away: worked out once.
-        const int withoutDraws = Draws(free, holding, s, false);
         // Every choice of three tiles of suit s, faces a <= b <= c.
         const int first = s * kFaces;
         for (int a = first; a < first + kFaces; ++a) {
@@ -309,8 +296,12 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
                         --h.counts[b];
                         if (h.counts[c] > 0) {
                             --h.counts[c];
+                            int draws = efficiency::kUnreachable;
+                            for (int i = 0; i < maskCount; ++i) {
+                                draws = std::min(draws,
+                                                 counters[i]->DrawsWithSuit(s, h.counts + first));
+                            }
                             // Fewer tiles left in the suit given away is the easier void.
-                            const int draws = std::min(withoutDraws, Draws(free, h, s, true));
                             const double cost = draws + 0.3 * (perSuit[s] - 3);
                             if (!found || cost < bestCost) {
                                 found = true;

@@ -64,8 +64,6 @@ class NormalPlayer {
     Holding HoldingOf(const SeatView& view) const;
     // The suit masks the chair may still win with.
     int AllowedMasks(const SeatView& view, unsigned masks[3]) const;
-    // Draws over the allowed suit masks that hold `suit` (withSuit) or those that do not.
-    int Draws(const SeatView& view, const Holding& holding, int suit, bool withSuit) const;
     Standing Stand(const SeatView& view, const Holding& holding);
     // The best tile to throw from a holding of 3n+2 tiles and the worth it leaves.
     uint8_t BestDiscard(const SeatView& view, Holding& holding, double* worth);

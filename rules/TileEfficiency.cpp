@@ -445,6 +445,26 @@ int DrawCounter::DrawsChanged(int tile, int change) const {
     return draws;
 }
 
+int DrawCounter::DrawsWithSuit(int suit, const uint8_t faces[kFaces]) const {
+    if (suit < 0 || suit > 2 || !(m_mask & SuitBit(suit))) {
+        return m_draws;
+    }
+    int usable = m_usable;
+    int pairs = m_pairs;
+    int singles = m_singles;
+    for (int face = 0; face < kFaces; ++face) {
+        const int was = m_counts[suit * kFaces + face];
+        usable += faces[face] - was;
+        pairs += faces[face] / 2 - was / 2;
+        singles += faces[face] % 2 - was % 2;
+    }
+    int draws = DrawsOf(MostBeside(suit, Table().Of(faces)), m_laidSets, usable);
+    if (m_sevenPairs) {
+        draws = std::min(draws, SevenPairsOf(pairs, singles));
+    }
+    return draws;
+}
+
 int DrawsToSevenPairs(const Counts counts, unsigned suitMask) {
     int pairs = 0;
     int singles = 0;

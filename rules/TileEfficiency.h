@@ -43,6 +43,9 @@ class DrawCounter {
     int DrawsWith(int tile) const { return DrawsChanged(tile, 1); }
     // Draws once one held copy of `tile` is taken out.
     int DrawsWithout(int tile) const { return DrawsChanged(tile, -1); }
+    // Draws once suit `suit`'s holding is `faces` instead (nine counts of at most 4; a suit
+    // outside the mask changes nothing).
+    int DrawsWithSuit(int suit, const uint8_t faces[9]) const;
 
     // Splits of some suits: count entries packed eye << 7 | sets << 4 | partials.
     struct SplitList {

@@ -161,6 +161,16 @@ TEST(StrongPlayerTest, DrawCountsAgreeWithASearchOfEverySplit) {
                     << "round " << round << " tile " << tile << " change " << change;
             }
         }
+        // One suit's holding swapped for another of up to three tiles fewer.
+        const int suit = static_cast<int>(random() % 3);
+        std::memcpy(changed, counts, sizeof changed);
+        for (int taken = static_cast<int>(random() % 4); taken > 0; --taken) {
+            const int tile = suit * 9 + static_cast<int>(random() % 9);
+            changed[tile] = changed[tile] > 0 ? static_cast<uint8_t>(changed[tile] - 1) : 0;
+        }
+        ASSERT_EQ(counter.DrawsWithSuit(suit, changed + suit * 9),
+                  DrawsBySearch(changed, mask, laidSets, 0, 0, false, 0))
+            << "round " << round << " suit " << suit;
     }
 }
 
