@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +7,7 @@
 #include "engine/testing/Automation.h"
 #include "engine/testing/ScriptPlayer.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -106,7 +106,8 @@ TEST_F(ScriptPlayerTest, RegisteredCommandsRunInPlaceAndTheirFailureStopsTheScri
 }
 
 TEST_F(ScriptPlayerTest, DumpWritesTheRunningSceneAndQuitEndsTheDirector) {
-    std::string path = ::testing::TempDir() + "script_dump.json";
+    const testutil::TempDir dir;
+    const std::string path = dir.path() + "script_dump.json";
     director().getRunningScene()->setName("root");
     ScriptPlayer player;
     ASSERT_TRUE(player.load("dump " + path + "\nquit\ntap 1 1\n"));
@@ -118,7 +119,6 @@ TEST_F(ScriptPlayerTest, DumpWritesTheRunningSceneAndQuitEndsTheDirector) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\"type\": \"Scene\""), std::string::npos);
     EXPECT_NE(text.str().find("\"name\": \"root\""), std::string::npos);
-    std::remove(path.c_str());
 
     ScriptPlayer unwritable;
     ASSERT_TRUE(unwritable.load("dump /nonexistent-dir/x.json\n"));

@@ -222,7 +222,8 @@ TEST(CliTest, ALogThatCannotBeWrittenFailsTheRun) {
 // The output went to /dev/full, or to a file that took ten bytes and refused the rest: the run
 // is a failure, told in one line, not a success nobody saw.
 TEST(CliTest, OutputThatDoesNotGetOutFailsTheRun) {
-    const std::string log = ::testing::TempDir() + "cli_lost_output.log";
+    const testutil::TempDir dir;
+    const std::string log = dir.path() + "cli_lost_output.log";
     Report(Cli({"simulate", "--rounds", "2", "--seed", "4", "--log", log}));
     const std::vector<std::vector<std::string>> commands = {
         {"--help"},
@@ -304,7 +305,8 @@ TEST(CliTest, EveryStrengthPlaysCleanRoundsInBothModes) {
 }
 
 TEST(CliTest, ALoggedRunReplaysIdentically) {
-    const std::string path = ::testing::TempDir() + "cli_rounds.log";
+    const testutil::TempDir dir;
+    const std::string path = dir.path() + "cli_rounds.log";
     Report(Cli({"simulate", "--rounds", "12", "--mode", "2", "--seed", "5", "--log", path}));
     const Json replayed = Report(Cli({"replay", path}));
     EXPECT_EQ(IntOf(replayed, "rounds"), 12);
@@ -327,7 +329,8 @@ TEST(CliTest, ALoggedRunReplaysIdentically) {
 // Money written as an unsigned 32-bit number is not the money of the round; nor is a line of
 // megabytes a round.
 TEST(CliTest, ALogWithMoneyOutsideInt32OrAnOverlongLineIsRefused) {
-    const std::string path = ::testing::TempDir() + "cli_money.log";
+    const testutil::TempDir dir;
+    const std::string path = dir.path() + "cli_money.log";
     Report(Cli({"simulate", "--rounds", "4", "--seed", "3", "--log", path}));
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
@@ -378,7 +381,8 @@ TEST(CliTest, MalformedLogsAreRefused) {
         "{\"seed\":\"1\",\"mode\":1,\"base\":100,\"dealer\":0,\"commands\":[],"
         "\"lines\":[[0,0,5,1,[1,2,3,4,5,6,7,8,9,10,11]]]}",
     };
-    const std::string path = ::testing::TempDir() + "cli_bad.log";
+    const testutil::TempDir dir;
+    const std::string path = dir.path() + "cli_bad.log";
     for (const std::string& text : texts) {
         std::ofstream(path) << text << "\n";
         const CliRun run = Cli({"replay", path});
