@@ -290,8 +290,10 @@ bool GameDesk::buildViews() {
 
 void GameDesk::addTingPanel() {
     m_tingPanel = Node_TingPanel::create([this] {
-        if (m_actionMenu->isVisible()) {
-            return WinningTiles();  // its buttons stand where the panel would
+        if (m_actionMenu->isVisible() || m_deskState == DS_GAME_OVER) {
+            // The menu's buttons stand where the panel would; after the round, the result
+            // screen does.
+            return WinningTiles();
         }
         const MyCard* raised = m_myCards->getSelected();
         const bool up = raised && raised->getCardState() == MyCard::CS_RAISED;

@@ -25,6 +25,8 @@ void GameDesk::GameOver() {
     m_myCards->clearJiao();
     m_deskCards->SetCardHand(m_logic.m_PlayerData);
     m_deskCards->RevealHands(m_logic.m_PlayerData);
+    // The result screen lies over the table: the last discard's enlarged copy would stand in it.
+    m_deskCards->SetAllOutCardHide();
     unscheduleAllCallbacks();
     engine::AudioEngine::getInstance().stopBackgroundMusic();
 

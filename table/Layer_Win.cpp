@@ -18,11 +18,24 @@
 
 namespace {
 
-// Where each chair's result stands, as fractions of the visible size.
-constexpr float kPopupPlaces[4][2] = {
-    {0.039f, 0.345f}, {0.039f, 0.625f}, {0.225f, 0.955f}, {0.81f, 0.62f}};
-constexpr float kButtonY = 0.09f;
-constexpr float kSummaryY = 0.3f;
+// The results stand on the felt inside the ring of discards, each toward its seat, where no
+// panel, hand, meld or discard lies: seven digits and a sign fit at this scale. The bottom and
+// top seats keep their distance to their own edge, the side seats follow the middle (as the
+// table's layout does).
+constexpr float kScoreScale = 0.45f;
+constexpr float kBottomScoreY = 212;
+constexpr float kTopScoreFromTop = 184;
+constexpr float kSideScoreAboveMiddle = 22;
+constexpr float kLeftScoreLeft = 262;    // right of the left seat's discards
+constexpr float kRightScoreRight = 698;  // left of the right seat's discards
+// The banner shrinks to the room between the side results, above the bottom one.
+constexpr float kAnimationScale = 0.4f;
+constexpr float kAnimationAboveMiddle = 15;
+// The buttons stand above the hand, laid down after a win too; the human's result above them,
+// the summary of the human's round between it and the banner.
+constexpr float kButtonY = 162;
+constexpr float kSummaryY = 240;
+constexpr float kSummaryWidth = 440;
 
 }  // namespace
 
@@ -36,25 +49,25 @@ bool Layer_Win::init() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     for (int chair = 0; chair < 4; ++chair) {
         m_scorePopupsWin[chair] = Node_GetLoseScore::create();
-        m_scorePopupsWin[chair]->setPosition(kPopupPlaces[chair][0] * visible.width,
-                                             kPopupPlaces[chair][1] * visible.height);
-        addChild(m_scorePopupsWin[chair]);
+        m_scorePopupsWin[chair]->setScale(kScoreScale);
+        addChild(m_scorePopupsWin[chair], 3);
     }
 
     m_detailButton = makeButton("btn_normal_lanse.png", "btn_pressed_lanse.png",
                                 "img_sl_zi_ckxq.png", "img_sl_zi_ckxq01.png");
     m_detailButton->setName("details");
-    m_detailButton->setPosition(0.35f * visible.width, kButtonY * visible.height);
+    m_detailButton->setPosition(0.35f * visible.width, kButtonY);
     m_detailButton->addClickEventListener([this](engine::Ref*) { showDetails(); });
 
     m_againButton = makeButton("btn_normal_lvse.png", "btn_pressed_lvse.png", "img_sl_zi_zyyj.png",
                                "img_sl_zi_zyyj01.png");
     m_againButton->setName("again");
-    m_againButton->setPosition(0.68f * visible.width, kButtonY * visible.height);
+    m_againButton->setPosition(0.68f * visible.width, kButtonY);
     m_againButton->addClickEventListener([this](engine::Ref*) { playAgain(); });
 
     m_summary = engine::Label::createWithSystemFont("", "Arial", 24);
-    m_summary->setPosition(0.5f * visible.width, kSummaryY * visible.height);
+    m_summary->setPosition(0.5f * visible.width, kSummaryY);
+    m_summary->setFitWidth(kSummaryWidth);
     m_summary->setVisible(false);
     addChild(m_summary, 2);
 
@@ -99,12 +112,9 @@ void Layer_Win::refresh() {
     for (int chair = 0; chair < 4; ++chair) {
         m_scorePopupsWin[chair]->setScore(m_scores[chair]);
     }
-    // The right-hand player's result ends at the screen's right edge.
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    Node_GetLoseScore* right = m_scorePopupsWin[3];
-    right->setPositionX(visible.width -
-                        right->digitsLabel()->getContentSize().width * right->getScale());
+    placeScores();
     playAnimation_WinOrLose();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
     const GameDesk* table = desk();
     // The lose banner alone does not say whether the round was lost, drawn or paid out at the
@@ -126,6 +136,23 @@ void Layer_Win::refresh() {
     }
 }
 
+void Layer_Win::placeScores() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    // A popup's origin lies between its sign and its digits.
+    auto place = [](Node_GetLoseScore* popup, float left, float y) {
+        popup->setPosition(left + popup->sign()->getContentSize().width * popup->getScale(), y);
+    };
+    auto width = [](const Node_GetLoseScore* popup) {
+        return popup->scoreWidth() * popup->getScale();
+    };
+    const float sideY = visible.height / 2 + kSideScoreAboveMiddle;
+    place(m_scorePopupsWin[0], (visible.width - width(m_scorePopupsWin[0])) / 2, kBottomScoreY);
+    place(m_scorePopupsWin[1], kLeftScoreLeft, sideY);
+    place(m_scorePopupsWin[2], (visible.width - width(m_scorePopupsWin[2])) / 2,
+          visible.height - kTopScoreFromTop);
+    place(m_scorePopupsWin[3], kRightScoreRight - width(m_scorePopupsWin[3]), sideY);
+}
+
 void Layer_Win::playAnimation_WinOrLose() {
     const char* name = m_wonRound ? "fla_shengli" : "fla_shibai";
     if (m_animation) {
@@ -138,7 +165,8 @@ void Layer_Win::playAnimation_WinOrLose() {
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     m_animation->setAnchorPoint(engine::Vec2(0, 0));
-    m_animation->setPosition(visible.width / 2, visible.height / 2);
+    m_animation->setPosition(visible.width / 2, visible.height / 2 + kAnimationAboveMiddle);
+    m_animation->setScale(kAnimationScale);
     m_animation->play("play");
     addChild(m_animation);
 }

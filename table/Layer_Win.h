@@ -49,6 +49,8 @@ class Layer_Win : public engine::LayerColor {
 
   private:
     GameDesk* desk() const;
+    // Each chair's result on the felt toward its seat, clear of the table's tiles and panels.
+    void placeScores();
     ButtonEx* makeButton(const char* normal, const char* pressed, const char* caption,
                          const char* captionPressed);
     void showDetails();
