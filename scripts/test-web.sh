@@ -2,7 +2,7 @@
 # Builds the web page and tests it: the player record's tests compiled as the page compiles
 # them (a 32-bit time_t) pass under node, the page's font holds every character the game can
 # draw and draws each as the desktop game's font does, and the page plays in Debian's headless
-# Chromium (tests/web/browser_test.py).
+# Chromium (tests/web/browser_test.py; tests/web/purchase_test.py buys and quits at once).
 # Usage: scripts/test-web.sh [--shots FOLDER]   (screenshots from the browser go there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,3 +18,4 @@ echo "test-web: checking the page's font" >&2
     build-web/font/game-font.ttf .
 echo "test-web: playing the page in headless Chromium" >&2
 /usr/bin/python3 tests/web/browser_test.py build-web/page "$@"
+/usr/bin/python3 tests/web/purchase_test.py build-web/page

@@ -1,7 +1,8 @@
-// The desktop game's window closed during a round (the script's `close` posts what the title
-// bar's close button posts): the game ends as the host's exit question confirmed ends it, at
-// once and cleanly, and the record holds exactly what the last change of the round left, since
-// every change was saved when it happened. Needs a display: CTest runs it under xvfb-run.
+// The desktop game's window closed during a round or right after a purchase (the script's
+// `close` posts what the title bar's close button posts): the game ends as the host's exit
+// question confirmed ends it, at once and cleanly, and the record holds exactly what the last
+// change left, since every change was saved when it happened. Needs a display: CTest runs it under
+// xvfb-run.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,35 @@ TEST(WindowClose, DuringARoundItEndsTheGameAndTheRecordHoldsTheLastChange) {
     EXPECT_EQ(after.m_winCount + after.m_loseCount + after.m_drawCount,
               before.m_winCount + before.m_loseCount + before.m_drawCount)
         << "the round had ended before the close";
+}
+
+// From the start-up screen to the mall, card 1 bought and its "支付" sheet confirmed, then the
+// window closed at once: the purchase is credited, announced (counted) and saved before the
+// game is gone.
+TEST(WindowClose, RightAfterAConfirmedPurchaseTheRecordHoldsIt) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    testutil::TempDir folder;
+    std::filesystem::create_directory(folder.path() + "data");
+    std::ofstream(folder.path() + "data/remote-switches.txt") << "0 1 0\n";  // no offer
+    std::ofstream(folder.path() + "script.txt")
+        << "wait 1\ntap 583 146\nwait 1\ntap 480 274\nwait 2\ntap 782 482\nwait 1\n"
+           "tap 288 20\nwait 1\ntap 165 175\ntap 615 171\nclose\nwait 30\n"
+           "screenshot after-close.png\n";
+    const pid_t game =
+        testutil::StartQuietly({MAHJONG_GAME, "--speed", "60", "--seed", "1", "--data-dir",
+                                folder.path() + "data", "--script", "script.txt"},
+                               folder.path());
+    int status = -1;
+    ::waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the game did not exit by itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "after-close.png"));
+    SaveData after;
+    ASSERT_TRUE(after.load(folder.path() + "data/sav.sav"));
+    EXPECT_EQ(after.m_coins, 5000 + 200 + 60000) << "the sign-in's 200 and card 1";
+    EXPECT_EQ(after.m_growth[0], 1);
 }
 
 }  // namespace
