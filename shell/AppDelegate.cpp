@@ -32,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     SensitiveWords::instance.load();
     m_saveData.startUp();
     m_leftRoundNotice = UnfinishedRound::SettleLeftRound(m_saveData);
+    m_roundHistory.startUp();
     m_recordNotices.start();
 
     auto* director = engine::Director::getInstance();

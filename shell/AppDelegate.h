@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/RecordNotices.h"
+#include "shell/RoundHistoryFile.h"
 #include "shell/SaveData.h"
 
 class AppDelegate {
@@ -30,6 +31,8 @@ class AppDelegate {
     // What start-up did about a round the last run left unfinished (UnfinishedRound), once;
     // "" when there was none.
     std::string takeLeftRoundNotice() { return std::exchange(m_leftRoundNotice, {}); }
+    // The rounds played at the table, kept in the data folder.
+    RoundHistoryFile& getRoundHistory() { return m_roundHistory; }
 
     // Creates the view when the engine has none; the desktop front end opens its window here.
     void setViewFactory(
@@ -38,8 +41,9 @@ class AppDelegate {
     }
 
     // The start-up sequence: the word list, the record (loaded, repaired and counted, or
-    // defaulted, and saved), the view at the design resolution, the frame rate and the search
-    // paths; from then on the record's notices reach the player. Returns true.
+    // defaulted, and saved), the round history, the view at the design resolution, the frame rate
+    // and the search paths; from then on the notices of the record and the history reach the
+    // player. Returns true.
     bool applicationDidFinishLaunching();
     // The sprite-frame atlases the start-up screen loads for the rest of the run.
     static void loadStartUpAtlases();
@@ -49,7 +53,8 @@ class AppDelegate {
 
   private:
     SaveData m_saveData;
-    RecordNotices m_recordNotices{m_saveData};
+    RoundHistoryFile m_roundHistory;
+    RecordNotices m_recordNotices{m_saveData, m_roundHistory};
     std::function<void(const std::string&, float, float)> m_viewFactory;
     bool m_viewCreated = false;
     std::string m_leftRoundNotice;

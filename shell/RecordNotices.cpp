@@ -3,6 +3,7 @@
 #include "base/WriteLog.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/RoundHistoryFile.h"
 #include "shell/SaveData.h"
 #include "shell/Sprite_MessageBox.h"
 
@@ -18,6 +19,9 @@ void RecordNotices::start() {
 void RecordNotices::showWaiting() {
     if (m_waiting.empty()) {
         m_waiting = m_record.takeNotice();
+    }
+    if (m_waiting.empty()) {
+        m_waiting = m_history.takeNotice();
     }
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();

@@ -1,19 +1,21 @@
-// Tells the player what the record could not do (an unreadable record kept as it is, a save
-// that failed): each notice the record leaves is shown once, in a message strip over whatever
-// screen runs when it comes.
+// Tells the player what the record and the round history could not do (an unreadable file kept
+// as it is, a save that failed): each notice they leave is shown once, in a message strip over
+// whatever screen runs when it comes.
 #pragma once
 
 #include <string>
 
 #include "engine/base/Ref.h"
 
+class RoundHistoryFile;
 class SaveData;
 
 class RecordNotices : public engine::Ref {
   public:
     static constexpr float kSeconds = 4;
 
-    explicit RecordNotices(SaveData& record) : m_record(record) {}
+    RecordNotices(SaveData& record, RoundHistoryFile& history)
+        : m_record(record), m_history(history) {}
     ~RecordNotices() override;
 
     // Looks for a notice once per frame from now on.
@@ -24,5 +26,6 @@ class RecordNotices : public engine::Ref {
 
   private:
     SaveData& m_record;
+    RoundHistoryFile& m_history;
     std::string m_waiting;
 };

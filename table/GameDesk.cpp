@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 #include "base/SaturatingAdd.h"
@@ -360,13 +361,23 @@ void GameDesk::initGame(float) {
 
 void GameDesk::DealAllCardAction() {
     m_logic.OnInit();
-    // A run with a fixed seed deals every round from it too; otherwise the engine seeds from
-    // the clock as the rules say.
-    if (engine::fixedRunSeed()) {
-        m_logic.SetRandomSeed(engine::nextSeedFor("wash"));
-    }
+    // A run with a fixed seed deals every round from it too; otherwise the wash is seeded from
+    // the clock as the rules say. Either way the seed is set here, so that the history knows it.
+    const uint64_t seed = engine::fixedRunSeed()
+                              ? engine::nextSeedFor("wash")
+                              : static_cast<uint64_t>(std::time(nullptr)) & 0xffffffffULL;
+    m_logic.SetRandomSeed(seed);
     const uint8_t banker = static_cast<uint8_t>(lrand48() % 4);
     m_logic.m_nBanker = banker;
+    m_roundLog = LoggedRound();
+    m_roundLog.seed = seed;
+    m_roundLog.mode = m_logic.m_Config.m_nGameMode;
+    m_roundLog.base = static_cast<uint16_t>(m_logic.m_nBaseScore);
+    m_roundLog.dealer = banker;
+    m_roundLog.coins[0] = std::max(0, record().m_coins);
+    for (uint8_t chair = 1; chair < GAME_PLAYER; ++chair) {
+        m_roundLog.coins[chair] = std::max(0, m_logic.m_nScore[chair]);
+    }
     m_logic.OnSceneStatusToPlaying();
 
     m_marks->SetMarkZhuang(banker);

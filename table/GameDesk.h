@@ -221,6 +221,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void ForceQingQue();
     void ForceSelExChangeCard();
     void sendCommand(uint8_t chair, uint8_t command, uint8_t byte0 = 0);
+    // Every command of the round goes to the engine here, and is kept for the round history.
+    void sendToEngine(uint8_t chair, uint8_t command, const uint8_t bytes[3]);
     void playEffect(const std::string& file);
     // Delayed moves of a human who has already won (mode 2 plays on by itself).
     void autoDiscard(float dt);
@@ -251,6 +253,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
     // ---- end of the round (GameDeskEnd.cpp) ----
     void GameOver();
+    // The round as the history keeps it: its set-up, commands and lines, names and results.
+    KeptRound keptRound(const RoundOutcome& outcome) const;
 
     int32_t m_deskState = DS_EXCHANGE;
     // What the open round note says leaving costs; -1 while no note is open.
@@ -272,6 +276,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     uint8_t m_activeChair = 0;
     uint8_t m_huShown[4] = {};
     HumanWinFan m_humanWinFan;
+    // The round's set-up at the deal (seed, dealer, mode, base, coins) and every command since.
+    LoggedRound m_roundLog;
     uint8_t m_humanClaimFlag = 1;
     uint8_t m_robGangPending = 0;
     int32_t m_tickDelay = 0;

@@ -1,10 +1,11 @@
 // The end of a round: the table is drawn a last time, the result is booked in the player
-// record and the result screen opens.
+// record and kept in the round history, and the result screen opens.
 #include <vector>
 
 #include "base/SaturatingAdd.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "shell/AppDelegate.h"
 #include "shell/SaveData.h"
 #include "table/DeskCardsBatch.h"
 #include "table/GameDesk.h"
@@ -36,6 +37,7 @@ void GameDesk::GameOver() {
         ReadRoundOutcome(m_logic, lines, m_huShown[0] != 0, m_humanWinFan.total());
     SaveData& saved = record();
     BookRoundInRecord(saved, round);
+    AppDelegate::getInstance()->getRoundHistory().append(keptRound(round));
 
     m_marks->hideScorePopups();
     Layer_Win* result = Layer_Win::create();
@@ -58,4 +60,19 @@ void GameDesk::GameOver() {
     m_timer->setVisible(false);
     saved.save();
     closeRoundNote();
+}
+
+KeptRound GameDesk::keptRound(const RoundOutcome& outcome) const {
+    KeptRound kept;
+    kept.round = m_roundLog;
+    kept.round.lines = SettlementLinesOf(m_logic);
+    kept.when = record().now();
+    for (uint8_t chair = 1; chair <= 3; ++chair) {
+        kept.names[chair - 1] = m_aiNames[chair - 1];
+    }
+    for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+        kept.results[chair] = outcome.result[chair];
+    }
+    kept.humanWins = m_humanWinFan.wins();
+    return kept;
 }

@@ -14,10 +14,19 @@
 #include "table/MyCardsBatch.h"
 #include "table/TimerSp.h"
 
-void GameDesk::sendCommand(uint8_t chair, uint8_t command, uint8_t byte0) {
+void GameDesk::sendToEngine(uint8_t chair, uint8_t command, const uint8_t bytes[3]) {
+    RoundCommand sent{chair, command, {bytes[0], bytes[1], bytes[2]}};
+    if (m_roundLog.commands.size() < LoggedRound::kMaxCommands) {
+        m_roundLog.commands.push_back(sent);
+    }
     uint8_t payload[8] = {};
-    payload[0] = byte0;
+    std::memcpy(payload, sent.payload, sizeof sent.payload);
     m_logic.OnGameMessage(chair, command, payload, sizeof payload);
+}
+
+void GameDesk::sendCommand(uint8_t chair, uint8_t command, uint8_t byte0) {
+    const uint8_t bytes[3] = {byte0, 0, 0};
+    sendToEngine(chair, command, bytes);
     if (chair == 0) {
         m_humanWaits = readHumanWaits(m_logic);
         noteHumanMove();
@@ -31,9 +40,7 @@ void GameDesk::playEffect(const std::string& file) {
 }
 
 void GameDesk::ActionExChangCard(uint8_t chair, const uint8_t tiles[3]) {
-    uint8_t payload[8] = {};
-    std::memcpy(payload, tiles, 3);
-    m_logic.OnGameMessage(chair, CMD_EXCHANGE, payload, sizeof payload);
+    sendToEngine(chair, CMD_EXCHANGE, tiles);
     if (chair == 0) {
         noteHumanMove();
     }

@@ -30,9 +30,17 @@ constexpr int kRunLength = 3;  // a fourth win in a row completes a run
 
 void HumanWinFan::note(const CGameLogical& logic) {
     const uint8_t wins = logic.m_PlayerData[0].huCount;
-    if (wins > m_winsNoted) {
-        m_total = SaturatingAdd(m_total, int64_t{wins - m_winsNoted} * logic.GetNumFan()[0]);
-        m_winsNoted = wins;
+    if (wins <= m_winsNoted) {
+        return;
+    }
+    const uint8_t fan = logic.GetNumFan()[0];
+    m_total = SaturatingAdd(m_total, int64_t{wins - m_winsNoted} * fan);
+    const HU_CURT& hu = logic.GetHuCurt()[0];
+    const KeptWin win{hu.methodCount > 0 ? hu.nMethod[0] : uint8_t{0}, fan, hu.method == HM_ZIMO};
+    for (; m_winsNoted < wins; ++m_winsNoted) {
+        if (m_wins.size() < KeptRound::kMaxWins) {
+            m_wins.push_back(win);
+        }
     }
 }
 

@@ -6,22 +6,27 @@
 #include <vector>
 
 #include "rules/GameRecords.h"
+#include "rules/RoundHistory.h"
 
 class CGameLogical;
 class SaveData;
 
-// The fan of the human's wins in a round, added up as each win is scored: the settlement lines
-// of a win carry no fan, and the engine keeps only each chair's latest.
+// The human's wins in a round, each kept as it is scored (hand, fan, self-drawn) and their fan
+// added up: the settlement lines of a win carry no fan, and the engine keeps only each chair's
+// latest.
 class HumanWinFan {
   public:
     // After every step of the engine: each win of chair 0 made since the last call adds the
     // fan it was scored with.
     void note(const CGameLogical& logic);
     int32_t total() const { return m_total; }
+    // At most KeptRound::kMaxWins, in the order they were made.
+    const std::vector<KeptWin>& wins() const { return m_wins; }
 
   private:
     uint8_t m_winsNoted = 0;
     int32_t m_total = 0;
+    std::vector<KeptWin> m_wins;
 };
 
 struct RoundOutcome {

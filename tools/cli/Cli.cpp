@@ -50,6 +50,15 @@ output that cannot be written (a full disk) one line and status 1.
       Replays a --log file (a regular file: no pipe or device) on fresh engines
       and reports whether every round gave the same settlement lines:
       {"rounds": N, "identical": true|false}.
+      The game's round history (round_history.jsonl in its data folder), or
+      any line of it, is such a file too: each round keeps its chairs' coins.
+
+  mahjong-cli history FILE
+      Lists the game's round history, newest first: when (seconds since
+      1970), mode, base, seed, the number of commands, the computer players'
+      names, each chair's result, the human's wins (hand type, its name, fan,
+      self-drawn) and the biggest of them. Report: rounds, damaged_lines,
+      longer_than_a_history, newest_first.
 
   mahjong-cli bench [--checks]
       The fixed workload (1,000 rounds of each mode, seeds 1 to 1,000, robots
@@ -111,6 +120,9 @@ int RunCli(const std::vector<std::string>& args, FILE* out, FILE* err) {
     }
     if (command == "replay") {
         return RunReplay(rest, out, err);
+    }
+    if (command == "history") {
+        return RunHistory(rest, out, err);
     }
     if (command == "bench") {
         return RunBench(rest, out, err);

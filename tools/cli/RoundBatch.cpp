@@ -200,24 +200,12 @@ void AddTotals(const BatchTotals& totals, mjjson::Json& report) {
 
 std::string RoundLogLine(uint64_t roundIndex, const RoundSetup& setup,
                          const RoundOutcome& outcome) {
-    mjjson::Json commands = mjjson::Json::array();
-    for (const SentCommand& command : outcome.commands) {
-        mjjson::Json sent = {command.chair, command.id};
-        for (uint8_t byte : command.payload) {
-            sent.push_back(byte);
-        }
-        commands.push_back(std::move(sent));
-    }
-    mjjson::Json lines = mjjson::Json::array();
-    for (const SettlementLine& line : outcome.lines) {
-        lines.push_back({line.chair, line.otherChair, line.money, line.fan,
-                         std::vector<uint8_t>(line.types.begin(), line.types.end())});
-    }
-    const mjjson::Json round = {{"round", roundIndex},      {"seed", Hex64(setup.seed)},
-                                {"mode", setup.mode},       {"base", setup.base},
-                                {"dealer", setup.dealer},   {"commands", std::move(commands)},
-                                {"lines", std::move(lines)}};
-    return mjjson::DumpCompact(round);
+    LoggedRound round = LoggedSetup(setup);
+    round.commands = outcome.commands;
+    round.lines = outcome.lines;
+    mjjson::Json line = {{"round", roundIndex}};
+    AddLoggedRound(round, line);
+    return mjjson::DumpCompact(line);
 }
 
 }  // namespace mjcli

@@ -16,10 +16,7 @@ namespace mjcli {
 
 namespace {
 
-// Coins every chair starts with: enough that the floors at 0 seldom cut a payment short.
-constexpr int32_t kStartCoins = 1000000;
-// Far more commands than any round needs (about 110 draws and discards and 60 answers).
-constexpr int kMaxCommands = 2000;
+constexpr int kMaxCommands = static_cast<int>(LoggedRound::kMaxCommands);
 // Robots answer claim windows at once on the desk's tick; the human answers after them.
 // The drivers never claim a hu they were not offered, so no false hu is ever charged.
 constexpr int64_t kNoFalseHu[4] = {0, 0, 0, 0};
@@ -28,18 +25,9 @@ constexpr uint8_t kAnswerOrder[4] = {1, 2, 3, 0};
 class Table {
   public:
     Table(const RoundSetup& setup, bool keepCommands)
-        : m_setup(setup), m_keepCommands(keepCommands), m_human(kStartCoins), m_ledger(m_logic) {
-        m_logic.SetRandomSeed(setup.seed & 0xffffffffULL);
-        m_logic.SetCoinAccount(&m_human);
+        : m_setup(setup), m_keepCommands(keepCommands), m_human(setup.coins[0]), m_ledger(m_logic) {
         m_logic.SetListener(&m_ledger);
-        m_logic.m_Config.m_nGameMode = setup.mode;
-        m_logic.m_nBaseScore = setup.base;
-        for (int chair = 1; chair < 4; ++chair) {
-            m_logic.m_nScore[chair] = kStartCoins;
-        }
-        m_logic.OnInit();
-        m_logic.m_nBanker = setup.dealer;
-        m_logic.OnSceneStatusToPlaying();
+        DealLoggedRound(LoggedSetup(setup), m_logic, m_human);
         m_ledger.Start();
         for (uint8_t chair = 0; chair < 4; ++chair) {
             m_robots[chair] = ComputerPlayer::Make(setup.robots[chair], m_logic, chair);
@@ -77,16 +65,7 @@ class Table {
             !CheckRoundSettlement(m_logic, m_ledger, kNoFalseHu, &why)) {
             Problem("at the end of the round: " + why);
         }
-        std::vector<HU_INFO*> lines;
-        m_logic.GethuFunList(lines);
-        m_outcome.lines.reserve(lines.size());
-        for (const HU_INFO* line : lines) {
-            SettlementLine& kept = m_outcome.lines.emplace_back(
-                SettlementLine{line->chair, line->otherChair, line->GetMoney(), line->fan, {}});
-            for (int i = 0; i < line->typeCount && i < HU_INFO_TYPE_SLOTS; ++i) {
-                kept.types.Add(line->types[i]);
-            }
-        }
+        m_outcome.lines = SettlementLinesOf(m_logic);
         m_outcome.endReason = m_logic.m_nEndReason;
         return std::move(m_outcome);
     }
@@ -253,6 +232,16 @@ RoundOutcome ReplayRound(const RoundSetup& setup, const std::vector<SentCommand>
     Table table(setup, false);
     table.Replay(commands);
     return table.Finish();
+}
+
+LoggedRound LoggedSetup(const RoundSetup& setup) {
+    LoggedRound round;
+    round.seed = setup.seed;
+    round.mode = setup.mode;
+    round.base = setup.base;
+    round.dealer = setup.dealer;
+    round.coins = setup.coins;
+    return round;
 }
 
 uint64_t HashSettlement(const std::vector<SettlementLine>& lines) {

@@ -12,45 +12,11 @@
 
 #include "rules/ComputerPlayer.h"
 #include "rules/GameRecords.h"
+#include "rules/RoundLog.h"
 
 namespace mjcli {
 
-struct SentCommand {
-    uint8_t chair;
-    uint8_t id;
-    uint8_t payload[3];
-};
-
-// The hu codes of one settlement line, held in place: an engine line has at most
-// HU_INFO_TYPE_SLOTS, and a round's lines then cost no allocation each.
-struct HuCodes {
-    uint8_t codes[HU_INFO_TYPE_SLOTS] = {};
-    uint8_t count = 0;
-
-    // Appends a code; a full list refuses it (returns false).
-    bool Add(uint8_t code) {
-        if (count >= HU_INFO_TYPE_SLOTS) {
-            return false;
-        }
-        codes[count++] = code;
-        return true;
-    }
-    const uint8_t* begin() const { return codes; }
-    const uint8_t* end() const { return codes + count; }
-    const uint8_t* data() const { return codes; }
-    size_t size() const { return count; }
-    bool operator==(const HuCodes& other) const {
-        return std::equal(begin(), end(), other.begin(), other.end());
-    }
-};
-
-struct SettlementLine {
-    uint8_t chair;
-    uint8_t otherChair;
-    int32_t money;
-    uint8_t fan;
-    HuCodes types;
-};
+using SentCommand = RoundCommand;
 
 struct RoundSetup {
     int mode = 1;
@@ -62,6 +28,7 @@ struct RoundSetup {
                                            RobotStrength::Easy, RobotStrength::Easy};
     uint64_t seed = 0;  // the engine's wash and pairing use its low 32 bits
     uint8_t dealer = 0;
+    std::array<int32_t, 4> coins = LoggedRound().coins;  // each chair's at the deal
     // The shared invariant and settlement checks after every command and round; refused
     // commands and stuck tables are counted either way.
     bool checks = true;
@@ -81,6 +48,9 @@ RoundOutcome PlayRound(const RoundSetup& setup, bool keepCommands);
 
 // Sends the given commands to a fresh engine set up the same way.
 RoundOutcome ReplayRound(const RoundSetup& setup, const std::vector<SentCommand>& commands);
+
+// The round's set-up as a log keeps it (no commands, no lines).
+LoggedRound LoggedSetup(const RoundSetup& setup);
 
 // Hash of a round's settlement lines, in order.
 uint64_t HashSettlement(const std::vector<SettlementLine>& lines);

@@ -1,8 +1,5 @@
 #include "tools/cli/RoundSeeds.h"
 
-#include <charconv>
-#include <cstdio>
-
 namespace mjcli {
 
 namespace {
@@ -37,20 +34,6 @@ void Fnv1a::AddValue(uint64_t value) {
         bytes[i] = static_cast<unsigned char>(value >> (8 * i));
     }
     Add(bytes, sizeof bytes);
-}
-
-std::string Hex64(uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
-bool ParseHex64(std::string_view text, uint64_t* value) {
-    if (text.empty() || text.size() > 16) {
-        return false;
-    }
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), *value, 16);
-    return status == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace mjcli

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/RoundLog.h"  // Hex64, ParseHex64
+
 namespace mjcli {
 
 uint64_t RoundSeed(uint64_t runSeed, uint64_t roundIndex);
@@ -23,10 +25,5 @@ class Fnv1a {
   private:
     uint64_t m_hash = 0xcbf29ce484222325ULL;
 };
-
-// 16 lower-case hex digits.
-std::string Hex64(uint64_t value);
-// Reads 1-16 hex digits; false on anything else.
-bool ParseHex64(std::string_view text, uint64_t* value);
 
 }  // namespace mjcli

@@ -34,99 +34,21 @@ struct FileCloser {
 // A log line nests three deep; anything much deeper is no round of ours.
 constexpr int kMaxLogDepth = 32;
 
-const mjjson::Json* Member(const mjjson::Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-// The value when it is an integer from minimum to maximum (maximum not negative).
-std::optional<int64_t> IntegerIn(const mjjson::Json* value, int64_t minimum, int64_t maximum) {
-    if (value == nullptr || !value->is_number_integer()) {
-        return std::nullopt;
-    }
-    if (value->is_number_unsigned()) {
-        const uint64_t number = value->get<uint64_t>();
-        return number <= static_cast<uint64_t>(maximum)
-                   ? std::optional<int64_t>(static_cast<int64_t>(number))
-                   : std::nullopt;
-    }
-    const int64_t number = value->get<int64_t>();
-    return number >= minimum && number <= maximum ? std::optional<int64_t>(number) : std::nullopt;
-}
-
-bool ReadByte(const mjjson::Json* value, int maximum, uint8_t* out) {
-    const std::optional<int64_t> number = IntegerIn(value, 0, maximum);
-    if (!number) {
-        return false;
-    }
-    *out = static_cast<uint8_t>(*number);
-    return true;
-}
-
-bool IsArrayOf(const mjjson::Json& item, size_t size) {
-    return item.is_array() && item.size() == size;
-}
-
 // Reads one log line back: the round's setup, its commands and its settlement lines.
 bool ReadLogLine(const std::string& text, RoundSetup* setup, std::vector<SentCommand>* commands,
                  std::vector<SettlementLine>* lines, std::string* error) {
     mjjson::Json root;
-    if (!mjjson::Parse(text, kMaxLogDepth, &root, error)) {
+    LoggedRound round;
+    if (!mjjson::Parse(text, kMaxLogDepth, &root, error) || !ReadLoggedRound(root, &round, error)) {
         return false;
     }
-    const mjjson::Json* seed = Member(root, "seed");
-    const std::optional<int64_t> mode = IntegerIn(Member(root, "mode"), 1, 2);
-    const std::optional<int64_t> base = IntegerIn(Member(root, "base"), 1, 65535);
-    const mjjson::Json* sent = Member(root, "commands");
-    const mjjson::Json* settled = Member(root, "lines");
-    uint8_t dealer = 0;
-    if (seed == nullptr || !seed->is_string() ||
-        !ParseHex64(seed->get_ref<const std::string&>(), &setup->seed) || !mode || !base ||
-        !ReadByte(Member(root, "dealer"), 3, &dealer) || sent == nullptr || !sent->is_array() ||
-        settled == nullptr || !settled->is_array()) {
-        *error = "a round needs seed, mode, base, dealer, commands and lines";
-        return false;
-    }
-    setup->mode = static_cast<int>(*mode);
-    setup->base = static_cast<uint16_t>(*base);
-    setup->dealer = dealer;
-    for (const mjjson::Json& item : *sent) {
-        SentCommand command{};
-        if (!IsArrayOf(item, 5) || !ReadByte(&item[0], 255, &command.chair) ||
-            !ReadByte(&item[1], 255, &command.id) ||
-            !ReadByte(&item[2], 255, &command.payload[0]) ||
-            !ReadByte(&item[3], 255, &command.payload[1]) ||
-            !ReadByte(&item[4], 255, &command.payload[2])) {
-            *error = "a command is [chair, id, byte, byte, byte]";
-            return false;
-        }
-        commands->push_back(command);
-    }
-    for (const mjjson::Json& item : *settled) {
-        SettlementLine line{};
-        const std::optional<int64_t> money =
-            IsArrayOf(item, 5) ? IntegerIn(&item[2], INT32_MIN, INT32_MAX) : std::nullopt;
-        if (!money || !ReadByte(&item[0], 255, &line.chair) ||
-            !ReadByte(&item[1], 255, &line.otherChair) || !ReadByte(&item[3], 255, &line.fan) ||
-            !item[4].is_array()) {
-            *error = "a settlement line is [chair, other, money, fan, [types]], money an int32";
-            return false;
-        }
-        line.money = static_cast<int32_t>(*money);
-        for (const mjjson::Json& type : item[4]) {
-            uint8_t code = 0;
-            if (!ReadByte(&type, 255, &code)) {
-                *error = "a hu code is a byte";
-                return false;
-            }
-            if (!line.types.Add(code)) {
-                *error = "a settlement line has at most " + std::to_string(HU_INFO_TYPE_SLOTS) +
-                         " hu codes";
-                return false;
-            }
-        }
-        lines->push_back(std::move(line));
-    }
+    setup->seed = round.seed;
+    setup->mode = round.mode;
+    setup->base = round.base;
+    setup->dealer = round.dealer;
+    setup->coins = round.coins;
+    *commands = std::move(round.commands);
+    *lines = std::move(round.lines);
     return true;
 }
 
@@ -147,19 +69,6 @@ LineRead ReadLogText(FILE* in, std::string* text) {
         text->push_back(static_cast<char>(c));
     }
     return c == EOF && text->empty() ? LineRead::End : LineRead::Line;
-}
-
-bool SameLines(const std::vector<SettlementLine>& a, const std::vector<SettlementLine>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].chair != b[i].chair || a[i].otherChair != b[i].otherChair ||
-            a[i].money != b[i].money || a[i].fan != b[i].fan || a[i].types != b[i].types) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // "--robots easy,normal,easy,easy": the strength of each chair's computer player, chair 0 first.
@@ -319,7 +228,7 @@ int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err) {
             return UsageError(err, "line " + std::to_string(number) + ": " + error);
         }
         const RoundOutcome replayed = ReplayRound(setup, commands);
-        if (!SameLines(replayed.lines, logged) && identical) {
+        if (replayed.lines != logged && identical) {
             identical = false;
             firstDifferent = static_cast<int64_t>(rounds);
         }

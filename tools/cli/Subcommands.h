@@ -19,6 +19,7 @@ int RunCli(const std::vector<std::string>& args, FILE* out, FILE* err);
 int RunAnalyze(const std::vector<std::string>& args, FILE* out, FILE* err);
 int RunSimulate(const std::vector<std::string>& args, FILE* out, FILE* err);
 int RunReplay(const std::vector<std::string>& args, FILE* out, FILE* err);
+int RunHistory(const std::vector<std::string>& args, FILE* out, FILE* err);
 int RunBench(const std::vector<std::string>& args, FILE* out, FILE* err);
 
 // Writes "mahjong-cli: message" as one line.

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "rules/RoundHistory.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
+#include "tools/cli/RoundDriver.h"
 #include "tools/cli/Subcommands.h"
 
 namespace {
@@ -440,6 +443,61 @@ TEST(CliTest, BenchWithChecksPrintsBothRunsWithOneSignature) {
     const Json report = Report({0, run.out.substr(0, checkedLine), ""});
     EXPECT_EQ(IntOf(report, "invariant_failures"), 0);
     EXPECT_EQ(IntOf(report, "refused_commands"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A round of the game's history: a simulated round whose chairs start with the coins of a
+// table, kept with what the history screens read.
+KeptRound PoorRound(uint64_t seed) {
+    mjcli::RoundSetup setup;
+    setup.mode = 2;
+    setup.seed = seed;
+    setup.coins = {250, 120, 4000, 90};
+    const mjcli::RoundOutcome played = mjcli::PlayRound(setup, true);
+    KeptRound kept;
+    kept.round = mjcli::LoggedSetup(setup);
+    kept.round.commands = played.commands;
+    kept.round.lines = played.lines;
+    kept.when = 1799080714;
+    kept.names = {"甲", "乙", "丙"};
+    kept.humanWins = {{23, 3, true}};
+    return kept;
+}
+
+TEST(CliTest, TheGamesHistoryAndEachOfItsLinesReplayIdenticallyAndAreListedNewestFirst) {
+    testutil::TempDir dir;
+    const std::string path = dir.path() + "round_history.jsonl";
+    std::deque<KeptRound> rounds;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        rounds.push_back(PoorRound(seed));
+        rounds.back().when += static_cast<int64_t>(seed);
+    }
+    const std::string text = round_history::TextOf(rounds);
+    std::ofstream(path) << text;
+    const Json replayed = Report(Cli({"replay", path}));
+    EXPECT_EQ(IntOf(replayed, "rounds"), 3);
+    EXPECT_TRUE(Find(replayed, "identical")->get<bool>());
+
+    std::ofstream(path) << round_history::LineOf(rounds[1]) << "\n";
+    EXPECT_TRUE(Find(Report(Cli({"replay", path})), "identical")->get<bool>());
+
+    std::ofstream(path) << text << "{\"when\":\n";
+    const Json listed = Report(Cli({"history", path}));
+    EXPECT_EQ(IntOf(listed, "rounds"), 3);
+    EXPECT_EQ(IntOf(listed, "damaged_lines"), 1);
+    const Json* newest = Find(listed, "newest_first");
+    ASSERT_TRUE(newest != nullptr && newest->size() == 3);
+    EXPECT_EQ(IntOf((*newest)[0], "when"), 1799080717);
+    const Json* biggest = Find((*newest)[0], "biggest_win");
+    ASSERT_NE(biggest, nullptr);
+    EXPECT_EQ(Find(*biggest, "hand_name")->get<std::string>(), "清一色");
+    EXPECT_EQ(IntOf(*biggest, "fan"), 3);
+
+    EXPECT_EQ(Cli({"history", dir.path()}).status, 2);
+    EXPECT_EQ(Cli({"history"}).status, 2);
 }
 
 }  // namespace
