@@ -109,8 +109,8 @@ std::string LineOf(const KeptRound& kept) {
 
 bool ReadLine(std::string_view text, KeptRound* kept, std::string* error) {
     if (text.size() > kMaxLineBytes - kRewriteRoom) {
-        *error = "a round's line has at most " + std::to_string(kMaxLineBytes - kRewriteRoom) +
-                 " bytes";
+        *error =
+            "a round's line has at most " + std::to_string(kMaxLineBytes - kRewriteRoom) + " bytes";
         return false;
     }
     mjjson::Json line;

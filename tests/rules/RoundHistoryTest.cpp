@@ -123,8 +123,8 @@ TEST(RoundHistoryTest, ALineAboveTheLimitOrWithTooManyCommandsOrWinsIsNoRound) {
     for (size_t i = 0; i <= KeptRound::kMaxWins; ++i) {
         wins += i == 0 ? "[21,1,0]" : ",[21,1,0]";
     }
-    EXPECT_FALSE(round_history::ReadLine(Edited("[[23,3,1],[21,1,0]]", "[" + wins + "]"),
-                                         &read, &error));
+    EXPECT_FALSE(
+        round_history::ReadLine(Edited("[[23,3,1],[21,1,0]]", "[" + wins + "]"), &read, &error));
 
     std::string longLine = round_history::LineOf(SampleRound());
     longLine.insert(1, "\"padding\":\"" + std::string(round_history::kMaxLineBytes, 'x') + "\",");
@@ -173,8 +173,7 @@ TEST(RoundHistoryTest, TheDealOfALoggedRoundUsesItsSeedDealerAndCoins) {
     round.seed ^= 1;
     CGameLogical reseeded;
     DealLoggedRound(round, reseeded, other);
-    EXPECT_NE(0,
-              std::memcmp(logic.m_PlayerData, reseeded.m_PlayerData, sizeof logic.m_PlayerData));
+    EXPECT_NE(0, std::memcmp(logic.m_PlayerData, reseeded.m_PlayerData, sizeof logic.m_PlayerData));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(RoundHistoryFileTest, RoundsAreWrittenAtOnceReadAtTheNextStartAndTheLastH
     EXPECT_EQ(next.takeNotice(), "");
 }
 
-TEST_F(RoundHistoryFileTest, ADamagedHistoryKeepsItsGoodRoundsAndThePlayerIsToldBeforeItIsReplaced) {
+TEST_F(RoundHistoryFileTest,
+       ADamagedHistoryKeepsItsGoodRoundsAndThePlayerIsToldBeforeItIsReplaced) {
     const std::string good = round_history::LineOf(Round(7));
     m_dir.write(RoundHistoryFile::kFileName, good + "\n{\"when\":garbage\n" + good + "\n");
     RoundHistoryFile history;
