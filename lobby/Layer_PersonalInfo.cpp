@@ -10,7 +10,9 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "lobby/LobbyScreens.h"
 #include "lobby/PanelInput.h"
+#include "lobby/Scene_RoundHistory.h"
 #include "profile/SensitiveWords.h"
 #include "shell/AppDelegate.h"
 
@@ -28,6 +30,8 @@ constexpr float kRecordRowY = 0.36f;
 constexpr float kWinRateRowY = 0.24f;
 constexpr float kFieldInset = 10;
 constexpr float kRecordGap = 5;
+constexpr float kHistoryButtonX = 0.78f;
+constexpr float kHistoryButtonScale = 0.8f;
 const engine::Color3B kCaptionColour(155, 35, 15);
 const engine::Color3B kCoinsColour(255, 132, 0);
 const engine::Color3B kWinsColour(200, 100, 50);
@@ -106,7 +110,8 @@ bool Layer_PersonalInfo::init() {
     m_head->setPosition(Fraction(panel, 0.18f, 0.587f));
     panel->addChild(m_head);
 
-    if (!addNameRow(panel) || !addGenderRow(panel) || !addFigures(panel)) {
+    if (!addNameRow(panel) || !addGenderRow(panel) || !addFigures(panel) ||
+        !addHistoryButton(panel)) {
         return false;
     }
 
@@ -202,6 +207,30 @@ bool Layer_PersonalInfo::addFigures(engine::Sprite* panel) {
     wins->setName("wins");
     losses->setName("losses");
     rate->setName("winRate");
+    return true;
+}
+
+bool Layer_PersonalInfo::addHistoryButton(engine::Sprite* panel) {
+    auto* button = engine::ui::Button::create("btn_normal_lanse.png", "btn_pressed_lanse.png", "",
+                                              engine::ui::Widget::TextureResType::PLIST);
+    if (!button) {
+        return false;
+    }
+    button->setName("history");
+    button->setTitleText("牌局记录");
+    button->setTitleFontSize(kFontSize);
+    button->setScale(kHistoryButtonScale);
+    button->setPosition(Fraction(panel, kHistoryButtonX, kRecordRowY));
+    button->addClickEventListener([](engine::Ref*) {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (!running || !AcceptsInput(running)) {
+            return;
+        }
+        if (Scene_RoundHistory* history = Scene_RoundHistory::create()) {
+            engine::Director::getInstance()->pushScene(history);
+        }
+    });
+    panel->addChild(button);
     return true;
 }
 

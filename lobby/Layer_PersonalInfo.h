@@ -1,7 +1,7 @@
 // The profile panel over the lobby: the nickname (typed through the system's input method), the
-// gender, the coins, the win/loss record and the win rate. A gender choice is saved at once; the
-// nickname only when the close button commits it and the word filter lets it through. The back
-// key closes the panel without committing the nickname.
+// gender, the coins, the win/loss record and the win rate, and the way to the kept rounds. A gender
+// choice is saved at once; the nickname only when the close button commits it and the word filter
+// lets it through. The back key closes the panel without committing the nickname.
 #pragma once
 
 #include <functional>
@@ -52,6 +52,8 @@ class Layer_PersonalInfo : public engine::LayerColor, public engine::ui::TextFie
     bool addNameRow(engine::Sprite* panel);
     bool addGenderRow(engine::Sprite* panel);
     bool addFigures(engine::Sprite* panel);
+    // 牌局记录 beside the record: the kept rounds and the statistics, pushed over the lobby.
+    bool addHistoryButton(engine::Sprite* panel);
     void refuseName();
     void close();
 
