@@ -8,6 +8,8 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/RoundHistoryText.h"
 #include "shell/AppDelegate.h"
+#include "table/GameDesk.h"
+#include "table/GameScene.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ bool Scene_RoundHistory::init() {
     // The statistics page is offered once there is one to show.
     m_statisticsTab->setVisible(m_statistics != nullptr);
     selectTab(Tab::Rounds);
+    m_onRowOpened = [](const KeptRound& round) {
+        GameScene* scene = GameScene::create();
+        GameDesk* desk = GameDesk::createReplay(round);
+        if (scene && desk) {
+            scene->addChild(desk, 0, GameDesk::kName);
+            engine::Director::getInstance()->pushScene(scene);
+        }
+    };
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
         if (key == engine::KeyCode::Back) {

@@ -36,18 +36,6 @@ namespace {
 
 constexpr const char* kMusic = "sound/gaming.OGG";
 
-// A name that does not fit is cut before the character that would not fit whole.
-void CopyName(const std::string& name, char (&out)[GameDesk::kAiNameSize]) {
-    size_t length = std::min(name.size(), sizeof out - 1);
-    if (length < name.size()) {
-        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
-            --length;
-        }
-    }
-    std::memcpy(out, name.data(), length);
-    out[length] = '\0';
-}
-
 // A view that cannot be built (a picture it needs is missing or broken) is left out, with a
 // log line naming it.
 template <typename View>
@@ -59,6 +47,17 @@ View* built(View* view, const char* name) {
 }
 
 }  // namespace
+
+void GameDesk::copyName(const std::string& name, char (&out)[kAiNameSize]) {
+    size_t length = std::min(name.size(), sizeof out - 1);
+    if (length < name.size()) {
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+            --length;
+        }
+    }
+    std::memcpy(out, name.data(), length);
+    out[length] = '\0';
+}
 
 GameDesk::GameDesk() : m_coinAccount(&record()) {
     m_logic.SetCoinAccount(&m_coinAccount);
@@ -167,7 +166,10 @@ void GameDesk::onEnter() {
     audio.playBackgroundMusic(kMusic, true);
     audio.setBackgroundMusicVolume(saved.m_musicVolume * 0.01f);
     audio.setEffectsVolume(saved.m_effectVolume * 0.01f);
-    if (!m_myCards) {
+    if (m_replay) {
+        // A replay has no tick: its steps come from the replay bar.
+        setReplayPlaying(m_replay->playing);
+    } else if (!m_myCards) {
         scheduleOnce(&GameDesk::initGame, 1.0f);
     } else if (m_deskState != DS_GAME_OVER) {
         // Back from a screen laid over the table: onExit stopped the tick (and a pending move of
@@ -350,7 +352,7 @@ void GameDesk::initGame(float) {
     WriteLog("根据性别选姓名");
     UseName::InitPlayerName();
     for (uint8_t chair = 1; chair <= 3; ++chair) {
-        CopyName(UseName::getRandName(m_seatGenders[chair]), m_aiNames[chair - 1]);
+        copyName(UseName::getRandName(m_seatGenders[chair]), m_aiNames[chair - 1]);
         m_marks->SetMarkPerson(chair, m_aiNames[chair - 1], m_logic.m_nScore[chair],
                                m_seatGenders[chair]);
     }
@@ -431,5 +433,5 @@ void GameDesk::ShowGoldAction(uint8_t chair, int32_t amount, bool animate) {
 
 int64_t GameDesk::seatCoins(uint8_t chair) const {
     chair &= 3;
-    return chair == 0 ? GameDesk::record().m_coins : m_aiCoins[chair];
+    return chair == 0 ? m_coinAccount.GetCoins() : m_aiCoins[chair];
 }

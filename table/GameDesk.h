@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include "rules/ComputerPlayer.h"
 #include "rules/GameLogicListener.h"
 #include "table/DeskActions.h"
+#include "table/DeskReplay.h"
 #include "table/GameDeskCoinAccount.h"
 #include "table/GameDeskRoundRecord.h"
 #include "table/GameDeskTingTable.h"
@@ -123,6 +125,27 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // A decision of the human is open (not one the desk makes by itself for a winner).
     bool humanTurnOpen() const;
 
+    // ---- Replaying a kept round (GameDeskReplay.cpp) -----------------------------------------
+    // A desk that plays a kept round again with every hand open: it sends the round's commands
+    // itself, step by step under the replay bar, and touches no coins, missions, counters or
+    // history. It is built at once at `step` (0: just dealt), playing or not, at the normal or
+    // the fast speed. Null when it cannot be built.
+    static GameDesk* createReplay(const KeptRound& round, size_t step = 0, bool playing = false,
+                                  bool fast = false);
+    bool isReplay() const { return m_replay != nullptr; }
+    const DeskReplay* replay() const { return m_replay.get(); }
+    // The replay's steps: one command of the round each.
+    size_t replaySteps() const { return m_replay ? m_replay->round.round.commands.size() : 0; }
+    // Sends the next command and draws it; at the last one the round ends as it ended in play.
+    void replayForward();
+    // Goes back one step exactly: on the next frame a desk replayed from the deal to the step
+    // before takes this one's place.
+    void replayBack();
+    void setReplayPlaying(bool playing);
+    void setReplayFast(bool fast);
+    // The result screen's next round, in a replay: the replay from its deal. False elsewhere.
+    bool replayFromStart();
+
     // ---- The rules engine's listener ---------------------------------------------------------
     void OnLogicOver(int reserved) override;
     void ShowGoldAction(uint8_t chair, int32_t amount, bool animate) override;
@@ -171,6 +194,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
   private:
     // ---- set-up (GameDesk.cpp) ----
+    // A name that does not fit is cut before the character that would not fit whole.
+    static void copyName(const std::string& name, char (&out)[kAiNameSize]);
     void registerTouchDispatcher();
     // While the human holds a tile raised, its face is lit wherever it shows on the table.
     void showRaisedFace();
@@ -245,6 +270,13 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // The human's turn ran out of time.
     void noteTimeOut();
 
+    // ---- replay (GameDeskReplay.cpp) ----
+    bool startReplay();
+    void drawReplayStep();
+    void replayTick(float dt);
+    // Replaces this desk in its scene by a replay of the same round at `step`.
+    void replaceByReplayAt(size_t step, bool playing);
+
     // ---- wins and hints (GameDeskHu.cpp) ----
     void ShowHu();
     void DrawHu();
@@ -252,6 +284,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void ShowTingHu();
 
     // ---- end of the round (GameDeskEnd.cpp) ----
+    // Books the round and opens the result screen; a replay opens the result screen only.
     void GameOver();
     // The round as the history keeps it: its set-up, commands and lines, names and results.
     KeptRound keptRound(const RoundOutcome& outcome) const;
@@ -301,4 +334,5 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
     GameDeskCoinAccount m_coinAccount;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
+    std::unique_ptr<DeskReplay> m_replay;
 };

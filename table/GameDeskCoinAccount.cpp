@@ -3,15 +3,17 @@
 #include "shell/SaveData.h"
 
 int32_t GameDeskCoinAccount::GetCoins() const {
-    return m_record ? m_record->m_coins : 0;
+    return m_record ? m_record->m_coins : m_purse;
 }
 
 void GameDeskCoinAccount::SetCoins(int32_t coins) {
+    const int32_t before = GetCoins();
+    const int32_t after = coins < 0 ? 0 : coins;
+    m_moved += int64_t{after} - before;
     if (!m_record) {
+        m_purse = after;
         return;
     }
-    const int32_t before = m_record->m_coins;
-    m_record->m_coins = coins < 0 ? 0 : coins;
-    m_moved += int64_t{m_record->m_coins} - before;
+    m_record->m_coins = after;
     m_record->save();
 }

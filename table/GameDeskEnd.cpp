@@ -35,9 +35,10 @@ void GameDesk::GameOver() {
     m_logic.GethuFunList(lines);
     const RoundOutcome round =
         ReadRoundOutcome(m_logic, lines, m_huShown[0] != 0, m_humanWinFan.total());
-    SaveData& saved = record();
-    BookRoundInRecord(saved, round);
-    AppDelegate::getInstance()->getRoundHistory().append(keptRound(round));
+    if (!m_replay) {
+        BookRoundInRecord(record(), round);
+        AppDelegate::getInstance()->getRoundHistory().append(keptRound(round));
+    }
 
     m_marks->hideScorePopups();
     Layer_Win* result = Layer_Win::create();
@@ -58,7 +59,9 @@ void GameDesk::GameOver() {
         result->refresh();
     }
     m_timer->setVisible(false);
-    saved.save();
+    if (!m_replay) {
+        record().save();
+    }
     closeRoundNote();
 }
 

@@ -16,8 +16,9 @@ int64_t GameDesk::RoundAccounts(const CGameLogical& logic, uint8_t chair) {
 }
 
 int64_t GameDesk::SettleFlight() {
-    // A table whose views could not be built never dealt: nothing is owed.
-    if (!m_myCards || m_logic.m_sysPhase == PhaseSetOver || humanHasWon()) {
+    // A table whose views could not be built never dealt, and a replay plays for nothing:
+    // nothing is owed.
+    if (!m_myCards || m_replay || m_logic.m_sysPhase == PhaseSetOver || humanHasWon()) {
         return 0;
     }
     // Every win and gang of the round has already moved coins; only what the flight adds to the

@@ -129,7 +129,7 @@ void Layer_Win::refresh() {
         }
         m_summary->setString(DescribeRoundFor(m_huInfos, 0, anyWin, m_humanCoinsMoved));
     }
-    if (table && GameDesk::record().m_coins < table->minCoins()) {
+    if (table && table->seatCoins(0) < table->minCoins()) {
         // Too poor for this field: no next round here.
         m_againButton->setVisible(false);
         m_detailButton->setPositionX(0.5f * visible.width);
@@ -189,7 +189,7 @@ void Layer_Win::showDetails() {
 
 void Layer_Win::playAgain() {
     GameDesk* finished = desk();
-    if (!finished) {
+    if (!finished || finished->replayFromStart()) {
         return;
     }
     GameScene* scene = GameScene::create();
