@@ -8,6 +8,8 @@
 #include <string>
 
 #include "base/WriteLog.h"
+#include "rules/CGameLogical.h"
+#include "rules/CoinAccount.h"
 #include "shell/RoundHistoryFile.h"
 #include "tools/cli/RoundDriver.h"
 #include "tools/cli/RoundSeeds.h"
@@ -94,5 +96,25 @@ void AppendToFullHistory(benchmark::State& state) {
     }
 }
 BENCHMARK(AppendToFullHistory)->Unit(benchmark::kMillisecond);
+
+// A replay's step back: a fresh engine dealt from the kept round and sent its commands up to the
+// middle of the round (the table then draws that step once more).
+void ReplayToTheMiddle(benchmark::State& state) {
+    const KeptRound kept = TableRound(1);
+    const size_t middle = kept.round.commands.size() / 2;
+    for (auto _ : state) {
+        CGameLogical logic;
+        InMemoryCoinAccount human(kept.round.coins[0]);
+        DealLoggedRound(kept.round, logic, human);
+        for (size_t i = 0; i < middle; ++i) {
+            const RoundCommand& command = kept.round.commands[i];
+            uint8_t payload[8] = {command.payload[0], command.payload[1], command.payload[2]};
+            logic.OnGameMessage(command.chair, command.id, payload, sizeof payload);
+        }
+        benchmark::DoNotOptimize(logic.m_nCountAllot);
+    }
+    state.counters["steps"] = static_cast<double>(middle);
+}
+BENCHMARK(ReplayToTheMiddle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
