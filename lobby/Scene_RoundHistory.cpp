@@ -6,6 +6,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Layout.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/Node_HistoryStatistics.h"
 #include "lobby/RoundHistoryText.h"
 #include "shell/AppDelegate.h"
 #include "table/GameDesk.h"
@@ -59,8 +60,6 @@ bool Scene_RoundHistory::init() {
         !buildRows()) {
         return false;
     }
-    // The statistics page is offered once there is one to show.
-    m_statisticsTab->setVisible(m_statistics != nullptr);
     selectTab(Tab::Rounds);
     m_onRowOpened = [](const KeptRound& round) {
         GameScene* scene = GameScene::create();
@@ -154,6 +153,18 @@ bool Scene_RoundHistory::buildRows() {
     }
     m_empty->setName("empty");
     m_empty->setAnchorPoint(Vec2(0.5f, 0.5f));
+
+    AppDelegate& app = *AppDelegate::getInstance();
+    auto* statistics = Node_HistoryStatistics::create(
+        ReadRoundStatistics(app.getRoundHistory().rounds()), app.getSaveData());
+    if (!statistics) {
+        return false;
+    }
+    statistics->setName("statistics");
+    statistics->setAnchorPoint(Vec2(0.5f, 1));
+    statistics->setPosition(0.5f * panel.width, kListTop * panel.height);
+    m_panel->addChild(statistics);
+    m_statistics = statistics;
     return true;
 }
 
@@ -207,9 +218,7 @@ void Scene_RoundHistory::selectTab(Tab tab) {
     }
     m_list->setVisible(tab == Tab::Rounds);
     m_empty->setVisible(tab == Tab::Rounds && m_rowRounds.empty());
-    if (m_statistics) {
-        m_statistics->setVisible(tab == Tab::Statistics);
-    }
+    m_statistics->setVisible(tab == Tab::Statistics);
     const engine::ui::Button* selected = tabButton(tab);
     const engine::Size size = selected->getContentSize();
     m_arrow->setPosition(selected->getPositionX() - size.width / 2,

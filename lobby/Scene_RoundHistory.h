@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
+class Node_HistoryStatistics;
 struct KeptRound;
 
 class Scene_RoundHistory : public engine::Scene {
@@ -34,7 +35,7 @@ class Scene_RoundHistory : public engine::Scene {
     engine::ui::Button* tabButton(Tab tab) const {
         return tab == Tab::Rounds ? m_roundsTab : m_statisticsTab;
     }
-    engine::Node* statistics() const { return m_statistics; }
+    Node_HistoryStatistics* statistics() const { return m_statistics; }
     engine::ui::Button* backButton() const { return m_backButton; }
     // The round each row shows, row by row (newest first).
     const std::vector<const KeptRound*>& rowRounds() const { return m_rowRounds; }
@@ -58,7 +59,7 @@ class Scene_RoundHistory : public engine::Scene {
     engine::ui::Button* m_backButton = nullptr;
     engine::ui::ListView* m_list = nullptr;
     engine::Label* m_empty = nullptr;
-    engine::Node* m_statistics = nullptr;
+    Node_HistoryStatistics* m_statistics = nullptr;
     engine::ui::Button* m_roundsTab = nullptr;
     engine::ui::Button* m_statisticsTab = nullptr;
     engine::Sprite* m_arrow = nullptr;

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <deque>
 #include <vector>
 
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "lobby/Layer_PersonalInfo.h"
+#include "lobby/Node_HistoryStatistics.h"
 #include "lobby/RoundHistoryText.h"
+#include "lobby/RoundStatistics.h"
 #include "lobby/Scene_RoundHistory.h"
 #include "shell/RoundHistoryFile.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -165,6 +169,80 @@ TEST(RoundHistoryTextTest, DatesFieldsAndResultsReadAsThePlayerExpects) {
     EXPECT_EQ(history_text::FieldName(MODE_BLOOD_FLOW, 100), "底注 100");
     EXPECT_EQ(history_text::Coins(INT64_MIN + 1), std::to_string(INT64_MIN + 1));
     EXPECT_EQ(history_text::HandName(0), "胡牌");
+}
+
+TEST(RoundStatisticsTest, EachModeCountsItsRoundsCoinsWinsAndBiggestHandAndTheCurveRunsOn) {
+    std::deque<KeptRound> rounds;
+    rounds.push_back(Round(1, MODE_BLOOD_FIGHT, 100, 300, {{23, 3, true}}));
+    rounds.push_back(Round(2, MODE_BLOOD_FIGHT, 100, -200, {}));
+    rounds.push_back(Round(3, MODE_BLOOD_FLOW, 200, 0, {{21, 1, false}, {22, 2, true}}));
+    rounds.push_back(Round(4, MODE_BLOOD_FLOW, 200, 900, {{21, 2, true}, {26, 4, false}}));
+    // A file may say anything: a result is read as a balance would hold it.
+    rounds.push_back(Round(5, MODE_BLOOD_FLOW, 200, INT64_MAX, {{26, 4, true}}));
+    const RoundStatistics statistics = ReadRoundStatistics(rounds);
+
+    const ModeStatistics& fight = statistics.of(MODE_BLOOD_FIGHT);
+    EXPECT_EQ(fight.rounds, 2);
+    EXPECT_EQ(fight.roundsWon, 1);
+    EXPECT_EQ(fight.winRatePercent(), 50);
+    EXPECT_EQ(fight.coinsWon, 300);
+    EXPECT_EQ(fight.coinsLost, 200);
+    EXPECT_EQ(fight.selfDrawnWins, 1);
+    EXPECT_EQ(fight.biggestHand, 23);
+
+    const ModeStatistics& flow = statistics.of(MODE_BLOOD_FLOW);
+    EXPECT_EQ(flow.rounds, 3);
+    EXPECT_EQ(flow.roundsWon, 2);
+    EXPECT_EQ(flow.winRatePercent(), 66);
+    EXPECT_EQ(flow.coinsWon, 900 + int64_t{INT32_MAX});
+    EXPECT_EQ(flow.coinsLost, 0);
+    EXPECT_EQ(flow.selfDrawnWins, 3);
+    EXPECT_EQ(flow.biggestFan, 4);
+    EXPECT_EQ(flow.biggestHand, 26) << "the first of the biggest";
+
+    EXPECT_EQ(statistics.handsWon[0], 2);  // 平胡
+    EXPECT_EQ(statistics.handsWon[1], 1);  // 碰碰胡
+    EXPECT_EQ(statistics.handsWon[2], 1);  // 清一色
+    EXPECT_EQ(statistics.handsWon[5], 2);  // 清碰
+    EXPECT_EQ(statistics.coinCurve,
+              (std::vector<int64_t>{300, 100, 100, 1000, 1000 + int64_t{INT32_MAX}}));
+    EXPECT_EQ(ReadRoundStatistics({}).of(MODE_BLOOD_FLOW).winRatePercent(), 0);
+}
+
+TEST_F(RoundHistoryScreenTest, TheStatisticsPageDrawsTheHandsAsBarsAndTheCoinsAsACurve) {
+    history().startUp();
+    history().append(Round(1, MODE_BLOOD_FIGHT, 100, -300, {}));
+    history().append(Round(2, MODE_BLOOD_FLOW, 200, 900, {{21, 1, false}, {21, 2, true}}));
+    history().append(Round(3, MODE_BLOOD_FLOW, 200, -100, {{23, 3, false}}));
+    Scene_RoundHistory* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    tap(screen->tabButton(Scene_RoundHistory::Tab::Statistics));
+    EXPECT_EQ(screen->selectedTab(), Scene_RoundHistory::Tab::Statistics);
+    const Node_HistoryStatistics* page = screen->statistics();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(screen->list()->isVisible());
+
+    const auto& bars = page->handBars();
+    ASSERT_EQ(bars.size(), static_cast<size_t>(RoundStatistics::kHands));
+    EXPECT_GT(bars[0]->getContentSize().width, bars[2]->getContentSize().width);
+    EXPECT_GT(bars[2]->getContentSize().width, 0);
+    EXPECT_EQ(bars[1]->getContentSize().width, 0);
+
+    // -300, +600, +500: one column below the zero line, two above, the highest the tallest.
+    const auto& columns = page->curveColumns();
+    ASSERT_EQ(columns.size(), 3u);
+    const auto colour = [](const engine::Node* column) {
+        return static_cast<const engine::LayerColor*>(column)->getColor();
+    };
+    EXPECT_GT(colour(columns[0]).r, colour(columns[0]).g);
+    EXPECT_GT(colour(columns[1]).g, colour(columns[1]).r);
+    EXPECT_LT(columns[0]->getPositionY() + columns[0]->getContentSize().height,
+              columns[1]->getPositionY() + 0.5f);
+    EXPECT_GT(columns[1]->getContentSize().height, columns[2]->getContentSize().height);
+    for (const engine::Node* column : columns) {
+        EXPECT_GT(column->getPositionX(), bars[0]->getPositionX() - 100);
+    }
 }
 
 }  // namespace
