@@ -39,11 +39,7 @@ RoundHistoryFile::Loaded RoundHistoryFile::load(const std::string& path) {
 }
 
 RoundHistoryFile::Loaded RoundHistoryFile::startUp() {
-    const std::string path = defaultPath();
-    if (const int removed = engine::removeStaleTemporaries(path); removed > 0) {
-        WriteLog("删除了%d个中断的牌局记录留下的临时文件", removed);
-    }
-    return load(path);
+    return load(defaultPath());
 }
 
 bool RoundHistoryFile::append(KeptRound round) {

@@ -27,7 +27,8 @@ class RoundHistoryFile {
     // Reads the history of path (regular files only, at most round_history::kMaxFileBytes);
     // the rounds read so far are replaced. Later appends go to the same path.
     Loaded load(const std::string& path);
-    // Start-up: deletes temporaries that killed writes left behind, then loads the default path.
+    // Start-up (after app/desktop/WritableFiles.h removed what killed writes left behind): loads
+    // the default path.
     Loaded startUp();
 
     // Adds a round (the oldest goes beyond round_history::kRounds) and rewrites the file.

@@ -5,13 +5,14 @@
 #include "host/HostSettings.h"
 #include "host/InstallationId.h"
 #include "profile/Preferences.h"
+#include "shell/RoundHistoryFile.h"
 #include "shell/SaveData.h"
 #include "shell/UnfinishedRound.h"
 
 const std::vector<std::string>& WritableFileNames() {
-    static const std::vector<std::string> names = {SaveData::kFileName, UnfinishedRound::kFileName,
-                                                   Preferences::kFileName, HostSettings::kFileName,
-                                                   kInstallationIdFileName};
+    static const std::vector<std::string> names = {
+        SaveData::kFileName,    UnfinishedRound::kFileName, RoundHistoryFile::kFileName,
+        Preferences::kFileName, HostSettings::kFileName,    kInstallationIdFileName};
     return names;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// The names: the player record, the note of the round in play, the preferences, the desktop
-// host's settings and installation id.
+// The names: the player record, the note of the round in play, the round history, the
+// preferences, the desktop host's settings and installation id.
 const std::vector<std::string>& WritableFileNames();
 
 // Deletes what killed writes of those files left in folder (its path ends in '/'); logs how

@@ -21,6 +21,7 @@
 #include "host/HostSettings.h"
 #include "host/InstallationId.h"
 #include "profile/Preferences.h"
+#include "shell/RoundHistoryFile.h"
 #include "shell/SaveData.h"
 #include "shell/UnfinishedRound.h"
 #include "tests/support/ChildProcess.h"
@@ -76,6 +77,14 @@ void SaveCoins(const std::string& folder, int32_t coins) {
     record.save(folder + SaveData::kFileName);
 }
 
+void KeepRoundAt(const std::string& folder, int64_t when) {
+    RoundHistoryFile history;
+    history.load(folder + RoundHistoryFile::kFileName);
+    KeptRound round;
+    round.when = when;
+    history.append(round);
+}
+
 void SaveDiscardHint(const std::string& folder, bool on) {
     engine::FileUtils::getInstance().setWritablePath(folder);
     Preferences::reload();
@@ -104,6 +113,14 @@ const AtomicWriter kWriters[] = {
      [](const std::string& folder) {
          const std::string text = testutil::readFile(folder + UnfinishedRound::kFileName);
          return text == "round 1 100 0\n" || text.empty();
+     }},
+    {RoundHistoryFile::kFileName, 3, [](const std::string& folder) { KeepRoundAt(folder, 7); },
+     [](const std::string& folder) { KeepRoundAt(folder, 8); },
+     [](const std::string& folder) {
+         RoundHistoryFile history;
+         return history.load(folder + RoundHistoryFile::kFileName) ==
+                    RoundHistoryFile::Loaded::Read &&
+                history.rounds().size() == 1 && history.rounds()[0].when == 7;
      }},
     {Preferences::kFileName, 2, [](const std::string& folder) { SaveDiscardHint(folder, true); },
      [](const std::string& folder) { SaveDiscardHint(folder, false); },

@@ -109,11 +109,4 @@ TEST_F(RoundHistoryFileTest, AFailedWriteIsToldOnceAndTheRoundGoesOutWithTheNext
     EXPECT_EQ(history.rounds().size(), 2u);
 }
 
-TEST_F(RoundHistoryFileTest, StartUpClearsTemporariesOfKilledWrites) {
-    m_dir.write(std::string(RoundHistoryFile::kFileName) + ".k1LL3d", "{");
-    RoundHistoryFile history;
-    history.startUp();
-    EXPECT_FALSE(std::filesystem::exists(historyPath() + ".k1LL3d"));
-}
-
 }  // namespace

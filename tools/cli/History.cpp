@@ -1,10 +1,13 @@
 // mahjong-cli history: the game's round history as JSON.
-#include <filesystem>
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "base/OpenRegularFile.h"
 #include "rules/CommonFunction.h"
 #include "rules/RoundHistory.h"
 #include "tools/cli/CommandLine.h"
@@ -50,23 +53,37 @@ int RunHistory(const std::vector<std::string>& args, FILE* out, FILE* err) {
         return UsageError(err, "history needs exactly one FILE");
     }
     const std::string& path = line.Positional()[0];
-    std::error_code failed;
-    if (!std::filesystem::is_regular_file(path, failed)) {
-        return UsageError(err, "'" + path + "' is no regular file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return UsageError(err, "cannot read '" + path + "'");
+    // Only a regular file: a FIFO or a device would block the listing or feed it without end.
+    const int fd = mjfile::OpenRegularFile(path);
+    if (fd < 0) {
+        const int error = errno;
+        return UsageError(err, error == EISDIR || error == EINVAL
+                                   ? "'" + path + "' is no regular file"
+                                   : "cannot read '" + path + "': " + std::strerror(error));
     }
     // The game reads no further, and neither does this.
     std::string text(round_history::kMaxFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) {
-        std::fprintf(err, "mahjong-cli: cannot read '%s'\n", path.c_str());
-        return kExitFailure;
+    size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            std::fprintf(err, "mahjong-cli: cannot read '%s': %s\n", path.c_str(),
+                         std::strerror(error));
+            return kExitFailure;
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<size_t>(got);
     }
-    text.resize(static_cast<size_t>(file.gcount()));
-    const bool tooLong = text.size() > round_history::kMaxFileBytes;
+    ::close(fd);
+    text.resize(size);
+    const bool tooLong = size > round_history::kMaxFileBytes;
     if (tooLong) {
         text.resize(round_history::kMaxFileBytes);
     }
@@ -79,8 +96,7 @@ int RunHistory(const std::vector<std::string>& args, FILE* out, FILE* err) {
                                  {"damaged_lines", read.damagedLines},
                                  {"longer_than_a_history", tooLong},
                                  {"newest_first", std::move(rounds)}};
-    std::fprintf(out, "%s\n", mjjson::DumpCompact(report).c_str());
-    return kExitOk;
+    return PrintOutput(out, err, mjjson::DumpCompact(report) + "\n");
 }
 
 }  // namespace mjcli
