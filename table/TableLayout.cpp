@@ -97,8 +97,10 @@ float laidDownScale(int seat) {
 Place handPlace(int seat, int k) {
     const float H = visible().height;
     switch (seat) {
+        // Both side hands stand up from the band's foot, their melds hang from its top: the
+        // melds lie beside their own seat's panel, away from the human's (below the left one).
         case SEAT_LEFT:
-            return at(kSideColumnX, bandTop() - 10 - kSideHandPitch * k, handScale(seat));
+            return at(kSideColumnX, bandBottom() + 10 + kSideHandPitch * k, handScale(seat));
         case SEAT_RIGHT:
             return at(mirrorX(kSideColumnX), bandBottom() + 10 + kSideHandPitch * k,
                       handScale(seat));
@@ -111,8 +113,6 @@ Place drawnPlace(int seat, int shown) {
     Place place = handPlace(seat, shown);
     switch (seat) {
         case SEAT_LEFT:
-            place.position.y -= kDrawnGap;
-            break;
         case SEAT_RIGHT:
             place.position.y += kDrawnGap;
             break;
@@ -141,9 +141,8 @@ Place meldPlace(int seat, int meld, int j) {
                    H - kTopRowFromTop, meldScale(seat));
             break;
         case SEAT_LEFT:
-            place =
-                at(kSideColumnX, bandBottom() + 6 + kSideMeldBlock * meld + kSideMeldPitch * slot,
-                   meldScale(seat));
+            place = at(kSideColumnX, bandTop() - 6 - kSideMeldBlock * meld - kSideMeldPitch * slot,
+                       meldScale(seat));
             break;
         default:
             place =

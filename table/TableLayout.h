@@ -1,11 +1,12 @@
 // Where the tiles and panels of each seat lie, as the table is seen from the bottom seat.
 // Each seat keeps its hand, melds and discards along its own side: the hand at the edge, the
 // discards in rows of 14 toward the centre. The bottom and top hands shrink from the left as
-// melds are made, and the melds take the room they leave; the side hands shrink toward their
-// melds in the same way, so nothing overlaps at any count (13 hand tiles, four melds, three
-// full rows of discards). Bottom and top seats keep their distance to their own screen edge;
-// the side seats and the centre follow the middle of the visible height, so a taller screen
-// only adds felt between them.
+// melds are made, and the melds take the room they leave; the side hands stand up from the foot
+// of their column and their melds hang from its top, beside the seat's own panel (so the left
+// seat's melds are not taken for the human's, whose panel stands lower), so nothing overlaps at any
+// count (13 hand tiles, four melds, three full rows of discards). Bottom and top seats keep their
+// distance to their own screen edge; the side seats and the centre follow the middle of the visible
+// height, so a taller screen only adds felt between them.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -155,6 +155,28 @@ TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     }
 }
 
+// The left seat's melds hang from the top of its column, by its own panel: its first two lie
+// nearer that panel than the human's and wholly above the human's, so whose they are is plain.
+TEST_P(TableLayoutTest, TheLeftSeatsMeldsStandByItsOwnPanel) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
+    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    const engine::Rect human = worldBox(views.marks->panel(0));
+    const engine::Rect own = worldBox(views.marks->panel(1));
+    const auto& melds = views.desk->meldSprites(1);
+    for (size_t i = 0; i < melds.size(); ++i) {
+        if (!shownOnScreen(melds[i].get())) {
+            continue;
+        }
+        const engine::Rect tile = worldBox(melds[i].get());
+        if (i < 8) {
+            EXPECT_GT(tile.getMinY(), human.getMaxY()) << "meld tile " << i;
+            EXPECT_LT(std::abs(tile.getMidY() - own.getMidY()),
+                      std::abs(tile.getMidY() - human.getMidY()))
+                << "meld tile " << i;
+        }
+    }
+}
+
 TEST_P(TableLayoutTest, SideSeatsShowWholeReadableFaces) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
     const auto views = tabletest::buildTable(screen, GetParam().layout);
