@@ -293,6 +293,119 @@ TEST(StrongPlayerTest, ASeatSeesNothingOfTheWallOrTheOtherConcealedHands) {
     }
 }
 
+// Deals the tiles the seat of `chair` cannot see (the wall still to be drawn and every other
+// concealed hand) again at random, each hand keeping its size. Tiles a chair has already given
+// to the exchange stay with it until the swap.
+void ShuffleHidden(CGameLogical& logic, uint8_t chair, std::mt19937& random) {
+    std::vector<uint8_t> hidden(logic.m_nCardBuf + logic.m_nCountAllot,
+                                logic.m_nCardBuf + ALL_CARD_COUNT);
+    size_t sizes[4] = {};
+    for (uint8_t other = 0; other < 4; ++other) {
+        if (other == chair) {
+            continue;
+        }
+        std::vector<uint8_t> held;
+        PLAYER_DATA& hand = logic.m_PlayerData[other];
+        for (int suit = 0; suit < 3; ++suit) {
+            while (hand.suitList[suit][0] > 0) {
+                held.push_back(hand.suitList[suit][1]);
+                logic.DeleteFromHand(other, hand.suitList[suit][1]);
+            }
+        }
+        if (logic.m_sysPhase == PhaseExChange && logic.m_ExChange[other].sent) {
+            for (uint8_t given : logic.m_ExChange[other].cards) {
+                const auto kept = std::find(held.begin(), held.end(), given);
+                ASSERT_TRUE(kept != held.end()) << "chair " << int(other) << " gave " << int(given);
+                held.erase(kept);
+                logic.InsertToHand(other, given);
+            }
+        }
+        sizes[other] = held.size();
+        hidden.insert(hidden.end(), held.begin(), held.end());
+    }
+    std::shuffle(hidden.begin(), hidden.end(), random);
+    size_t next = 0;
+    for (uint8_t other = 0; other < 4; ++other) {
+        for (size_t k = 0; k < sizes[other]; ++k) {
+            logic.InsertToHand(other, hidden[next++]);
+        }
+    }
+    std::copy(hidden.begin() + static_cast<std::ptrdiff_t>(next), hidden.end(),
+              logic.m_nCardBuf + logic.m_nCountAllot);
+}
+
+// Everything a fresh player of `strength` on `chair` would answer now.
+std::vector<int> DecisionsOf(RobotStrength strength, CGameLogical& logic, uint8_t chair) {
+    const std::unique_ptr<ComputerPlayer> player = ComputerPlayer::Make(strength, logic, chair);
+    std::vector<int> decisions;
+    const uint8_t* options = logic.m_nChooseBuf[chair];
+    switch (logic.m_sysPhase) {
+        case PhaseExChange:
+            if (!logic.m_ExChange[chair].sent) {
+                uint8_t three[3] = {};
+                player->SelExChangeCard(three);
+                decisions.assign(three, three + 3);
+            }
+            break;
+        case PhaseDingQue:
+            if (!logic.m_DingQue[chair].chosen) {
+                decisions.push_back(player->DingQue());
+            }
+            break;
+        case PhaseChoosing:
+            if (chair != logic.m_nCurrentChair && logic.m_PlayerData[chair].state == PS_CHOOSING &&
+                (options[OPT_PENG] || options[OPT_GANG] || options[OPT_HU])) {
+                decisions.push_back(
+                    player->ChoosingCommon(options[OPT_PENG], options[OPT_GANG], options[OPT_HU]));
+            }
+            break;
+        case PhaseThinkingOutCard:
+            if (chair == logic.m_nCurrentChair) {
+                TurnChoice choice = player->ChoosingOutCard();
+                if (logic.m_PlayerData[chair].state == PS_CHOOSING) {
+                    choice = player->ChoosingCommonAfterMo(options[OPT_PENG], options[OPT_GANG],
+                                                           options[OPT_HU]);
+                }
+                decisions = {choice.command, choice.tile, choice.position};
+            }
+            break;
+        default:
+            break;
+    }
+    return decisions;
+}
+
+TEST(StrongPlayerTest, NoDecisionChangesWhenTheTilesASeatCannotSeeAreDealtAgain) {
+    std::mt19937 random(34);
+    for (RobotStrength strength :
+         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard}) {
+        for (int mode : {MODE_BLOOD_FIGHT, MODE_BLOOD_FLOW}) {
+            for (uint64_t seed : {11u, 12u}) {
+                Table table(mode, seed, strength);
+                CGameLogical& logic = table.Logic();
+                int compared = 0;
+                do {
+                    for (uint8_t chair = 0; chair < 4; ++chair) {
+                        const std::vector<int> before = DecisionsOf(strength, logic, chair);
+                        if (before.empty()) {
+                            continue;
+                        }
+                        const SeatView view = SeatViewOf(logic, chair);
+                        ShuffleHidden(logic, chair, random);
+                        ASSERT_TRUE(SeatViewOf(logic, chair) == view);
+                        EXPECT_EQ(DecisionsOf(strength, logic, chair), before)
+                            << StrengthName(strength) << " mode " << mode << " seed " << seed
+                            << " chair " << int(chair) << " tiles left "
+                            << ALL_CARD_COUNT - logic.m_nCountAllot;
+                        ++compared;
+                    }
+                } while (table.Step());
+                EXPECT_GT(compared, 30) << StrengthName(strength) << " mode " << mode;
+            }
+        }
+    }
+}
+
 // A chair set up by hand in the middle of a round, on its turn with the drawn tile.
 void SetTurn(CGameLogical& logic, int mode, uint8_t chair, const char* hand, const char* drawn) {
     logic.m_Config.m_nGameMode = mode;
