@@ -27,14 +27,20 @@ Loaded& loaded() {
     return instance;
 }
 
-// The on/off preferences, in the order the file lists them.
+// The two-valued preferences, in the order the file lists them, with the texts of their values.
 struct FlagKey {
     const char* key;
     bool Preferences::*flag;
+    const char* on = Preferences::kOn;
+    const char* off = Preferences::kOff;
 };
 constexpr FlagKey kFlagKeys[] = {
     {Preferences::kDiscardHintKey, &Preferences::discardHint},
     {Preferences::kAutoPlayAfterTimeOutsKey, &Preferences::autoPlayAfterTimeOuts},
+    {Preferences::kAnimationSpeedKey, &Preferences::fastTable, Preferences::kFast,
+     Preferences::kNormal},
+    {Preferences::kAutoHuKey, &Preferences::autoHu},
+    {Preferences::kTapAgainDiscardsKey, &Preferences::tapAgainDiscards},
 };
 
 // "x,y,width,height": four decimal int32s, the size positive.
@@ -94,18 +100,19 @@ Preferences Preferences::parse(std::string_view text, std::string_view source) {
             out.robotStrength = index < 0 ? out.robotStrength : index;
             return;
         }
-        bool* flag = key == kFullscreenKey ? &out.fullscreen : nullptr;
-        for (const FlagKey& known : kFlagKeys) {
-            if (key == known.key) {
-                flag = &(out.*known.flag);
+        static constexpr FlagKey kFullscreen{kFullscreenKey, &Preferences::fullscreen};
+        const FlagKey* known = key == kFullscreenKey ? &kFullscreen : nullptr;
+        for (const FlagKey& flagKey : kFlagKeys) {
+            if (key == flagKey.key) {
+                known = &flagKey;
             }
         }
-        if (!flag) {
+        if (!known) {
             out.m_keptLines.emplace_back(line);
             return;
         }
-        if (value == kOn || value == kOff) {
-            *flag = value == kOn;
+        if (value == known->on || value == known->off) {
+            out.*known->flag = value == known->on;
         } else {
             reportInvalid(lineNumber);
         }
@@ -116,7 +123,10 @@ Preferences Preferences::parse(std::string_view text, std::string_view source) {
 std::string Preferences::text() const {
     std::string out;
     for (const FlagKey& known : kFlagKeys) {
-        out.append(known.key).append("=").append(this->*known.flag ? kOn : kOff).append("\n");
+        out.append(known.key)
+            .append("=")
+            .append(this->*known.flag ? known.on : known.off)
+            .append("\n");
     }
     const int strength = robotStrength >= 0 && robotStrength < 3 ? robotStrength : 0;
     out.append(kRobotStrengthKey).append("=").append(kRobotStrengths[strength]).append("\n");

@@ -17,6 +17,11 @@ struct Preferences {
     static constexpr const char* kAutoPlayAfterTimeOutsKey = "auto_play_after_timeouts";
     static constexpr const char* kOn = "on";
     static constexpr const char* kOff = "off";
+    static constexpr const char* kAnimationSpeedKey = "animation_speed";
+    static constexpr const char* kNormal = "normal";
+    static constexpr const char* kFast = "fast";
+    static constexpr const char* kAutoHuKey = "auto_hu";
+    static constexpr const char* kTapAgainDiscardsKey = "tap_again_discards";
     static constexpr const char* kRobotStrengthKey = "robot_strength";
     // The strengths of the three computer players, weakest first (the values of the key; the
     // rules' RobotStrength in the same order).
@@ -30,6 +35,12 @@ struct Preferences {
     // Auto-play (the computer player moves for the human) starts by itself after two turns in a
     // row of one round ran out of time.
     bool autoPlayAfterTimeOuts = false;
+    // The table's own animations and delays take half as long (the human's time limits stay).
+    bool fastTable = false;
+    // A win offered to the human is taken at once, without the action menu.
+    bool autoHu = false;
+    // A tap on the raised tile throws it (a tap elsewhere lowers it), besides the drag upward.
+    bool tapAgainDiscards = false;
     // Index into kRobotStrengths: the table's computer players play at that strength.
     int robotStrength = 0;
 

@@ -30,6 +30,7 @@
 #include "table/Node_NumberLabel.h"
 #include "table/Node_TingPanel.h"
 #include "table/TableLayout.h"
+#include "table/TablePace.h"
 #include "table/TimerSp.h"
 
 namespace {
@@ -170,11 +171,11 @@ void GameDesk::onEnter() {
         // A replay has no tick: its steps come from the replay bar.
         setReplayPlaying(m_replay->playing);
     } else if (!m_myCards) {
-        scheduleOnce(&GameDesk::initGame, 1.0f);
+        scheduleOnce(&GameDesk::initGame, table_pace::factor());
     } else if (m_deskState != DS_GAME_OVER) {
         // Back from a screen laid over the table: onExit stopped the tick (and a pending move of
         // auto-play).
-        schedule(&GameDesk::undateState, 1.0f);
+        startTick();
         if (m_autoPlay) {
             scheduleAutoMove();
         }
@@ -210,6 +211,7 @@ bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
     if (!humansTurn && !choosingExchange) {
         return false;
     }
+    m_myCards->setTapAgainThrows(Preferences::current().tapAgainDiscards);
     const bool claimed = m_myCards->touchBegan(touch);
     showRaisedFace();
     return claimed;
@@ -406,7 +408,7 @@ void GameDesk::DealAllCardAction() {
     SetDeskState(DS_EXCHANGE);
     showWallCount();
     openRoundNote();
-    schedule(&GameDesk::undateState, 1.0f);
+    startTick();
 }
 
 // ---- the rules engine's listener ---------------------------------------------------------------

@@ -110,7 +110,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
 
     // ---- Auto-play, 托管 (GameDeskAutoPlay.cpp) ---------------------------------------------
     // While it is on, the computer-player logic (HumanAdviser) makes each of the human's moves
-    // this long after the human's turn opens, and the banner says so. It ends with the round.
+    // this long (half on a fast table) after the human's turn opens, and the banner says so. It
+    // ends with the round.
     static constexpr float kAutoPlayDelay = 0.8f;
     // With the preference on, this many of the human's turns in a row running out of time
     // switch it on.
@@ -210,10 +211,15 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void DealAllCardAction();
 
     // ---- the tick and the steps after the engine (GameDeskTick.cpp) ----
+    // Starts the tick at the pace the preferences ask for (every second, or every half second
+    // on a fast table); on a fast table a second of the human's timer takes two ticks.
+    void startTick();
     void undateState(float dt);
     // After the exchange: who the human exchanged with, said for a while and marked on the three
     // tiles received.
     void showExchangeDirection();
+    // One tick's share of the turn timer: true when a whole second of it has passed.
+    bool timerSecondPassed();
     // The move a time-out makes in the current state.
     void forceTimedOutMove();
     void SetDeskState(int32_t state);
@@ -229,6 +235,9 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // the human's own draw; with the discard hint's mark. Not while auto-play answers.
     void openClaimMenu();
     void openSelfChoiceMenu();
+    // The offer on the action menu holds a win the desk takes for the human: a winner's further
+    // wins in blood flow, or any win with auto_hu on. Scheduled, so the offer is settled first.
+    bool takesHuForHuman(const uint8_t* options) const;
     void showWallCount();
     // Blood flow has no void suit, yet the end of the wall fines a hand of three suits: late in
     // the round the human is warned while the hand still holds all three.
@@ -249,7 +258,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // Every command of the round goes to the engine here, and is kept for the round history.
     void sendToEngine(uint8_t chair, uint8_t command, const uint8_t bytes[3]);
     void playEffect(const std::string& file);
-    // Delayed moves of a human who has already won (mode 2 plays on by itself).
+    // Delayed moves of a human who has already won (mode 2 plays on by itself), and the win
+    // taken by itself with auto_hu on.
     void autoDiscard(float dt);
     void autoHu(float dt);
     // The tiles chair 0 may gang after its draw (255 ends the list).
@@ -314,6 +324,9 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     uint8_t m_humanClaimFlag = 1;
     uint8_t m_robGangPending = 0;
     int32_t m_tickDelay = 0;
+    // The interval the tick runs at, and the ticks of it counted toward the timer's next second.
+    float m_tickSeconds = 1.0f;
+    int m_ticksInSecond = 0;
     uint8_t m_exchangeShown = 0;
     int32_t m_tingCount = 0;
     TingTable m_tingTable = {};

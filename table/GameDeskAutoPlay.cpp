@@ -14,6 +14,7 @@
 #include "table/GameMenu.h"
 #include "table/MyCardsBatch.h"
 #include "table/Node_AutoPlay.h"
+#include "table/TablePace.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ bool GameDesk::humanTurnOpen() const {
 
 void GameDesk::scheduleAutoMove() {
     if (humanTurnOpen()) {
-        scheduleOnce([this](float dt) { autoMove(dt); }, kAutoPlayDelay, kAutoMoveKey);
+        scheduleOnce([this](float dt) { autoMove(dt); }, kAutoPlayDelay * table_pace::factor(),
+                     kAutoMoveKey);
     } else {
         unschedule(kAutoMoveKey);
     }

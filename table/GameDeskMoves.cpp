@@ -12,6 +12,7 @@
 #include "table/GameMenu.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
+#include "table/TablePace.h"
 #include "table/TimerSp.h"
 
 void GameDesk::sendToEngine(uint8_t chair, uint8_t command, const uint8_t bytes[3]) {
@@ -64,7 +65,7 @@ void GameDesk::ActionX() {
         showDiscardHint();
         if (humanHasWon()) {
             // Touches on the hand are refused now; the winner's draw goes by itself.
-            scheduleOnce(&GameDesk::autoDiscard, 1.0f);
+            scheduleOnce(&GameDesk::autoDiscard, table_pace::factor());
         }
         return;
     }

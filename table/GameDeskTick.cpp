@@ -12,6 +12,7 @@
 #include "table/GameMenu.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
+#include "table/TablePace.h"
 #include "table/TimerSp.h"
 
 namespace {
@@ -70,7 +71,25 @@ void GameDesk::showExchangeDirection() {
                         "互换\n换来的三张标有“" + kFrom[partner] + "”");
 }
 
+void GameDesk::startTick() {
+    m_tickSeconds = table_pace::factor();
+    m_ticksInSecond = 0;
+    schedule(&GameDesk::undateState, m_tickSeconds);
+}
+
+bool GameDesk::timerSecondPassed() {
+    const int ticksPerSecond = static_cast<int>(1.0f / m_tickSeconds + 0.5f);
+    if (++m_ticksInSecond < ticksPerSecond) {
+        return false;
+    }
+    m_ticksInSecond = 0;
+    return true;
+}
+
 void GameDesk::undateState(float) {
+    if (m_tickSeconds != table_pace::factor()) {
+        startTick();  // the speed was changed on the settings panel
+    }
     showWallCount();
     showFlowerPigWarning();
     WriteLog("GameDesk状态==%d,倒计时==%d", m_deskState, m_tickDelay);
@@ -108,6 +127,9 @@ void GameDesk::undateState(float) {
         return;
     }
     if (m_secondsLeft > 0) {
+        if (!timerSecondPassed()) {
+            return;
+        }
         --m_secondsLeft;
         m_timer->SetTime(m_secondsLeft);
         return;
@@ -163,6 +185,7 @@ void GameDesk::SetDeskState(int32_t state) {
 void GameDesk::SetTimer(uint16_t seconds) {
     m_timer->setVisible(true);
     m_secondsLeft = seconds;
+    m_ticksInSecond = 0;
     if (m_deskState != DS_LOGIC_OVER) {
         m_timer->SetTime(seconds, m_logic.m_nCurrentChair);
         // A computer player discards on the next tick: its turn shows the pointer without a
@@ -198,8 +221,8 @@ void GameDesk::Process_LogicOver() {
             m_robGangPending = 0;
             if (human.state == PS_CHOOSING) {
                 const uint8_t* options = m_logic.m_nChooseBuf[0];
-                if (humanHasWon() && options[OPT_HU]) {
-                    scheduleOnce(&GameDesk::autoHu, 0.5f);
+                if (takesHuForHuman(options)) {
+                    scheduleOnce(&GameDesk::autoHu, 0.5f * table_pace::factor());
                 } else {
                     openClaimMenu();
                 }
@@ -330,7 +353,7 @@ void GameDesk::ShowCardNo13() {
     if (humanHasWon()) {
         // A winner who plays on (mode 2) throws every draw by itself.
         if (m_logic.m_PlayerData[0].state != PS_CHOOSING) {
-            scheduleOnce(&GameDesk::autoDiscard, 1.0f);
+            scheduleOnce(&GameDesk::autoDiscard, table_pace::factor());
         }
         return;
     }
@@ -359,12 +382,16 @@ void GameDesk::Process_AfterMoPlayerChoose(uint8_t chair) {
         }
         return;
     }
-    if (humanHasWon() && options[OPT_HU]) {
-        scheduleOnce(&GameDesk::autoHu, 0.5f);
+    if (takesHuForHuman(options)) {
+        scheduleOnce(&GameDesk::autoHu, 0.5f * table_pace::factor());
     } else {
         openSelfChoiceMenu();
     }
     SetDeskState(DS_SELF_CHOICE);
+}
+
+bool GameDesk::takesHuForHuman(const uint8_t* options) const {
+    return options[OPT_HU] && (humanHasWon() || Preferences::current().autoHu);
 }
 
 void GameDesk::openClaimMenu() {

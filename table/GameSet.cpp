@@ -28,8 +28,16 @@ const engine::Color4B kRowTextColour(180, 60, 0, 255);
 const engine::Color4B kNameColour(90, 45, 15, 255);
 const engine::Color4B kServiceCaptionColour(100, 40, 0, 255);
 constexpr float kNameBoxMargin = 8;
-// The play-aid rows stand closer than the name row: their boxes are drawn smaller.
-constexpr float kChoiceBoxScale = 0.8f;
+// The play-aid rows stand two to a line and closer than the name row: their boxes are drawn
+// narrower and lower, their texts smaller; the title stands at the left of its column, the box
+// at its right.
+constexpr float kChoiceBoxScaleX = 0.45f;
+constexpr float kChoiceBoxScaleY = 0.8f;
+constexpr float kChoiceTextSize = 18;
+constexpr float kChoiceTitleFromColumnMiddle = 96;
+constexpr float kChoiceBoxFromColumnMiddle = 42;
+// The service button in its place on the last line.
+constexpr float kServiceScale = 0.6f;
 
 // A stored volume is a whole percent; the engine holds it as a fraction. Rounded so that a
 // percent read back from the engine is the one the slider set.
@@ -58,6 +66,16 @@ std::vector<GameSet::ChoiceRow> GameSet::choiceRows() {
          {"简单", "普通", "困难"},
          [] { return Preferences::current().robotStrength; },
          [](int choice) { Preferences::current().robotStrength = choice; }},
+        {"动画速度",
+         "animationSpeed",
+         {"正常", "快速"},
+         [] { return Preferences::current().fastTable ? 1 : 0; },
+         [](int choice) { Preferences::current().fastTable = choice == 1; }},
+        {"自动胡", "autoHu", offOn, [] { return Preferences::current().autoHu ? 1 : 0; },
+         [](int choice) { Preferences::current().autoHu = choice == 1; }},
+        {"再点出牌", "tapAgainDiscards", offOn,
+         [] { return Preferences::current().tapAgainDiscards ? 1 : 0; },
+         [](int choice) { Preferences::current().tapAgainDiscards = choice == 1; }},
     };
 }
 
@@ -138,13 +156,14 @@ bool GameSet::init() {
     m_effectSlider->setPercent(m_record->m_effectVolume);
 
     for (int row = 0; row < rowCount; ++row) {
-        addChoiceRow(panel, kFirstChoiceDepth + row * kChoiceRowStep, std::move(rows[row]));
+        addChoiceRow(panel, row, std::move(rows[row]));
     }
 
     auto* service = engine::ui::Button::create("btn_normal_huangse.png", "btn_normal_huangse.png",
                                                "", Widget::TextureResType::PLIST);
     service->setName("service");
-    service->setPosition(kPanelWidth / 2, height - serviceDepth(rowCount));
+    service->setScale(kServiceScale);
+    service->setPosition(choiceColumnX(rowCount), height - choiceDepth(rowCount));
     service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
     panel->addChild(service);
     auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
@@ -181,21 +200,27 @@ void GameSet::addRowLabel(engine::Node* panel, float depth, const char* title) {
     panel->addChild(label);
 }
 
-void GameSet::addChoiceRow(engine::Node* panel, float depth, ChoiceRow row) {
-    addRowLabel(panel, depth, row.title);
+void GameSet::addChoiceRow(engine::Node* panel, int slot, ChoiceRow row) {
+    const float y = m_panelHeight - choiceDepth(slot);
+    const float middle = choiceColumnX(slot);
+    auto* label = engine::Label::createWithSystemFont(row.title, "Arial", kChoiceTextSize);
+    label->setTextColor(kRowTextColour);
+    label->setAnchorPoint(engine::Vec2(0, 0.5f));
+    label->setPosition(middle - kChoiceTitleFromColumnMiddle, y);
+    panel->addChild(label);
     auto* box = engine::ui::Button::create("img_sz_bg04.png", "img_sz_bg04.png", "",
                                            Widget::TextureResType::PLIST);
     box->setName(row.name);
-    box->setScale(kChoiceBoxScale);
-    box->setPosition(0.575f * kPanelWidth, m_panelHeight - depth);
+    box->setScale(kChoiceBoxScaleX, kChoiceBoxScaleY);
+    box->setPosition(middle + kChoiceBoxFromColumnMiddle, y);
     panel->addChild(box);
-    auto* value = engine::Label::createWithSystemFont("", "Arial", kRowTextSize / kChoiceBoxScale);
+    // On the panel rather than in the box, which is drawn narrower than high.
+    auto* value = engine::Label::createWithSystemFont("", "Arial", kChoiceTextSize);
     value->setName(std::string(row.name) + "Value");
     value->setTextColor(kNameColour);
     value->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size boxSize = box->getContentSize();
-    value->setPosition(boxSize.width / 2, boxSize.height / 2);
-    box->addChild(value, 1);
+    value->setPosition(box->getPosition());
+    panel->addChild(value, 1);
     const int count = static_cast<int>(row.choices.size());
     const auto shown = [read = row.read, count] { return std::clamp(read(), 0, count - 1); };
     value->setString(row.choices[shown()]);

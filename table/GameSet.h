@@ -21,11 +21,13 @@ class GameSet : public engine::LayerColor {
     // half a step below each.
     static constexpr float kRowDepth[3] = {100, 164, 228};
     static constexpr float kRowStep = 64;
-    // The play-aid rows below them, closer together: they hold one line of text each.
+    // The play-aid rows below them, two to a line and closer together: they hold one line of
+    // text each. The service button takes the place after the last one.
     static constexpr float kFirstChoiceDepth = 294;
     static constexpr float kChoiceRowStep = 40;
+    static constexpr int kChoiceColumns = 2;
     // The panel stays on the screen with up to this many play-aid rows.
-    static constexpr int kMaxChoiceRows = 3;
+    static constexpr int kMaxChoiceRows = 7;
 
     // A play-aid row: a title and a box showing one of `choices`. `read` gives the index of the
     // stored choice, `write` stores one; a tap on the box shows and stores the next choice and
@@ -40,17 +42,21 @@ class GameSet : public engine::LayerColor {
     // The play-aid rows, top to bottom. A new play aid is one more entry (GameSet.cpp).
     static std::vector<ChoiceRow> choiceRows();
 
-    // Distance of the service button below the panel's top, and the panel's height, with
-    // `rows` play-aid rows.
-    static constexpr float serviceDepth(int rows) {
-        return kFirstChoiceDepth + (rows - 1) * kChoiceRowStep + 66;
+    // Place `slot` of the play-aid lines (slot `rows` is the service button's): its distance
+    // below the panel's top and the middle of its column.
+    static constexpr float choiceDepth(int slot) {
+        return kFirstChoiceDepth + static_cast<float>(slot / kChoiceColumns) * kChoiceRowStep;
+    }
+    static constexpr float choiceColumnX(int slot) {
+        return (0.5f + static_cast<float>(slot % kChoiceColumns)) * kPanelWidth / kChoiceColumns;
     }
     // The service button's foot stands this far above the panel's bottom edge, clear of the
     // frame's border.
     static constexpr float kServiceFootRoom = 25;
+    // The panel's height with `rows` play-aid rows.
     static constexpr float panelHeight(int rows) {
-        // Even: the stretched frame shows a seam at odd heights. The button is 70 high.
-        return serviceDepth(rows) + 35 + kServiceFootRoom;
+        // Even: the stretched frame shows a seam at odd heights. The button is 42 high as drawn.
+        return choiceDepth(rows) + 21 + kServiceFootRoom;
     }
 
     ENGINE_CREATE_FUNC(GameSet)
@@ -75,7 +81,7 @@ class GameSet : public engine::LayerColor {
   private:
     engine::ui::Slider* makeVolumeRow(engine::Node* panel, float depth, const char* title);
     void addRowLabel(engine::Node* panel, float depth, const char* title);
-    void addChoiceRow(engine::Node* panel, float depth, ChoiceRow row);
+    void addChoiceRow(engine::Node* panel, int slot, ChoiceRow row);
 
     SaveData* m_record = nullptr;
     float m_panelHeight = 0;

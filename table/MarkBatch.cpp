@@ -10,6 +10,7 @@
 #include "table/DeskActions.h"
 #include "table/MissionCounters.h"
 #include "table/TableLayout.h"
+#include "table/TablePace.h"
 #include "table/TileAtlases.h"
 
 namespace {
@@ -207,6 +208,7 @@ void MarkBatch::SetMarkAction(uint8_t chair, uint8_t command, uint8_t huMethod) 
     const engine::Size size = visible();
     armature->setPosition(at.x * size.width, at.y * size.height);
     armature->setVisible(true);
+    armature->setSpeed(1.0f / table_pace::factor());
     armature->play("play");
     m_lastAnimation = armature;
 }
@@ -247,11 +249,12 @@ void MarkBatch::showScorePopup(uint8_t chair, int32_t amount) {
     popup->setOpacity(0);
     popup->setVisible(true);
     const float rise = kPopupRise * size.height;
-    const float seconds = rise / kPopupRiseSpeed;
+    const float pace = table_pace::factor();
+    const float seconds = rise / kPopupRiseSpeed * pace;
     popup->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(seconds, engine::Vec2(0, rise)),
                               engine::FadeTo::create(seconds, 255)),
-        engine::DelayTime::create(kPopupHold), engine::CallFunc::create([popup, start] {
+        engine::DelayTime::create(kPopupHold * pace), engine::CallFunc::create([popup, start] {
             popup->setPosition(start);
             popup->setVisible(false);
         })));

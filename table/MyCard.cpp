@@ -1,6 +1,7 @@
 #include "table/MyCard.h"
 
 #include "engine/scene/Actions.h"
+#include "table/TablePace.h"
 
 namespace {
 // Tag of the slide back started by moveToEnd, so a later touch can end it first.
@@ -37,7 +38,8 @@ void MyCard::onTouchOut() {
 void MyCard::moveToEnd() {
     finishSlide();
     m_cardState = CS_RESTING;
-    engine::Action* slide = engine::MoveTo::create(kSlideBackSeconds, m_homePos);
+    engine::Action* slide =
+        engine::MoveTo::create(kSlideBackSeconds * table_pace::factor(), m_homePos);
     slide->setTag(kSlideTag);
     runAction(slide);
 }

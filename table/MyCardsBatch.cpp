@@ -1,6 +1,7 @@
 #include "table/MyCardsBatch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Touch.h"
 #include "engine/render/Label.h"
@@ -164,6 +165,7 @@ void MyCardsBatch::SetMyCard(const PLAYER_DATA& player) {
     m_shownHand = player;
     m_selectMode = SEL_NORMAL;
     m_selected = nullptr;
+    m_tapToThrow = nullptr;
     m_exchangePicks.clear();
     m_dragGhost->setVisible(false);
     // The marks were set for the tiles of the last draw; relaid tiles move between sprites
@@ -475,6 +477,9 @@ bool MyCardsBatch::touchBegan(engine::Touch* touch) {
     // A touch that begins off the hand is not the hand's: released above a raised tile, it
     // would otherwise throw that tile.
     if (!isOnHand(touch)) {
+        if (m_tapAgainThrows && m_selectMode != SEL_EXCHANGE) {
+            dropSelection();
+        }
         return false;
     }
     touchSelectCard(toBatchSpace(touch));
@@ -488,6 +493,10 @@ void MyCardsBatch::touchSelectCard(const engine::Vec2& point) {
         return;
     }
     if (!hit) {
+        return;
+    }
+    if (m_tapAgainThrows && hit == m_selected && hit->getCardState() == MyCard::CS_RAISED) {
+        m_tapToThrow = hit;  // stays raised; picked if the touch ends on it
         return;
     }
     if (m_selected && m_selected != hit) {
@@ -526,6 +535,7 @@ void MyCardsBatch::touchSelectExchange(MyCard* hit, const engine::Vec2& point) {
 }
 
 void MyCardsBatch::dropSelection() {
+    m_tapToThrow = nullptr;
     if (m_selected) {
         m_selected->onTouchOut();
         m_selected = nullptr;
@@ -558,6 +568,7 @@ void MyCardsBatch::touchMoved(engine::Touch* touch) {
         return;
     }
     // Sliding along the hand moves the selection to the tile under the finger.
+    m_tapToThrow = nullptr;
     dropSelection();
     touchSelectCard(point);
 }
@@ -568,7 +579,9 @@ void MyCardsBatch::touchEnded(engine::Touch* touch) {
     }
     const engine::Vec2 point = toBatchSpace(touch);
     m_dragGhost->setVisible(false);
-    if (!m_selected || !isAboveCard(m_selected, point)) {
+    const bool tappedAgain = m_selected && std::exchange(m_tapToThrow, nullptr) == m_selected &&
+                             m_selected->getBoundingBox().containsPoint(point);
+    if (!m_selected || !(tappedAgain || isAboveCard(m_selected, point))) {
         return;
     }
     MyCard* picked = m_selected;

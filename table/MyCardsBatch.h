@@ -107,7 +107,8 @@ class MyCardsBatch : public engine::Node {
 
     // ---- touch (the desk decides when touches reach the hand) ----
     // Claims only a touch that begins on a tile shown: one begun off the hand picks nothing,
-    // whatever is raised and wherever it ends.
+    // whatever is raised and wherever it ends (with tap-again throwing on, it lowers the raised
+    // tile).
     bool touchBegan(engine::Touch* touch);
     // The touch lies on a tile of the hand shown (the drawn tile too).
     bool isOnHand(engine::Touch* touch) const;
@@ -115,6 +116,10 @@ class MyCardsBatch : public engine::Node {
     void touchEnded(engine::Touch* touch);
 
     // ---- state set by the desk ----
+    // Tap-again throwing (the preference tap_again_discards): a tap on the raised tile picks it
+    // as a release above it does, and a touch begun off the hand lowers it. Off: such a tap
+    // lowers the tile.
+    void setTapAgainThrows(bool on) { m_tapAgainThrows = on; }
     void setWon(bool won) { m_won = won; }
     void setVoidSuit(uint8_t suit) { m_voidSuit = suit; }
 
@@ -155,6 +160,9 @@ class MyCardsBatch : public engine::Node {
     std::vector<MyCard*> m_exchangePicks;
     bool m_exchangeTouched = false;
     bool m_won = false;
+    bool m_tapAgainThrows = false;
+    // The raised tile touched again with tap-again throwing on: released on it, it is picked.
+    MyCard* m_tapToThrow = nullptr;
     bool m_haveSelExCard = false;
     uint8_t m_voidSuit = INVALID_BYTE;
     std::vector<uint8_t> m_received;  // the tiles received in the exchange, while marked

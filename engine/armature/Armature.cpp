@@ -122,7 +122,7 @@ void Armature::update(float dt) {
     if (!playing_ || !animation_) {
         return;
     }
-    elapsedFrames_ += dt * skeleton_->frameRate;
+    elapsedFrames_ += dt * speed_ * skeleton_->frameRate;
     const float duration = animation_->duration;
     const float total = duration * static_cast<float>(animation_->repeat);
     if (duration <= 0 || (animation_->repeat > 0 && elapsedFrames_ >= total)) {

@@ -34,6 +34,9 @@ class Armature : public Node {
     // Stops where it is; no completion.
     void stop();
     bool isPlaying() const { return playing_; }
+    // Plays `speed` times as fast as the skeleton's frame rate (1 by default; a faster table).
+    void setSpeed(float speed) { speed_ = speed; }
+    float getSpeed() const { return speed_; }
     const std::string& getCurrentAnimation() const { return animationName_; }
     // Runs when the animation has played its repeat count, then it rests on its last frame.
     void setCompletionCallback(CompletionCallback callback) { completion_ = std::move(callback); }
@@ -61,6 +64,7 @@ class Armature : public Node {
     const AnimationData* animation_ = nullptr;
     float frame_ = 0;
     float elapsedFrames_ = 0;
+    float speed_ = 1;
     bool playing_ = false;
     bool completionDue_ = false;
     CompletionCallback completion_;

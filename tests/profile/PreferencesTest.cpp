@@ -11,6 +11,9 @@
 
 namespace {
 
+// The comfort settings as a file without them writes them: all at the plain game's.
+const std::string kComfortOff = "animation_speed=normal\nauto_hu=off\ntap_again_discards=off\n";
+
 class PreferencesTest : public ::testing::Test {
   protected:
     PreferencesTest() {
@@ -36,7 +39,8 @@ TEST_F(PreferencesTest, WithoutAFileEveryAidIsOffAndASavedChoiceIsReadBack) {
     EXPECT_FALSE(Preferences::current().autoPlayAfterTimeOuts);
     Preferences::current().discardHint = true;
     ASSERT_TRUE(Preferences::save());
-    EXPECT_EQ(fileText(), "discard_hint=on\nauto_play_after_timeouts=off\nrobot_strength=easy\n");
+    EXPECT_EQ(fileText(), "discard_hint=on\nauto_play_after_timeouts=off\n" + kComfortOff +
+                              "robot_strength=easy\n");
     Preferences::reload();
     EXPECT_TRUE(Preferences::current().discardHint);
     EXPECT_FALSE(Preferences::current().autoPlayAfterTimeOuts);
@@ -45,10 +49,42 @@ TEST_F(PreferencesTest, WithoutAFileEveryAidIsOffAndASavedChoiceIsReadBack) {
     Preferences::current().discardHint = false;
     Preferences::current().autoPlayAfterTimeOuts = true;
     ASSERT_TRUE(Preferences::save());
-    EXPECT_EQ(fileText(), "discard_hint=off\nauto_play_after_timeouts=on\nrobot_strength=easy\n");
+    EXPECT_EQ(fileText(), "discard_hint=off\nauto_play_after_timeouts=on\n" + kComfortOff +
+                              "robot_strength=easy\n");
     Preferences::reload();
     EXPECT_FALSE(Preferences::current().discardHint);
     EXPECT_TRUE(Preferences::current().autoPlayAfterTimeOuts);
+}
+
+TEST_F(PreferencesTest, TheComfortSettingsRoundTripAndTakeOnlyTheirOwnValues) {
+    Preferences::current().fastTable = true;
+    Preferences::current().autoHu = true;
+    Preferences::current().tapAgainDiscards = true;
+    ASSERT_TRUE(Preferences::save());
+    EXPECT_NE(fileText().find("animation_speed=fast\nauto_hu=on\ntap_again_discards=on\n"),
+              std::string::npos)
+        << fileText();
+    Preferences::reload();
+    EXPECT_TRUE(Preferences::current().fastTable);
+    EXPECT_TRUE(Preferences::current().autoHu);
+    EXPECT_TRUE(Preferences::current().tapAgainDiscards);
+
+    struct Case {
+        const char* text;
+        bool fast;
+        bool logged;
+    };
+    // The speed's values are its own: on/off are refused, as normal/fast are for the flags.
+    for (const Case& c :
+         {Case{"animation_speed=fast\n", true, false},
+          Case{"animation_speed=normal\n", false, false}, Case{"animation_speed=on\n", false, true},
+          Case{"animation_speed=FAST\n", false, true}, Case{"auto_hu=fast\n", false, true}}) {
+        testutil::TraceCapture trace("");
+        const Preferences read = Preferences::parse(c.text, "test");
+        EXPECT_EQ(read.fastTable, c.fast) << c.text;
+        EXPECT_FALSE(read.autoHu) << c.text;
+        EXPECT_EQ(trace.countContaining("偏好文件"), c.logged ? 1 : 0) << c.text;
+    }
 }
 
 TEST_F(PreferencesTest, BadValuesKeepTheDefaultWithALogLineAndUnknownKeysSurviveASave) {
@@ -75,9 +111,9 @@ TEST_F(PreferencesTest, BadValuesKeepTheDefaultWithALogLineAndUnknownKeysSurvive
     EXPECT_TRUE(Preferences::current().discardHint);
     Preferences::current().discardHint = false;
     ASSERT_TRUE(Preferences::save());
-    EXPECT_EQ(fileText(),
-              "discard_hint=off\nauto_play_after_timeouts=off\nrobot_strength=easy\n"
-              "strength_of_tomorrow=7\n");
+    EXPECT_EQ(fileText(), "discard_hint=off\nauto_play_after_timeouts=off\n" + kComfortOff +
+                              "robot_strength=easy\n"
+                              "strength_of_tomorrow=7\n");
 }
 
 TEST_F(PreferencesTest, TheComputerStrengthRoundTripsAndABadNameKeepsEasy) {
@@ -107,9 +143,9 @@ TEST_F(PreferencesTest, TheDesktopWindowIsKeptOnlyOnceSetAndABadPlaceIsNone) {
     current.fullscreen = true;
     current.window = engine::WindowPlacement{-20, 40, 1280, 720};
     ASSERT_TRUE(Preferences::save());
-    EXPECT_EQ(fileText(),
-              "discard_hint=off\nauto_play_after_timeouts=off\nrobot_strength=easy\nfullscreen=on\n"
-              "window=-20,40,1280,720\n");
+    EXPECT_EQ(fileText(), "discard_hint=off\nauto_play_after_timeouts=off\n" + kComfortOff +
+                              "robot_strength=easy\nfullscreen=on\n"
+                              "window=-20,40,1280,720\n");
     Preferences::reload();
     EXPECT_TRUE(Preferences::current().fullscreen);
     EXPECT_EQ(Preferences::current().window, (engine::WindowPlacement{-20, 40, 1280, 720}));

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Label.h"
@@ -190,10 +193,24 @@ TEST_F(GameSetTest, EveryRowAndButtonLiesWithinThePanelAndThePanelOnTheScreen) {
             screenRect.containsPoint(panel->convertToWorldSpace({box.getMaxX(), box.getMaxY()})))
             << child->getName();
     }
+    // The play-aid boxes and the service button: each inside the panel, none over another or
+    // over a divider of the rows above.
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
     for (const auto& row : GameSet::choiceRows()) {
-        const engine::Rect box = find(row.name)->getBoundingBox();
-        EXPECT_GT(box.getMinY(), find("service")->getBoundingBox().getMaxY()) << row.name;
-        EXPECT_LT(box.getMaxY(), panel->getContentSize().height) << row.name;
+        boxes.emplace_back(row.name, find(row.name)->getBoundingBox());
+    }
+    boxes.emplace_back("service", find("service")->getBoundingBox());
+    const float lowestDivider =
+        panel->getContentSize().height - GameSet::kRowDepth[2] - GameSet::kRowStep / 2;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, box] = boxes[i];
+        EXPECT_GT(box.getMinX(), 0) << name;
+        EXPECT_LT(box.getMaxX(), GameSet::kPanelWidth) << name;
+        EXPECT_GT(box.getMinY(), 0) << name;
+        EXPECT_LT(box.getMaxY(), lowestDivider) << name;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(box.intersectsRect(boxes[j].second)) << name << " " << boxes[j].first;
+        }
     }
     EXPECT_GE(panelRect.getMinY(), 0);
     EXPECT_LE(panelRect.getMaxY(), visible.height);

@@ -12,5 +12,6 @@ mahjong_add_test(desk_tests
             ${CMAKE_CURRENT_LIST_DIR}/DeskAutoPlayTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ResultScreenLayoutTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskHistoryTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/DeskComfortTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DeskFixture.cpp
     LIBS mahjong_table mahjong_engine_testing)

@@ -92,6 +92,20 @@ TEST_F(ArmatureTest, CompletesAfterItsRepeatsAndRestsOnTheLastFrame) {
     EXPECT_EQ(completions_.size(), 1u);
 }
 
+TEST_F(ArmatureTest, AtDoubleSpeedItCompletesInHalfTheTime) {
+    engine::Armature* a = make("orbit");
+    a->setSpeed(2);
+    a->play("turn");
+    for (int i = 0; i < 9; ++i) {
+        a->update(0.1f);  // two plays of 10 frames at 20 frames a second: 1 s
+    }
+    EXPECT_TRUE(completions_.empty());
+    EXPECT_NEAR(a->getCurrentFrame(), 8, 1e-3);
+    a->update(0.1f);
+    a->update(0.1f);
+    EXPECT_EQ(completions_, std::vector<std::string>{"turn"});
+}
+
 TEST_F(ArmatureTest, MissingFilesOrAnimationsCompleteAtOnceAndDrawNothing) {
     std::vector<std::string> log;
     engine::setLogSink([&](const std::string& line) { log.push_back(line); });
