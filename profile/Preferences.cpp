@@ -41,6 +41,7 @@ constexpr FlagKey kFlagKeys[] = {
      Preferences::kNormal},
     {Preferences::kAutoHuKey, &Preferences::autoHu},
     {Preferences::kTapAgainDiscardsKey, &Preferences::tapAgainDiscards},
+    {Preferences::kLargeTilesKey, &Preferences::largeTiles},
 };
 
 // "x,y,width,height": four decimal int32s, the size positive.

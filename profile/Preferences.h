@@ -22,6 +22,7 @@ struct Preferences {
     static constexpr const char* kFast = "fast";
     static constexpr const char* kAutoHuKey = "auto_hu";
     static constexpr const char* kTapAgainDiscardsKey = "tap_again_discards";
+    static constexpr const char* kLargeTilesKey = "large_tiles";
     static constexpr const char* kRobotStrengthKey = "robot_strength";
     // The strengths of the three computer players, weakest first (the values of the key; the
     // rules' RobotStrength in the same order).
@@ -41,6 +42,9 @@ struct Preferences {
     bool autoHu = false;
     // A tap on the raised tile throws it (a tap elsewhere lowers it), besides the drag upward.
     bool tapAgainDiscards = false;
+    // The hand and the bottom and top seats' discards one step larger, the seats' names and
+    // coins too; taken when a table is laid out.
+    bool largeTiles = false;
     // Index into kRobotStrengths: the table's computer players play at that strength.
     int robotStrength = 0;
 

@@ -280,8 +280,8 @@ bool GameDesk::buildViews() {
     addChild(m_marks, 5);
     m_myCards = myCards;
     m_myCards->setDesk(this);
-    m_myCards->setScale(MyCardsBatch::kDeskScale);
-    m_myCards->setPosition(MyCardsBatch::kDeskX * visible.width, 0);
+    m_myCards->setScale(table_layout::handViewScale());
+    m_myCards->setPosition(table_layout::handViewX(), 0);
     addChild(m_myCards, 6);
     m_actionMenu = actionMenu;
     m_actionMenu->setDesk(this);
@@ -322,7 +322,8 @@ void GameDesk::addFlowerPigWarning() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Size size(text->getContentSize().width + 24, kFlowerPigWarningHeight);
     strip->setContentSize(size);
-    strip->setPosition(0.5f * (visible.width - size.width), kFlowerPigWarningBottom);
+    strip->setPosition(0.5f * (visible.width - size.width),
+                       table_layout::bottomDiscardBandBottom());
     text->setTextColor(engine::Color4B(255, 220, 120, 255));
     text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     text->setPosition(size.width / 2, size.height / 2);

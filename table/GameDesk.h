@@ -177,8 +177,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // The flower-pig warning shows from this many tiles left in the wall and fewer.
     static constexpr int kFlowerPigWarningTiles = 19;
     // Its strip lies in the band between the top of the human's second discard row (28 tiles;
-    // a third row is rare) and the foot of the enlarged discards, covering none of them.
-    static constexpr float kFlowerPigWarningBottom = 173;
+    // a third row is rare) and the foot of the enlarged discards, covering none of them
+    // (table_layout::bottomDiscardBandBottom).
     static constexpr float kFlowerPigWarningHeight = 21;
     static constexpr const char* kFlowerPigText = "花猪警告：手牌仍有三门，流局时每家赔16倍底";
     // The end of the wall fines flower pigs only while at most one chair has won; with more

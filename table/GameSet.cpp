@@ -76,6 +76,8 @@ std::vector<GameSet::ChoiceRow> GameSet::choiceRows() {
         {"再点出牌", "tapAgainDiscards", offOn,
          [] { return Preferences::current().tapAgainDiscards ? 1 : 0; },
          [](int choice) { Preferences::current().tapAgainDiscards = choice == 1; }},
+        {"大号牌字", "largeTiles", offOn, [] { return Preferences::current().largeTiles ? 1 : 0; },
+         [](int choice) { Preferences::current().largeTiles = choice == 1; }},
     };
 }
 

@@ -41,9 +41,6 @@ class MyCardsBatch : public engine::Node {
     static constexpr float kPlayScale = 1.25f;
     static constexpr float kWonScale = 1.6667f;
     static constexpr float kPitch = 0.95f * kTileWidth;
-    // Where the desk puts the batch: at 0.2 of the visible width, bottom edge 0, scale 0.8.
-    static constexpr float kDeskX = 0.2f;
-    static constexpr float kDeskScale = 0.8f;
 
     ENGINE_CREATE_FUNC(MyCardsBatch)
     ~MyCardsBatch() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "table/TableLayout.h"
 #include "table/TileAtlases.h"
 
 namespace {
@@ -11,6 +12,10 @@ namespace {
 constexpr float kNameMargin = 10;
 // The panel is drawn at 0.75: this size reads at about 13 design units, the coins' size.
 constexpr float kNameSize = 18;
+constexpr float kCoinsSize = 16;
+// With larger tiles and text.
+constexpr float kLargeNameSize = 21;
+constexpr float kLargeCoinsSize = 19;
 // Of the panel's height: between the head and the coins, clear of both at that size.
 constexpr float kNameHeight = 0.35f;
 constexpr float kSmallestNameScale = 0.8f;
@@ -29,8 +34,9 @@ bool Sprite_PlayerInfo::init() {
     const engine::Size size = getContentSize();
 
     m_head = engine::Sprite::createWithSpriteFrameName("img_yxz_tx_nan.png");
-    m_name = engine::Label::createWithSystemFont("", "", kNameSize);
-    m_coins = engine::Label::createWithSystemFont("", "", 16);
+    const bool large = table_layout::largeTiles();
+    m_name = engine::Label::createWithSystemFont("", "", large ? kLargeNameSize : kNameSize);
+    m_coins = engine::Label::createWithSystemFont("", "", large ? kLargeCoinsSize : kCoinsSize);
     m_voidSuit = engine::Sprite::createWithSpriteFrameName(kVoidSuitPictures[0]);
     m_hu = engine::Sprite::createWithSpriteFrameName("img_yxz_zi_hu.png");
     m_huCount = engine::Label::createWithCharMap("img_ddz_jb_nub.png", 36, 49, '0');
@@ -51,6 +57,7 @@ bool Sprite_PlayerInfo::init() {
     m_name->setFitWidth(size.width - 2 * kNameMargin, kSmallestNameScale);
     addChild(m_name);
     m_coins->setPosition(0.5f * size.width, 0.19f * size.height);
+    m_coins->setFitWidth(size.width - 2 * kNameMargin);  // smaller, never cut
     addChild(m_coins);
 
     m_voidSuit->setAnchorPoint(engine::Vec2(0, 1));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Director.h"
+#include "profile/Preferences.h"
 
 namespace table_layout {
 namespace {
@@ -27,8 +28,14 @@ constexpr float kSideColumnX = 154;   // hand and melds of the left seat (right:
 constexpr float kSideDiscardX = 206;  // first discard row of the left seat
 constexpr float kSideDiscardRowGap = 33;
 
-constexpr float kFlatDiscardPitch = 26.5f;  // bottom and top discards
+constexpr float kFlatDiscardScale = 0.56f;  // bottom and top discards
+constexpr float kLargeFlatDiscardScale = 0.6f;
+// Larger tiles keep the plain pitch and row gap: each covers the side edge of its neighbour
+// and the lower row the front edge of the row behind, as tiles lie on a real table. Wider
+// rows would run into the side seats' discard columns and the wall counter.
+constexpr float kFlatDiscardPitch = 26.5f;
 constexpr float kFlatDiscardRowGap = 33;
+constexpr float kFlatDiscardHeight = 36;  // the picture's height at kFlatDiscardScale
 constexpr float kBottomDiscardY = 122;
 constexpr float kTopDiscardFromTop = 80;
 constexpr int kTopRowKept = 8;  // places of the top seat's third row clear of the wall counter
@@ -57,6 +64,20 @@ constexpr float kTingPanelBottom = 123;    // clear of a raised tile of the hand
 constexpr float kDrawnGap = 8;
 constexpr float kStackLift = 8;  // the fourth tile of a gang lies on the middle one
 
+// The human's hand view: at 0.2 of the width at 0.8; larger, moved left so that its drawn tile
+// (at 0.92 of the width in the view) ends 5 units inside the right edge.
+constexpr float kHandViewScale = 0.8f;
+constexpr float kLargeHandViewScale = 0.84f;
+constexpr float kHandViewX = 0.2f;
+constexpr float kHandRightMargin = 5;
+constexpr float kDrawnTileInView = 0.92f;
+constexpr float kHandTileWidth = 63 * 1.25f;
+
+// How much larger the flat discards are drawn than at the plain size.
+float flatGrowth() {
+    return largeTiles() ? kLargeFlatDiscardScale / kFlatDiscardScale : 1.0f;
+}
+
 int depth(float y) {
     return static_cast<int>(-std::lround(y));
 }
@@ -70,6 +91,28 @@ float mirrorX(float x) {
 }
 
 }  // namespace
+
+bool largeTiles() {
+    return Preferences::current().largeTiles;
+}
+
+float handViewScale() {
+    return largeTiles() ? kLargeHandViewScale : kHandViewScale;
+}
+
+float handViewX() {
+    const float W = visible().width;
+    if (!largeTiles()) {
+        return kHandViewX * W;
+    }
+    const float drawnRight = (kDrawnTileInView * W + kHandTileWidth / 2) * kLargeHandViewScale;
+    return W - kHandRightMargin - drawnRight;
+}
+
+float bottomDiscardBandBottom() {
+    const float secondRowMiddle = kBottomDiscardY + kFlatDiscardRowGap;
+    return secondRowMiddle + kFlatDiscardHeight * flatGrowth() / 2;
+}
 
 float handScale(int seat) {
     return seat == SEAT_TOP ? 0.75f : discardScale(seat);
@@ -87,7 +130,10 @@ float meldScale(int seat) {
 }
 
 float discardScale(int seat) {
-    return seat == SEAT_BOTTOM || seat == SEAT_TOP ? 0.56f : 0.5f;
+    if (seat == SEAT_BOTTOM || seat == SEAT_TOP) {
+        return largeTiles() ? kLargeFlatDiscardScale : kFlatDiscardScale;
+    }
+    return 0.5f;
 }
 
 float laidDownScale(int seat) {

@@ -21,6 +21,16 @@ struct Place {
     int z = 0;  // tiles nearer the viewer (lower on screen) are drawn over farther ones
 };
 
+// The larger tiles and text of the preferences (large_tiles), read as the views are built: the
+// human's hand and the bottom and top seats' discards a step larger, the seats' names and coins
+// too. The side seats' discards keep their size: their columns have no room to spare.
+bool largeTiles();
+
+// Where the desk puts the human's hand view (its bottom edge at 0): its x and its scale. The
+// larger hand moves left so that its drawn tile still ends inside the right edge.
+float handViewX();
+float handViewScale();
+
 // Scale of the pictures per use, for the scales the views choose themselves.
 float handScale(int seat);  // playing (backs); seat 0 is the hand view's own
 float meldScale(int seat);
@@ -40,6 +50,9 @@ Place meldPlace(int seat, int meld, int j);
 Place discardPlace(int seat, int k);
 // The enlarged latest discard of a seat.
 Place enlargedPlace(int seat);
+// The bottom edge of the band between the top of the human's second discard row and the foot of
+// the enlarged discards (where the flower-pig warning stands).
+float bottomDiscardBandBottom();
 // The centre of a seat's player panel, and the panel's scale.
 Place panelPlace(int seat);
 // The claim buttons in reading order (碰 杠 / 胡 过): a two-by-two block in the bottom-right

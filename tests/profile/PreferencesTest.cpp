@@ -12,7 +12,8 @@
 namespace {
 
 // The comfort settings as a file without them writes them: all at the plain game's.
-const std::string kComfortOff = "animation_speed=normal\nauto_hu=off\ntap_again_discards=off\n";
+const std::string kComfortOff =
+    "animation_speed=normal\nauto_hu=off\ntap_again_discards=off\nlarge_tiles=off\n";
 
 class PreferencesTest : public ::testing::Test {
   protected:
@@ -60,14 +61,17 @@ TEST_F(PreferencesTest, TheComfortSettingsRoundTripAndTakeOnlyTheirOwnValues) {
     Preferences::current().fastTable = true;
     Preferences::current().autoHu = true;
     Preferences::current().tapAgainDiscards = true;
+    Preferences::current().largeTiles = true;
     ASSERT_TRUE(Preferences::save());
-    EXPECT_NE(fileText().find("animation_speed=fast\nauto_hu=on\ntap_again_discards=on\n"),
+    EXPECT_NE(fileText().find(
+                  "animation_speed=fast\nauto_hu=on\ntap_again_discards=on\nlarge_tiles=on\n"),
               std::string::npos)
         << fileText();
     Preferences::reload();
     EXPECT_TRUE(Preferences::current().fastTable);
     EXPECT_TRUE(Preferences::current().autoHu);
     EXPECT_TRUE(Preferences::current().tapAgainDiscards);
+    EXPECT_TRUE(Preferences::current().largeTiles);
 
     struct Case {
         const char* text;

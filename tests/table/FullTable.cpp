@@ -93,8 +93,8 @@ TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
     v.timer->setPosition(0.5f * size.width, 0.56f * size.height);
     scene->addChild(v.timer, 3);
     scene->addChild(v.marks, 5);
-    v.hand->setPosition(MyCardsBatch::kDeskX * size.width, 0);
-    v.hand->setScale(MyCardsBatch::kDeskScale);
+    v.hand->setPosition(table_layout::handViewX(), 0);
+    v.hand->setScale(table_layout::handViewScale());
     scene->addChild(v.hand, 6);
     scene->addChild(v.actions, 9);
 

@@ -7,6 +7,7 @@
 #include "engine/input/Touch.h"
 #include "rules/CommonFunction.h"
 #include "table/MyCardsBatch.h"
+#include "table/TableLayout.h"
 #include "tests/table/FakeDesk.h"
 #include "tests/table/TableRecords.h"
 #include "tests/table/TableScreen.h"
@@ -20,8 +21,8 @@ class HandViewTest : public ::testing::Test {
     void SetUp() override {
         hand_ = MyCardsBatch::create();
         ASSERT_NE(hand_, nullptr);
-        hand_->setPosition(MyCardsBatch::kDeskX * 960, 0);
-        hand_->setScale(MyCardsBatch::kDeskScale);
+        hand_->setPosition(table_layout::handViewX(), 0);
+        hand_->setScale(table_layout::handViewScale());
         hand_->setDesk(&desk_);
         screen_.scene()->addChild(hand_);
     }

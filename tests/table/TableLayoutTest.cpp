@@ -12,6 +12,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "profile/Preferences.h"
 #include "tests/support/TempDir.h"
 #include "tests/table/FullTable.h"
 #include "tests/table/WorldBox.h"
@@ -127,12 +128,25 @@ void expectWholeReadableFaces(const std::vector<engine::Rect>& tiles, const std:
     }
 }
 
+// The larger tiles and text of the preferences for one test, the plain ones again afterwards.
+class LargeTiles {
+  public:
+    explicit LargeTiles(bool on) { Preferences::current().largeTiles = on; }
+    ~LargeTiles() { Preferences::current().largeTiles = false; }
+    LargeTiles(const LargeTiles&) = delete;
+    LargeTiles& operator=(const LargeTiles&) = delete;
+};
+
 struct Shape {
     TableLayoutCase layout;
     float height;
+    bool large = false;
 };
 
-class TableLayoutTest : public ::testing::TestWithParam<Shape> {};
+class TableLayoutTest : public ::testing::TestWithParam<Shape> {
+  protected:
+    LargeTiles m_large{GetParam().large};
+};
 
 TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
@@ -215,17 +229,20 @@ TEST_P(TableLayoutTest, TheWidestWinningTilePanelCoversNothing) {
 // The claim buttons stand clear of the human's hand with a tile raised out of it, as after a
 // draw that offers a concealed gang or a self-drawn win.
 TEST(ClaimMenuTest, StandsClearOfARaisedTile) {
-    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-    const auto views = tabletest::buildTable(screen, TableLayoutCase::Revealed);
-    screen.advance(1);
-    const MyCard* raised = views.hand->getCards().back().get();
-    ASSERT_EQ(raised->getCardState(), MyCard::CS_RAISED);
-    const engine::Rect tile = worldBox(raised);
-    for (ActionBatch::ButtonId id : {ActionBatch::BTN_PENG, ActionBatch::BTN_GANG,
-                                     ActionBatch::BTN_HU, ActionBatch::BTN_PASS}) {
-        const engine::Rect button = worldBox(views.actions->button(id));
-        ASSERT_TRUE(shownOnScreen(views.actions->button(id)));
-        EXPECT_GE(button.getMinY(), tile.getMaxY() - 0.5f) << "button " << id;
+    for (bool large : {false, true}) {
+        const LargeTiles sized(large);
+        tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
+        const auto views = tabletest::buildTable(screen, TableLayoutCase::Revealed);
+        screen.advance(1);
+        const MyCard* raised = views.hand->getCards().back().get();
+        ASSERT_EQ(raised->getCardState(), MyCard::CS_RAISED);
+        const engine::Rect tile = worldBox(raised);
+        for (ActionBatch::ButtonId id : {ActionBatch::BTN_PENG, ActionBatch::BTN_GANG,
+                                         ActionBatch::BTN_HU, ActionBatch::BTN_PASS}) {
+            const engine::Rect button = worldBox(views.actions->button(id));
+            ASSERT_TRUE(shownOnScreen(views.actions->button(id)));
+            EXPECT_GE(button.getMinY(), tile.getMaxY() - 0.5f) << "button " << id << " " << large;
+        }
     }
 }
 
@@ -258,14 +275,20 @@ TEST(ClaimMenuTest, TheHintArrowPointsAtItsButtonOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableLayoutTest,
-    ::testing::Values(Shape{TableLayoutCase::Fullest, 540}, Shape{TableLayoutCase::Fullest, 720},
-                      Shape{TableLayoutCase::FullHands, 540},
-                      Shape{TableLayoutCase::FullHands, 720},
-                      Shape{TableLayoutCase::AfterWins, 540},
-                      Shape{TableLayoutCase::AfterWins, 720}, Shape{TableLayoutCase::Mixed, 540},
-                      Shape{TableLayoutCase::Mixed, 720}, Shape{TableLayoutCase::Overflow, 540},
-                      Shape{TableLayoutCase::Revealed, 540},
-                      Shape{TableLayoutCase::Revealed, 720}));
+    ::testing::Values(
+        Shape{TableLayoutCase::Fullest, 540}, Shape{TableLayoutCase::Fullest, 720},
+        Shape{TableLayoutCase::FullHands, 540}, Shape{TableLayoutCase::FullHands, 720},
+        Shape{TableLayoutCase::AfterWins, 540}, Shape{TableLayoutCase::AfterWins, 720},
+        Shape{TableLayoutCase::Mixed, 540}, Shape{TableLayoutCase::Mixed, 720},
+        Shape{TableLayoutCase::Overflow, 540}, Shape{TableLayoutCase::Revealed, 540},
+        Shape{TableLayoutCase::Revealed, 720},
+        // The same with larger tiles and text.
+        Shape{TableLayoutCase::Fullest, 540, true}, Shape{TableLayoutCase::Fullest, 720, true},
+        Shape{TableLayoutCase::FullHands, 540, true}, Shape{TableLayoutCase::FullHands, 720, true},
+        Shape{TableLayoutCase::AfterWins, 540, true}, Shape{TableLayoutCase::AfterWins, 720, true},
+        Shape{TableLayoutCase::Mixed, 540, true}, Shape{TableLayoutCase::Mixed, 720, true},
+        Shape{TableLayoutCase::Overflow, 540, true}, Shape{TableLayoutCase::Revealed, 540, true},
+        Shape{TableLayoutCase::Revealed, 720, true}));
 
 TEST(TableScreenshotTest, TheFullestTableDrawsEveryPicture) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);

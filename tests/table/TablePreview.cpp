@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Director.h"
+#include "profile/Preferences.h"
 #include "shell/Layer_MessageBox.h"
 #include "shell/Sprite_MessageBox.h"
 #include "tests/table/FullTable.h"
@@ -18,6 +19,8 @@ struct Shot {
     // Drawn on top of the table: the leave-table question and a message strip, or claim
     // animations half-way through.
     void (*extra)(tabletest::TableScreen&, const tabletest::TableViews&) = nullptr;
+    // With the larger tiles and text of the preferences.
+    bool large = false;
 };
 
 void addDialogs(tabletest::TableScreen& screen, const tabletest::TableViews&) {
@@ -62,6 +65,11 @@ constexpr Shot kShots[] = {
     {"table-revealed-4x3.png", tabletest::TableLayoutCase::Revealed, 720},
     {"table-ting-panel.png", tabletest::TableLayoutCase::Overflow, 540, addTingPanel},
     {"table-ting-panel-4x3.png", tabletest::TableLayoutCase::Overflow, 720, addTingPanel},
+    {"table-large-fullest.png", tabletest::TableLayoutCase::Fullest, 540, nullptr, true},
+    {"table-large-fullest-4x3.png", tabletest::TableLayoutCase::Fullest, 720, nullptr, true},
+    {"table-large-mixed-hands.png", tabletest::TableLayoutCase::Mixed, 540, nullptr, true},
+    {"table-large-revealed-4x3.png", tabletest::TableLayoutCase::Revealed, 720, nullptr, true},
+    {"table-large-after-wins.png", tabletest::TableLayoutCase::AfterWins, 540, nullptr, true},
 };
 }  // namespace
 
@@ -70,6 +78,7 @@ int main(int argc, char** argv) {
     const std::string assets = argc > 2 ? argv[2] : MAHJONG_TEST_ASSETS;
     int failures = 0;
     for (const Shot& shot : kShots) {
+        Preferences::current().largeTiles = shot.large;
         tabletest::TableScreen screen(assets, shot.height);
         const tabletest::TableViews views = tabletest::buildTable(screen, shot.layout);
         if (shot.extra) {
