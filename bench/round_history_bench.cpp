@@ -8,9 +8,14 @@
 #include <string>
 
 #include "base/WriteLog.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
 #include "rules/CGameLogical.h"
 #include "rules/CoinAccount.h"
+#include "shell/AppDelegate.h"
 #include "shell/RoundHistoryFile.h"
+#include "table/GameDesk.h"
+#include "tests/table/TableScreen.h"
 #include "tools/cli/RoundDriver.h"
 #include "tools/cli/RoundSeeds.h"
 
@@ -116,5 +121,28 @@ void ReplayToTheMiddle(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(middle);
 }
 BENCHMARK(ReplayToTheMiddle)->Unit(benchmark::kMicrosecond);
+
+// A replay's step back as the table makes it: a new desk (its views) dealt from the kept round
+// and replayed, drawing each step, to the middle of the round.
+void ReplayDeskToTheMiddle(benchmark::State& state) {
+    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
+    AppDelegate::loadStartUpAtlases();
+    const KeptRound kept = TableRound(1);
+    const size_t middle = kept.round.commands.size() / 2;
+    for (auto _ : state) {
+        engine::RefPtr<GameDesk> desk(GameDesk::createReplay(kept, middle));
+        if (!desk || desk->replay()->step != middle) {
+            state.SkipWithError("the replay could not be built");
+            return;
+        }
+        desk.reset();
+        // The frame's end frees what the desk made.
+        state.PauseTiming();
+        engine::Director::getInstance()->mainLoop();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = static_cast<double>(middle);
+}
+BENCHMARK(ReplayDeskToTheMiddle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
