@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -70,6 +72,15 @@ bool Node_ReplayBar::build(Actions actions) {
     m_leave->setPosition(15 + m_leave->getContentSize().width / 2,
                          visible.height - 15 - m_leave->getContentSize().height / 2);
     m_leave->addClickEventListener([leave = actions.leave](engine::Ref*) { leave(); });
+    // The platform's back key leaves too (the result screen, laid above, takes it first).
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [leave = actions.leave](engine::KeyCode key, engine::Event* event) {
+        if (key == engine::KeyCode::Back) {
+            event->stopPropagation();
+            leave();
+        }
+    };
+    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
     for (engine::Node* child :
          {static_cast<engine::Node*>(m_back), static_cast<engine::Node*>(m_play),
           static_cast<engine::Node*>(m_forward), static_cast<engine::Node*>(m_speed),

@@ -1,7 +1,7 @@
 // The replay's controls in the table's top-right corner (where the settings stand in play):
 // "后退" one step back, "播放"/"暂停", "前进" one step forward, the speed "1倍速"/"2倍速" and the
-// step reached, "第 k/N 步"; and the way back to the list at the top left. It only tells the
-// desk; the desk tells it what to show (refresh).
+// step reached, "第 k/N 步"; and the way back to the list at the top left, or the back key. It only
+// tells the desk; the desk tells it what to show (refresh).
 #pragma once
 
 #include <cstddef>

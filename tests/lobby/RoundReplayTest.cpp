@@ -123,6 +123,14 @@ TEST_F(RoundReplayTest, TheLastRoundPlayedReplayedFromTheHistoryEndsAsItEnded) {
     ASSERT_TRUE(tap(find("leave")));
     m_bot.advance(1);
     EXPECT_EQ(running(), history);
+
+    // The back key leaves a replay as well.
+    ASSERT_TRUE(tap(history->list()->getItems()[1]));
+    m_bot.advance(1);
+    ASSERT_TRUE(runningDesk() != nullptr && runningDesk()->isReplay());
+    m_bot.keyBack();
+    m_bot.advance(1);
+    EXPECT_EQ(running(), history);
 }
 
 TEST_F(RoundReplayTest, AStepBackShowsTheTableOfTheStepBefore) {
