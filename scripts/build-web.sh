@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game as a web page with Debian's emscripten: build-web/page/ then holds
-# index.html, index.js, index.wasm and index.data (the assets and the page's font).
+# index.html, index.js, index.wasm and index.data (the assets and the page's font), the web
+# app manifest with its icons, and the service worker that keeps the page for offline play.
 # The libraries come from scripts/build-web-deps.sh (built once, then cached). Fails when the
 # page's files together pass the size budget. MAHJONG_JOBS sets the parallel jobs.
 set -euo pipefail
@@ -42,14 +43,38 @@ cmake --build build-web/cmake --target mahjong_web -j "$jobs"
 rm -rf build-web/page
 mkdir -p build-web/page
 cp build-web/cmake/page/index.{html,js,wasm,data} build-web/page/
-
-total=0
-for f in build-web/page/*; do
-    size=$(stat -c %s "$f")
-    total=$((total + size))
-    printf 'build-web: %-12s %9d bytes\n' "$(basename "$f")" "$size" >&2
+# What a phone needs to add the page to its home screen, and the worker that keeps the page
+# for offline play under a version made of everything it serves.
+cp app/web/manifest.webmanifest build-web/page/
+for size in 32 128 256; do
+    cp "app/desktop/install/icons/${size}x${size}/sichuan-mahjong.png" "build-web/page/icon-$size.png"
 done
-printf 'build-web: %-12s %9d bytes (budget %d)\n' total "$total" "$budget_bytes" >&2
+served=(index.html index.js index.wasm index.data manifest.webmanifest icon-32.png icon-128.png
+    icon-256.png)
+version="$(cd build-web/page && cat "${served[@]}" | sha256sum | cut -c1-16)"
+files="\"./\""
+for f in "${served[@]}"; do
+    files+=", \"$f\""
+done
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$files|" app/web/service-worker.js \
+    >build-web/page/service-worker.js
+
+# Each file as served, and compressed as a server would send it (gzip -9, brotli 11).
+total="$(/usr/bin/python3 - build-web/page <<'PY'
+import brotli, gzip, pathlib, sys
+total = [0, 0, 0]
+for f in sorted(pathlib.Path(sys.argv[1]).iterdir()):
+    data = f.read_bytes()
+    sizes = (len(data), len(gzip.compress(data, 9)), len(brotli.compress(data, quality=11)))
+    total = [t + s for t, s in zip(total, sizes)]
+    print("build-web: %-20s %9d bytes, gzip %9d, brotli %9d" % ((f.name,) + sizes),
+          file=sys.stderr)
+print("build-web: %-20s %9d bytes, gzip %9d, brotli %9d" % (("total",) + tuple(total)),
+      file=sys.stderr)
+print(total[0])
+PY
+)"
+echo "build-web: budget $budget_bytes bytes" >&2
 if ((total > budget_bytes)); then
     echo "build-web: the page is larger than its budget" >&2
     exit 1

@@ -19,7 +19,7 @@ for group in "$@"; do
     case "$group" in
         --assetgen) packages+=(python3-pil espeak-ng sox vorbis-tools fonts-noto-cjk fonts-dejavu-core) ;;
         --fuzz) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
-        --web) packages+=(emscripten dpkg-dev python3-fonttools chromium python3-websocket) ;;
+        --web) packages+=(emscripten dpkg-dev python3-fonttools chromium python3-websocket python3-brotli) ;;
         --jvm) packages+=(openjdk-17-jdk-headless junit4) ;;
         --package-check) packages+=(debootstrap lintian desktop-file-utils) ;;
         *) echo "usage: scripts/install-deps.sh [--assetgen] [--fuzz] [--web] [--jvm]" \

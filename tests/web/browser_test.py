@@ -161,6 +161,12 @@ def first_visit(browser, server, shots):
     started = time.monotonic()
     page.navigate(server.url("index.html?speed=%d&seed=%d" % (SPEED, SEED)))
     page.wait_until("the start-up screen", lambda: running(page, "Scene_Login"), 120)
+    print("web: first visit, transferred before the start screen (gzip as served): %.2f MB"
+          % (page.transferred / 1e6), flush=True)
+    done, total = page.evaluate("[document.getElementById('loading-bar').value, "
+                                "document.getElementById('loading-bar').max]")
+    assert total > 1e6 and done == total, "the loading bar stood at %s of %s" % (done, total)
+    installable(page)
     press(page, "accept")
     press(page, "start")
     page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
@@ -290,6 +296,29 @@ def two_tabs(browser, server, first):
     return second
 
 
+def installable(page):
+    """Chromium's own check that the page can be added to the home screen."""
+    manifest = page.call("Page.getAppManifest")
+    assert not manifest.get("errors"), "the manifest has errors: %s" % manifest["errors"]
+    # The worker installs after the first load; the check is made once it serves the page.
+    page.wait_until("the service worker", lambda: page.evaluate(
+        "navigator.serviceWorker.controller !== null"), 60)
+    errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    assert not errors, "Chromium would not install the page: %s" % errors
+
+
+def offline(server, page):
+    """With the network gone, a reload is served by the service worker and plays."""
+    assert page.evaluate("navigator.serviceWorker.controller !== null"), \
+        "no service worker serves the page"
+    page.set_offline(True)
+    try:
+        to_lobby(page, server)
+    finally:
+        page.set_offline(False)
+    print("web: the page reloaded offline and reached the lobby", flush=True)
+
+
 def left_round(server, page):
     """A reload in the middle of a round: the next start charges the six bases of leaving
     (100 at the first field) and says so, once."""
@@ -315,6 +344,62 @@ def left_round(server, page):
     print("web: a reload mid-round was charged 600 coins and told once", flush=True)
 
 
+GALLERY_SIZES = [(844, 390), (390, 844), (1024, 768), (1280, 720)]
+
+
+def gallery(server, shots):
+    """Screenshots to be looked at: at each size a first visit's sign-in, the lobby and its
+    settings, then a table turned to the next size. A phone held upright shows its notice."""
+    for width, height in GALLERY_SIZES:
+        phone = min(width, height) < 600
+        size = "%dx%d" % (width, height)
+        with tempfile.TemporaryDirectory(prefix="mahjong-browser-",
+                                         ignore_cleanup_errors=True) as profile:
+            browser = Browser(profile)
+            try:
+                page = browser.open("about:blank")
+                page.set_size(width, height, mobile=phone, scale=3 if phone else 1)
+                page.navigate(server.url("index.html?speed=%d&seed=%d" % (SPEED, SEED)))
+                if height > width:
+                    page.wait_until("the notice to turn the phone",
+                                    lambda: body_has(page, "upright"), 60)
+                    time.sleep(1)
+                    shoot(page, shots, "gallery-%s-upright.png" % size)
+                    continue
+                page.wait_until("the start-up screen", lambda: running(page, "Scene_Login"), 120)
+                time.sleep(1)
+                shoot(page, shots, "gallery-%s-start.png" % size)
+                press(page, "accept")
+                press(page, "start")
+                page.wait_until("the sign-in", lambda: has_type(scene(page), "Layer_SignIn"), 60)
+                time.sleep(2)
+                shoot(page, shots, "gallery-%s-signin.png" % size)
+                page.press_escape()
+                time.sleep(1)
+                while shown_node(scene(page), "close"):
+                    page.press_escape()
+                    time.sleep(1)
+                shoot(page, shots, "gallery-%s-lobby.png" % size)
+                press(page, "settings")
+                page.wait_until("the settings", lambda: has_type(scene(page), "GameSet"), 30)
+                time.sleep(1)
+                shoot(page, shots, "gallery-%s-settings.png" % size)
+                page.press_escape()
+                time.sleep(1)
+                press(page, "bloodFight")
+                page.wait_until("the field screen",
+                                lambda: running(page, "Scene_BloodFightToEnd"), 30)
+                press(page, "field0")
+                page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+                turned = TABLET if (width, height) == PHONE else PHONE
+                page.set_size(*turned, mobile=min(turned) < 600, scale=3 if min(turned) < 600 else 1)
+                time.sleep(2)
+                shoot(page, shots, "gallery-table-%s-turned-to-%dx%d.png" % ((size,) + turned))
+                page.close()
+            finally:
+                browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page")
@@ -337,10 +422,13 @@ def main():
             page = second_visit(browser, server, first)
             page = two_tabs(browser, server, page)
             left_round(server, page)
-            check_console(page, "reloads mid-round")
+            offline(server, page)
+            check_console(page, "reloads mid-round and offline")
             page.close()
         finally:
             browser.close()
+    if args.shots:
+        gallery(server, args.shots)
     server.close()
     print("web: the browser test passed", flush=True)
     return 0

@@ -5,6 +5,7 @@ a second visit of the same browser. Every console message and uncaught exception
 kept for the test to judge.
 """
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -18,7 +19,8 @@ import websocket
 
 
 class PageServer:
-    """Serves a folder on 127.0.0.1 at a free port, in a thread."""
+    """Serves a folder on 127.0.0.1 at a free port, in a thread, compressed with gzip for a
+    browser that takes it, as a web server would serve the page."""
 
     def __init__(self, folder):
         handler = functools.partial(QuietHandler, directory=folder)
@@ -36,7 +38,27 @@ class PageServer:
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".data": "application/octet-stream"}
+                      ".wasm": "application/wasm", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
+    compressed = {}  # (path, modification time) -> gzip bytes
+    lock = threading.Lock()
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().do_GET()
+        key = (path, os.stat(path).st_mtime_ns)
+        with self.lock:
+            body = self.compressed.get(key)
+            if body is None:
+                with open(path, "rb") as source:
+                    body = self.compressed[key] = gzip.compress(source.read(), 6)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, *args):
         pass
@@ -96,7 +118,8 @@ class Page:
         self.next_id = 0
         self.console = []     # (level, text)
         self.exceptions = []  # text
-        for domain in ("Runtime", "Page", "Log"):
+        self.transferred = 0  # bytes received over the network, as sent (compressed)
+        for domain in ("Runtime", "Page", "Log", "Network"):
             self.call(domain + ".enable")
 
     def call(self, method, **params):
@@ -119,6 +142,8 @@ class Page:
             details = params["exceptionDetails"]
             self.exceptions.append(details.get("exception", {}).get("description",
                                                                     details.get("text", "")))
+        elif method == "Network.loadingFinished":
+            self.transferred += params.get("encodedDataLength", 0)
         elif method == "Log.entryAdded":
             entry = params["entry"]
             self.console.append((entry["level"], entry.get("text", "")))
@@ -151,6 +176,10 @@ class Page:
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=mobile)
         self.call("Emulation.setTouchEmulationEnabled", enabled=mobile)
+
+    def set_offline(self, offline):
+        self.call("Network.emulateNetworkConditions", offline=offline, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
 
     def screenshot(self, path):
         import base64
