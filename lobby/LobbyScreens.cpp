@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "shell/PanelFit.h"
 #include "table/GameSet.h"
 
 namespace {
@@ -25,6 +26,7 @@ void OpenSettingsOver(engine::Node* screen) {
     if (GameSet* panel = GameSet::create()) {
         panel->setName(kSettingsName);
         screen->addChild(panel, kSettingsZOrder);
+        FitPanelToScreen(panel);
     } else {
         WriteLog("设置界面创建失败");
     }

@@ -20,6 +20,7 @@
 #include "lobby/Scene_Mission.h"
 #include "shell/AppDelegate.h"
 #include "shell/HttpData.h"
+#include "shell/PanelFit.h"
 #include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
 
@@ -281,6 +282,7 @@ void Scene_Main::onHeadPressed() {
     // chosen before the back key is saved too.
     panel->setOnClosed([this] { refreshPlayerInfo(); });
     addChild(panel, kPanelZOrder);
+    FitPanelToScreen(panel);
 }
 
 void Scene_Main::onMissionPressed() {
@@ -291,6 +293,7 @@ void Scene_Main::onMissionPressed() {
 void Scene_Main::openSignInPanel() {
     if (Layer_SignIn* panel = Layer_SignIn::create()) {
         addChild(panel, kSignInZOrder, Layer_SignIn::kName);
+        FitPanelToScreen(panel);
     } else {
         WriteLog("签到界面创建失败");
     }

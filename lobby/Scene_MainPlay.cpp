@@ -12,6 +12,7 @@
 #include "lobby/Scene_Field.h"
 #include "lobby/Scene_Main.h"
 #include "shell/AppDelegate.h"
+#include "shell/PanelFit.h"
 #include "shell/Sprite_MessageBox.h"
 #include "table/GameDesk.h"
 #include "table/GameScene.h"
@@ -117,6 +118,7 @@ int Scene_Main::showBankruptcyLayer(int32_t minCoins, engine::Node* parent,
         if (parent && !parent->getChildByName(Layer_Bankruptcy::kName)) {
             if (Layer_Bankruptcy* panel = Layer_Bankruptcy::create()) {
                 parent->addChild(panel, kAidZOrder, Layer_Bankruptcy::kName);
+                FitPanelToScreen(panel);
             } else {
                 WriteLog("破产补助界面创建失败");
             }

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "profile/ButtonEx.h"
 #include "shell/Layer_MessageBox.h"
+#include "shell/PanelFit.h"
 #include "shell/SaveData.h"
 #include "shell/Sprite_MessageBox.h"
 #include "table/GameDesk.h"
@@ -135,6 +136,7 @@ void GameMenu::openSettings() {
     }
     panel->setOnClosed([this] { onResume(); });
     addChild(panel, kDialogZOrder);
+    FitPanelToScreen(panel);
 }
 
 void GameMenu::Pause() {

@@ -1,3 +1,3 @@
 mahjong_add_test(shell_widget_tests
-    SOURCES MessageWidgetsTest.cpp
+    SOURCES MessageWidgetsTest.cpp PanelFitTest.cpp
     LIBS mahjong_shell mahjong_engine_ui mahjong_engine_audio)
