@@ -270,7 +270,7 @@ def stored(page):
 
 
 def body_has(page, name):
-    return page.evaluate("document.body.classList.contains('%s')" % name)
+    return page.evaluate("!!document.body && document.body.classList.contains('%s')" % name)
 
 
 def two_tabs(browser, server, first):
@@ -374,17 +374,17 @@ def gallery(server, shots):
                 page.wait_until("the sign-in", lambda: has_type(scene(page), "Layer_SignIn"), 60)
                 time.sleep(2)
                 shoot(page, shots, "gallery-%s-signin.png" % size)
-                page.press_escape()
-                time.sleep(1)
-                while shown_node(scene(page), "close"):
-                    page.press_escape()
-                    time.sleep(1)
+                # Closing the sign-in may offer a gift bag, closed too.
+                for _ in range(2):
+                    if shown_node(scene(page), "close"):
+                        press(page, "close")
+                        time.sleep(1)
                 shoot(page, shots, "gallery-%s-lobby.png" % size)
                 press(page, "settings")
                 page.wait_until("the settings", lambda: has_type(scene(page), "GameSet"), 30)
                 time.sleep(1)
                 shoot(page, shots, "gallery-%s-settings.png" % size)
-                page.press_escape()
+                press(page, "close")
                 time.sleep(1)
                 press(page, "bloodFight")
                 page.wait_until("the field screen",
