@@ -59,12 +59,14 @@ function(check_command command work_dir scratch)
             endif()
         endforeach()
     else()
-        string(REGEX REPLACE "(^| )build(-debug)?/" "\\1${BUILD}/" runnable "${command}")
-        string(REGEX REPLACE "--test-dir build(-debug)?( |$)" "--test-dir ${BUILD}\\2" runnable
-                             "${runnable}")
+        # /tmp first: the build folder's own path may begin with /tmp.
+        set(runnable "${command}")
         if(scratch)
             string(REGEX REPLACE "(^|[ =])/tmp(/|$| )" "\\1${scratch}\\2" runnable "${runnable}")
         endif()
+        string(REGEX REPLACE "(^| )build(-debug)?/" "\\1${BUILD}/" runnable "${runnable}")
+        string(REGEX REPLACE "--test-dir build(-debug)?( |$)" "--test-dir ${BUILD}\\2" runnable
+                             "${runnable}")
         execute_process(COMMAND sh -c "${runnable}" WORKING_DIRECTORY ${work_dir}
                         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(NOT status EQUAL 0)
