@@ -1,28 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian package on a fresh Debian 12 as a player would, and removes it again.
-# The fresh machine is a minimal bookworm root (debootstrap --variant=minbase), made once and
-# kept as a tarball under ~/.cache/sichuan-mahjong, unpacked anew for every run. Inside it:
+# The fresh machine is scripts/lib/debian-root.sh's minimal bookworm root, unpacked anew for
+# every run. Inside it:
 # apt-get install ./sichuan-mahjong_*.deb (which must pull every library and the Chinese font),
 # the installed mahjong --version and a short headless script (its screenshot is kept), then
 # apt-get remove, purge and autoremove: no file of the package may be left, and the root must
 # end with exactly the packages it began with. Outside it: desktop-file-validate on the
 # installed menu entry and lintian on the package (lintian errors fail the check).
 # Usage: scripts/check-package.sh [PACKAGE.deb]   (default: scripts/package.sh builds one)
-# Needs root (sudo otherwise) for debootstrap, chroot and mounting /proc. The logs and the
-# screenshot are left in build-package/check/. MAHJONG_DEBIAN_ROOT overrides the cached tarball.
+# Needs root (sudo otherwise) for debootstrap and chroot. The logs and the screenshot are left
+# in build-package/check/. MAHJONG_DEBIAN_ROOT overrides the cached tarball.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 say() { echo "check-package: $*" >&2; }
 fail() { say "FAILED: $*"; exit 1; }
 
-sudo_cmd=()
-if [[ "$(id -u)" -ne 0 ]]; then
-    sudo_cmd=(sudo)
-fi
-as_root() { "${sudo_cmd[@]}" "$@"; }
+source scripts/lib/debian-root.sh
+as_root() { debian_root_as_root "$@"; }
 
-scripts/install-deps.sh --package-check
+scripts/install-deps.sh --debian-root --package-check
 if [[ $# -ge 1 ]]; then
     deb="$(realpath "$1")"
 else
@@ -33,52 +30,13 @@ fi
 
 out="$PWD/build-package/check"
 root="$PWD/build-package/check-root"
-tarball="${MAHJONG_DEBIAN_ROOT:-$HOME/.cache/sichuan-mahjong/debian12-minbase.tar.gz}"
-mirror=http://deb.debian.org/debian
 
-# Never leave /proc mounted in the root, and never delete through a mount still in place.
-cleanup() {
-    if mountpoint -q "$root/proc" 2>/dev/null; then
-        if ! as_root umount "$root/proc"; then
-            say "could not unmount $root/proc: the root is left in place"
-            return
-        fi
-    fi
-    if [[ -d "$root" ]]; then
-        as_root rm -rf --one-file-system "$root"
-    fi
-}
-trap cleanup EXIT
-cleanup
+trap 'debian_root_remove "$root"' EXIT
 rm -rf "$out"
 mkdir -p "$out"
-
-if [[ ! -f "$tarball" ]]; then
-    say "bootstrapping a minimal Debian 12 root once into $tarball"
-    as_root debootstrap --variant=minbase bookworm "$root" "$mirror" >"$out/debootstrap.log"
-    mkdir -p "$(dirname "$tarball")"
-    as_root tar -C "$root" --numeric-owner -czf "$tarball.new" .
-    as_root mv "$tarball.new" "$tarball"
-    as_root rm -rf --one-file-system "$root"
-fi
-as_root mkdir -p "$root"
-as_root tar -C "$root" --numeric-owner -xzpf "$tarball"
-
-# A fresh machine also has the updates and the security suite; and it needs names resolved.
-as_root tee "$root/etc/apt/sources.list" >/dev/null <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-EOF
-as_root cp /etc/resolv.conf "$root/etc/resolv.conf"
+debian_root_make "$root" "$out/debootstrap.log"
 as_root cp "$deb" "$root/tmp/"
-as_root mount -t proc proc "$root/proc"
-
-in_root() {
-    as_root chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive sh -c "cd /tmp && $1"
-}
+in_root() { debian_root_run "$root" "$1"; }
 packages() { in_root "dpkg-query -W -f '\${Package}\n' | sort"; }
 
 in_root "apt-get update -q" >"$out/apt-update.log"

@@ -3,9 +3,9 @@
 # Idempotent: a machine that has everything runs no package command at all.
 # Pass --assetgen to also install what the asset generator needs, --fuzz for the libFuzzer
 # build (clang; scripts/fuzz.sh), --web for the web page's build and its browser test, --jvm for
-# the JVM test of the phone's JNI host (a headless JDK and JUnit 4; CI runs it), --package-check
-# for installing the Debian package on a fresh Debian 12 root (scripts/check-package.sh). Flags
-# combine.
+# the JVM test of the phone's JNI host (a headless JDK and JUnit 4; CI runs it), --debian-root
+# for making a fresh Debian 12 root (scripts/lib/debian-root.sh), --package-check for checking
+# the Debian package on one (scripts/check-package.sh). Flags combine.
 set -euo pipefail
 
 packages=(
@@ -21,9 +21,10 @@ for group in "$@"; do
         --fuzz) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
         --web) packages+=(emscripten dpkg-dev python3-fonttools chromium python3-websocket python3-brotli) ;;
         --jvm) packages+=(openjdk-17-jdk-headless junit4) ;;
-        --package-check) packages+=(debootstrap lintian desktop-file-utils) ;;
+        --debian-root) packages+=(debootstrap) ;;
+        --package-check) packages+=(lintian desktop-file-utils) ;;
         *) echo "usage: scripts/install-deps.sh [--assetgen] [--fuzz] [--web] [--jvm]" \
-                "[--package-check]" >&2; exit 2 ;;
+                "[--debian-root] [--package-check]" >&2; exit 2 ;;
     esac
 done
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the README's test command (scripts/test.sh) as a fresh Debian 12 machine with nothing but
+# a clone runs it: in scripts/lib/debian-root.sh's minimal bookworm root, on a clone of the
+# checked-out commit (uncommitted changes are not in it). Only what the project's own scripts
+# install is there, so a missing install step, or a test that leans on a package or a font only
+# this machine has, fails here.
+# Usage: scripts/test-clean-root.sh [--jvm] [test.sh arguments...]
+#   --jvm  installs the JVM group first (scripts/install-deps.sh --jvm), so that the JNI host's
+#          JVM test runs among the tests, as in CI.
+# The packages come over the network; the build and the tests run without one, in a network
+# namespace of their own, where the tests' X servers cannot meet those of this machine. The test
+# log is kept as build-clean-root/LastTest.log. Needs root (sudo otherwise).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+say() { echo "test-clean-root: $*" >&2; }
+
+groups=()
+if [[ "${1:-}" == "--jvm" ]]; then
+    groups+=(--jvm)
+    shift
+fi
+test_args="$(printf ' %q' "$@")"
+
+source scripts/lib/debian-root.sh
+scripts/install-deps.sh --debian-root
+
+out="$PWD/build-clean-root"
+root="$out/root"
+keep_log() {
+    local log
+    for log in "$root"/src/build-*/Testing/Temporary/LastTest.log; do
+        if [[ -f "$log" ]]; then
+            debian_root_as_root cat "$log" >"$out/LastTest.log"
+        fi
+    done
+}
+trap 'keep_log; debian_root_remove "$root"' EXIT
+mkdir -p "$out"
+rm -f "$out/LastTest.log"
+if [[ -n "$(git status --porcelain --untracked-files=no)" ]]; then
+    say "the tree has uncommitted changes: they are not tested, only commit $(git rev-parse --short HEAD)"
+fi
+
+phase_start=$SECONDS
+phase() {
+    say "$1 in $((SECONDS - phase_start)) s"
+    phase_start=$SECONDS
+}
+
+debian_root_make "$root" "$out/debootstrap.log"
+# The clone is made as the caller (whose repository it reads) and then handed to root, who
+# runs the scripts in the root.
+debian_root_as_root mkdir "$root/src"
+debian_root_as_root chown "$(id -u):$(id -g)" "$root/src"
+git clone -q --no-hardlinks --no-checkout "$PWD" "$root/src"
+git -C "$root/src" checkout -q --detach "$(git rev-parse HEAD)"
+debian_root_as_root chown -R 0:0 "$root/src"
+phase "made a fresh Debian 12 root with a clone of $(git rev-parse --short HEAD)"
+
+debian_root_run "$root" "cd /src && scripts/install-deps.sh ${groups[*]}"
+phase "installed what scripts/install-deps.sh ${groups[*]} installs"
+
+debian_root_run_offline "$root" "cd /src && scripts/test.sh$test_args"
+phase "scripts/test.sh$test_args passed"
