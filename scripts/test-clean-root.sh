@@ -6,7 +6,7 @@
 # this machine has, fails here.
 # Usage: scripts/test-clean-root.sh [--jvm] [test.sh arguments...]
 #   --jvm  installs the JVM group first (scripts/install-deps.sh --jvm), so that the JNI host's
-#          JVM test runs among the tests, as in CI.
+#          JVM test runs among the tests, as in CI; a whole run without it fails.
 # The packages come over the network; the build and the tests run without one, in a network
 # namespace of their own, where the tests' X servers cannot meet those of this machine. The test
 # log is kept as build-clean-root/LastTest.log. Needs root (sudo otherwise).
@@ -14,6 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 say() { echo "test-clean-root: $*" >&2; }
+fail() { say "FAILED: $*"; exit 1; }
 
 groups=()
 if [[ "${1:-}" == "--jvm" ]]; then
@@ -21,6 +22,10 @@ if [[ "${1:-}" == "--jvm" ]]; then
     shift
 fi
 test_args="$(printf ' %q' "$@")"
+whole_run=yes
+for arg in "$@"; do
+    [[ "$arg" == --sanitize ]] || whole_run=no
+done
 
 source scripts/lib/debian-root.sh
 scripts/install-deps.sh --debian-root
@@ -63,3 +68,8 @@ phase "installed what scripts/install-deps.sh ${groups[*]} installs"
 
 debian_root_run_offline "$root" "cd /src && scripts/test.sh$test_args"
 phase "scripts/test.sh$test_args passed"
+# Left out quietly where the JDK or JUnit is missing (the test's CMake file says why).
+if [[ ${#groups[@]} -gt 0 && "$whole_run" == yes ]]; then
+    keep_log
+    grep -q "bridge_jni_jvm" "$out/LastTest.log" || fail "the JVM test of the JNI host did not run"
+fi
