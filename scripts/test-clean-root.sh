@@ -8,8 +8,8 @@
 #   --jvm  installs the JVM group first (scripts/install-deps.sh --jvm), so that the JNI host's
 #          JVM test runs among the tests, as in CI; a whole run without it fails.
 # The packages come over the network; the build and the tests run without one, in a network
-# namespace of their own, where the tests' X servers cannot meet those of this machine. The test
-# log is kept as build-clean-root/LastTest.log. Needs root (sudo otherwise).
+# namespace of their own, where the tests' X servers cannot meet those of this machine. Their
+# output is kept as build-clean-root/test.log. Needs root (sudo otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,8 +23,13 @@ if [[ "${1:-}" == "--jvm" ]]; then
 fi
 test_args="$(printf ' %q' "$@")"
 whole_run=yes
+build_dir=build-debug
 for arg in "$@"; do
-    [[ "$arg" == --sanitize ]] || whole_run=no
+    if [[ "$arg" == --sanitize ]]; then
+        build_dir=build-sanitize
+    else
+        whole_run=no
+    fi
 done
 
 source scripts/lib/debian-root.sh
@@ -32,17 +37,9 @@ scripts/install-deps.sh --debian-root
 
 out="$PWD/build-clean-root"
 root="$out/root"
-keep_log() {
-    local log
-    for log in "$root"/src/build-*/Testing/Temporary/LastTest.log; do
-        if [[ -f "$log" ]]; then
-            debian_root_as_root cat "$log" >"$out/LastTest.log"
-        fi
-    done
-}
-trap 'keep_log; debian_root_remove "$root"' EXIT
+trap 'debian_root_remove "$root"' EXIT
 mkdir -p "$out"
-rm -f "$out/LastTest.log"
+rm -f "$out/test.log"
 if [[ -n "$(git status --porcelain --untracked-files=no)" ]]; then
     say "the tree has uncommitted changes: they are not tested, only commit $(git rev-parse --short HEAD)"
 fi
@@ -66,10 +63,12 @@ phase "made a fresh Debian 12 root with a clone of $(git rev-parse --short HEAD)
 debian_root_run "$root" "cd /src && scripts/install-deps.sh ${groups[*]}"
 phase "installed what scripts/install-deps.sh ${groups[*]} installs"
 
-debian_root_run_offline "$root" "cd /src && scripts/test.sh$test_args"
+debian_root_run_offline "$root" "cd /src && scripts/test.sh$test_args" 2>&1 | tee "$out/test.log"
 phase "scripts/test.sh$test_args passed"
-# Left out quietly where the JDK or JUnit is missing (the test's CMake file says why).
+# The JVM test is left out quietly where the JDK or JUnit is missing (its CMake file says why);
+# the suite passed, so a JVM test that is there has run and passed.
 if [[ ${#groups[@]} -gt 0 && "$whole_run" == yes ]]; then
-    keep_log
-    grep -q "bridge_jni_jvm" "$out/LastTest.log" || fail "the JVM test of the JNI host did not run"
+    debian_root_run_offline "$root" \
+        "ctest --test-dir /src/$build_dir -N -R '^bridge_jni_jvm\$' | grep -qx 'Total Tests: 1'" ||
+        fail "the JVM test of the JNI host is not among the tests"
 fi
