@@ -259,6 +259,7 @@ bool GameDesk::buildViews() {
     GameMenu* menu = built(GameMenu::create(), "GameMenu");
     // The menu alone still lets the player leave a table that cannot be played.
     if (menu) {
+        menu->setDesk(this);
         addChild(menu, 10);
         menu->initWithGameType();
     }
@@ -319,11 +320,10 @@ void GameDesk::addFlowerPigWarning() {
     if (!text || !strip) {
         return;
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size size(text->getContentSize().width + 24, kFlowerPigWarningHeight);
+    const engine::Rect box = table_layout::flowerPigWarningBox(text->getContentSize().width);
+    const engine::Size size = box.size;
     strip->setContentSize(size);
-    strip->setPosition(0.5f * (visible.width - size.width),
-                       table_layout::bottomDiscardBandBottom());
+    strip->setPosition(box.origin);
     text->setTextColor(engine::Color4B(255, 220, 120, 255));
     text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     text->setPosition(size.width / 2, size.height / 2);

@@ -84,9 +84,7 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void Action_H(uint8_t chair) override;
     void ActionDingQue(uint8_t chair, uint8_t suit) override;
     SaveData* GetPlayerRecord() override { return &record(); }
-    // The exchange panel's buttons: 0 drops the selection, 1 sends three raised tiles.
-    // Returns 1 when the tiles were sent.
-    int ActionSelExCard(int confirm);
+    int ActionSelExCard(int confirm) override;
     void ActionExChangCard(uint8_t chair, const uint8_t tiles[3]);
 
     // ---- Leaving early (GameDeskFlight.cpp) --------------------------------------------------
@@ -97,7 +95,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // kFlightBases x base; the record is saved. The round is over afterwards and is booked in
     // no statistic. Returns the charge (negative), 0 when the round was over or the human had
     // won, and then nothing happens.
-    int64_t SettleFlight();
+    int64_t SettleFlight() override;
+    bool leavesForFree() const override {
+        return humanHasWon() || m_logic.m_sysPhase == PhaseSetOver;
+    }
     // A chair's round accounts: wins and losses, net gang money, flower-pig and ready-hand money.
     static int64_t RoundAccounts(const CGameLogical& logic, uint8_t chair);
     // The note of the round in play beside the record (UnfinishedRound): opened at the deal
@@ -147,6 +148,11 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // The result screen's next round, in a replay: the replay from its deal. False elsewhere.
     bool replayFromStart();
 
+    // ---- The result screen's ways on (GameDeskEnd.cpp) ---------------------------------------
+    const CGameLogical& round() const override { return m_logic; }
+    bool canPlayAgain() const override { return seatCoins(0) >= m_minCoins; }
+    bool playAgain() override;
+
     // ---- The rules engine's listener ---------------------------------------------------------
     void OnLogicOver(int reserved) override;
     void ShowGoldAction(uint8_t chair, int32_t amount, bool animate) override;
@@ -174,12 +180,9 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     TimerSp* timer() const { return m_timer; }
     Node_TingPanel* tingPanel() const { return m_tingPanel; }
     engine::Node* flowerPigWarning() const { return m_flowerPigWarning; }
-    // The flower-pig warning shows from this many tiles left in the wall and fewer.
+    // The flower-pig warning shows from this many tiles left in the wall and fewer, where
+    // table_layout::flowerPigWarningBox places it.
     static constexpr int kFlowerPigWarningTiles = 19;
-    // Its strip lies in the band between the top of the human's second discard row (28 tiles;
-    // a third row is rare) and the foot of the enlarged discards, covering none of them
-    // (table_layout::bottomDiscardBandBottom).
-    static constexpr float kFlowerPigWarningHeight = 21;
     static constexpr const char* kFlowerPigText = "花猪警告：手牌仍有三门，流局时每家赔16倍底";
     // The end of the wall fines flower pigs only while at most one chair has won; with more
     // winners the round is settled on its wins alone, and the warning would promise a fine

@@ -1,5 +1,6 @@
 // The end of a round: the table is drawn a last time, the result is booked in the player
-// record and kept in the round history, and the result screen opens.
+// record and kept in the round history, and the result screen opens; its "again" starts the
+// next round.
 #include <vector>
 
 #include "base/SaturatingAdd.h"
@@ -10,6 +11,7 @@
 #include "table/DeskCardsBatch.h"
 #include "table/GameDesk.h"
 #include "table/GameDeskRoundRecord.h"
+#include "table/GameScene.h"
 #include "table/Layer_Win.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
@@ -43,6 +45,7 @@ void GameDesk::GameOver() {
     m_marks->hideScorePopups();
     Layer_Win* result = Layer_Win::create();
     if (result) {
+        result->setDesk(this);
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
         result->setPosition(visible.width / 2, visible.height / 2);
         result->m_wonRound = round.result[0] > 0;
@@ -78,4 +81,19 @@ KeptRound GameDesk::keptRound(const RoundOutcome& outcome) const {
     }
     kept.humanWins = m_humanWinFan.wins();
     return kept;
+}
+
+bool GameDesk::playAgain() {
+    if (replayFromStart()) {
+        return false;
+    }
+    GameScene* scene = GameScene::create();
+    GameDesk* next = createGameDesk(gameMode(), m_logic.m_nBaseScore, m_minCoins, m_maxCoins);
+    if (!scene || !next) {
+        return false;
+    }
+    next->logic().m_Config = m_logic.m_Config;
+    scene->addChild(next, 0, kName);
+    engine::Director::getInstance()->replaceScene(scene);
+    return true;
 }

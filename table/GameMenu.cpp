@@ -19,7 +19,7 @@
 #include "shell/PanelFit.h"
 #include "shell/SaveData.h"
 #include "shell/Sprite_MessageBox.h"
-#include "table/GameDesk.h"
+#include "table/DeskActions.h"
 #include "table/GameSet.h"
 
 namespace {
@@ -46,16 +46,15 @@ bool GameMenu::init() {
                                  "img_yxz_zi_cx.png", "img_yxz_zi_cx01.png", 0.625f);
     m_reselect->setName("reselect");
     m_reselect->addClickEventListener([this](engine::Ref*) {
-        if (GameDesk* d = desk()) {
-            d->ActionSelExCard(0);
+        if (m_desk) {
+            m_desk->ActionSelExCard(0);
         }
     });
     m_confirm = makePanelButton("btn_normal_lvse.png", "btn_pressed_lvse.png", "img_yxz_zi_qd.png",
                                 "img_yxz_zi_qd01.png", 0.825f);
     m_confirm->setName("confirm");
     m_confirm->addClickEventListener([this](engine::Ref*) {
-        GameDesk* d = desk();
-        if (d && d->ActionSelExCard(1)) {
+        if (m_desk && m_desk->ActionSelExCard(1)) {
             hideSelExchangeCardMsg();
         }
     });
@@ -144,15 +143,14 @@ void GameMenu::Pause() {
     if (m_leaving || m_leaveQuestion) {
         return;
     }
-    GameDesk* d = desk();
-    if (!d) {
+    if (!m_desk) {
         return;
     }
     engine::Director::getInstance()->pause();
     engine::AudioEngine::getInstance().pauseBackgroundMusic();
     // A winner's coins were credited with every win, and a finished round is settled: nothing
     // is owed for leaving.
-    if (d->humanHasWon() || d->logic().m_sysPhase == PhaseSetOver) {
+    if (m_desk->leavesForFree()) {
         leaveTable();
         return;
     }
@@ -178,10 +176,11 @@ void GameMenu::askToLeave() {
     box->m_confirm->addClickEventListener([this, box](engine::Ref*) {
         box->removeFromParent();
         std::string notice;
-        if (GameDesk* d = desk()) {
-            const int32_t before = GameDesk::record().m_coins;
-            d->SettleFlight();
-            notice = flightNotice(before, GameDesk::record().m_coins);
+        const SaveData* saved = m_desk ? m_desk->GetPlayerRecord() : nullptr;
+        if (saved) {
+            const int32_t before = saved->m_coins;
+            m_desk->SettleFlight();
+            notice = flightNotice(before, saved->m_coins);
         }
         leaveTable();
         if (!notice.empty()) {
@@ -235,13 +234,10 @@ void GameMenu::onResume() {
     engine::Director::getInstance()->resume();
     auto& audio = engine::AudioEngine::getInstance();
     audio.resumeBackgroundMusic();
-    const SaveData& saved = GameDesk::record();
-    audio.setBackgroundMusicVolume(saved.m_musicVolume * 0.01f);
-    audio.setEffectsVolume(saved.m_effectVolume * 0.01f);
-}
-
-GameDesk* GameMenu::desk() const {
-    return dynamic_cast<GameDesk*>(getParent());
+    if (const SaveData* saved = m_desk ? m_desk->GetPlayerRecord() : nullptr) {
+        audio.setBackgroundMusicVolume(saved->m_musicVolume * 0.01f);
+        audio.setEffectsVolume(saved->m_effectVolume * 0.01f);
+    }
 }
 
 void GameMenu::showSelExchangeCardMsg() {

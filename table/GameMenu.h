@@ -19,7 +19,7 @@ class Button;
 }
 }  // namespace engine
 class ButtonEx;
-class GameDesk;
+class DeskActions;
 class GameSet;
 class Layer_MessageBox;
 
@@ -41,6 +41,8 @@ class GameMenu : public engine::LayerColor {
     ENGINE_CREATE_FUNC(GameMenu)
     bool init() override;
     const char* typeName() const override { return "GameMenu"; }
+    // The desk the buttons act on; without one they change nothing.
+    void setDesk(DeskActions* desk) { m_desk = desk; }
 
     // The parts that depend on the table being set up: the message box and the corner buttons.
     void initWithGameType();
@@ -51,7 +53,7 @@ class GameMenu : public engine::LayerColor {
     void Pause();
     // What leaving a running round did to the coins, from the balance before and after.
     static std::string flightNotice(int32_t coinsBefore, int32_t coinsAfter);
-    // The game and its music go on, at the volumes stored in the player record.
+    // The game and its music go on, at the volumes stored in the desk's player record.
     void onResume();
 
     void showSelExchangeCardMsg();
@@ -75,7 +77,6 @@ class GameMenu : public engine::LayerColor {
     GameMenu() = default;
 
   private:
-    GameDesk* desk() const;
     ButtonEx* makePanelButton(const char* normal, const char* pressed, const char* caption,
                               const char* captionPressed, float x);
     engine::ui::Button* makeCornerButton(const char* normal, const char* pressed,
@@ -87,6 +88,7 @@ class GameMenu : public engine::LayerColor {
     // A message strip over the screen the table returns to, shown once it runs.
     static void tellTheScreenBeneath(const std::string& text);
 
+    DeskActions* m_desk = nullptr;
     engine::Sprite* m_msgBox = nullptr;
     engine::Label* m_msgLabel = nullptr;
     engine::Sprite* m_exchangePanel = nullptr;

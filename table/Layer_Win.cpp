@@ -8,11 +8,10 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "profile/ButtonEx.h"
+#include "rules/CGameLogical.h"
 #include "shell/Layer_MessageBox.h"
-#include "shell/SaveData.h"
-#include "table/GameDesk.h"
+#include "table/DeskActions.h"
 #include "table/GameResultDialog.h"
-#include "table/GameScene.h"
 #include "table/Node_GetLoseScore.h"
 #include "table/SettlementRows.h"
 
@@ -104,10 +103,6 @@ ButtonEx* Layer_Win::makeButton(const char* normal, const char* pressed, const c
     return button;
 }
 
-GameDesk* Layer_Win::desk() const {
-    return dynamic_cast<GameDesk*>(getParent());
-}
-
 void Layer_Win::refresh() {
     for (int chair = 0; chair < 4; ++chair) {
         m_scorePopupsWin[chair]->setScore(m_scores[chair]);
@@ -116,20 +111,19 @@ void Layer_Win::refresh() {
     playAnimation_WinOrLose();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    const GameDesk* table = desk();
     // The lose banner alone does not say whether the round was lost, drawn or paid out at the
     // end of the wall.
     m_summary->setVisible(!m_wonRound);
     if (!m_wonRound) {
         bool anyWin = false;
-        if (table) {
-            for (const PLAYER_DATA& player : table->logic().m_PlayerData) {
+        if (m_desk) {
+            for (const PLAYER_DATA& player : m_desk->round().m_PlayerData) {
                 anyWin = anyWin || player.huCount != 0;
             }
         }
         m_summary->setString(DescribeRoundFor(m_huInfos, 0, anyWin, m_humanCoinsMoved));
     }
-    if (table && table->seatCoins(0) < table->minCoins()) {
+    if (m_desk && !m_desk->canPlayAgain()) {
         // Too poor for this field: no next round here.
         m_againButton->setVisible(false);
         m_detailButton->setPositionX(0.5f * visible.width);
@@ -172,14 +166,13 @@ void Layer_Win::playAnimation_WinOrLose() {
 }
 
 void Layer_Win::showDetails() {
-    GameDesk* table = desk();
     auto* dialog = GameResultDialog::create();
-    if (!table || !dialog) {
+    if (!m_desk || !dialog) {
         return;
     }
     dialog->Show(m_wonRound, m_names, m_huInfos);
     addChild(dialog, 10);
-    CGameLogical& logic = table->logic();
+    const CGameLogical& logic = m_desk->round();
     dialog->setRound(&logic);
     for (int chair = 0; chair < 4; ++chair) {
         dialog->setPlayerCards(chair, &logic.m_PlayerData[chair], &logic.m_StandCard[chair]);
@@ -188,19 +181,9 @@ void Layer_Win::showDetails() {
 }
 
 void Layer_Win::playAgain() {
-    GameDesk* finished = desk();
-    if (!finished || finished->replayFromStart()) {
+    if (!m_desk || !m_desk->playAgain()) {
         return;
     }
-    GameScene* scene = GameScene::create();
-    GameDesk* next = GameDesk::createGameDesk(finished->gameMode(), finished->logic().m_nBaseScore,
-                                              finished->minCoins(), finished->maxCoins());
-    if (!scene || !next) {
-        return;
-    }
-    next->logic().m_Config = finished->logic().m_Config;
-    scene->addChild(next, 0, GameDesk::kName);
-    engine::Director::getInstance()->replaceScene(scene);
     // Not removed at once: this runs inside one of the layer's own buttons.
     setVisible(false);
     runAction(engine::RemoveSelf::create());

@@ -15,7 +15,7 @@ class Armature;
 class Label;
 }  // namespace engine
 class ButtonEx;
-class GameDesk;
+class DeskActions;
 class Node_GetLoseScore;
 
 class Layer_Win : public engine::LayerColor {
@@ -23,6 +23,8 @@ class Layer_Win : public engine::LayerColor {
     ENGINE_CREATE_FUNC(Layer_Win)
     bool init() override;
     const char* typeName() const override { return "Layer_Win"; }
+    // The finished table the buttons act on; without one they change nothing.
+    void setDesk(DeskActions* desk) { m_desk = desk; }
 
     // Shows what the desk filled in below.
     void refresh();
@@ -48,7 +50,6 @@ class Layer_Win : public engine::LayerColor {
     Layer_Win() = default;
 
   private:
-    GameDesk* desk() const;
     // Each chair's result on the felt toward its seat, clear of the table's tiles and panels.
     void placeScores();
     ButtonEx* makeButton(const char* normal, const char* pressed, const char* caption,
@@ -57,6 +58,7 @@ class Layer_Win : public engine::LayerColor {
     void playAgain();
     void askBackToLobby();
 
+    DeskActions* m_desk = nullptr;
     engine::Armature* m_animation = nullptr;
     std::array<Node_GetLoseScore*, 4> m_scorePopupsWin{};
     ButtonEx* m_detailButton = nullptr;

@@ -58,6 +58,9 @@ constexpr float kClaimFromRight = 33;
 constexpr float kClaimBottomRowY = 155;       // clear of a raised tile of the hand (top at 121)
 constexpr float kRightPanelAboveMiddle = 55;  // leaves the corner below it to the claim buttons
 
+constexpr float kFlowerPigWarningHeight = 21;
+constexpr float kFlowerPigWarningPadding = 24;  // the strip's width beyond its text
+
 constexpr float kTingPanelFromRight = 13;  // inside the frame's wooden edge
 constexpr float kTingPanelBottom = 123;    // clear of a raised tile of the hand
 
@@ -109,9 +112,12 @@ float handViewX() {
     return W - kHandRightMargin - drawnRight;
 }
 
-float bottomDiscardBandBottom() {
-    const float secondRowMiddle = kBottomDiscardY + kFlatDiscardRowGap;
-    return secondRowMiddle + kFlatDiscardHeight * flatGrowth() / 2;
+engine::Rect flowerPigWarningBox(float textWidth) {
+    const float width = textWidth + kFlowerPigWarningPadding;
+    const float secondRowTop =
+        kBottomDiscardY + kFlatDiscardRowGap + kFlatDiscardHeight * flatGrowth() / 2;
+    return engine::Rect((visible().width - width) / 2, secondRowTop, width,
+                        kFlowerPigWarningHeight);
 }
 
 float handScale(int seat) {

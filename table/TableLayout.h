@@ -50,9 +50,10 @@ Place meldPlace(int seat, int meld, int j);
 Place discardPlace(int seat, int k);
 // The enlarged latest discard of a seat.
 Place enlargedPlace(int seat);
-// The bottom edge of the band between the top of the human's second discard row and the foot of
-// the enlarged discards (where the flower-pig warning stands).
-float bottomDiscardBandBottom();
+// The flower-pig warning's strip around a line of text `textWidth` wide: centred, in the band
+// between the top of the human's second discard row (28 tiles; a third row is rare) and the
+// foot of the enlarged discards, covering none of them.
+engine::Rect flowerPigWarningBox(float textWidth);
 // The centre of a seat's player panel, and the panel's scale.
 Place panelPlace(int seat);
 // The claim buttons in reading order (碰 杠 / 胡 过): a two-by-two block in the bottom-right

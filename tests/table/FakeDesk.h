@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/CGameLogical.h"
 #include "shell/SaveData.h"
 #include "table/DeskActions.h"
 
@@ -27,10 +28,27 @@ class FakeDesk : public DeskActions {
         calls.push_back("ActionDingQue " + std::to_string(chair) + " " + std::to_string(suit));
     }
     SaveData* GetPlayerRecord() override { return record; }
+    int ActionSelExCard(int confirm) override {
+        calls.push_back("ActionSelExCard " + std::to_string(confirm));
+        return confirm;
+    }
+    bool leavesForFree() const override { return false; }
+    int64_t SettleFlight() override {
+        calls.push_back("SettleFlight");
+        return 0;
+    }
+    const CGameLogical& round() const override { return logic; }
+    bool canPlayAgain() const override { return mayPlayAgain; }
+    bool playAgain() override {
+        calls.push_back("playAgain");
+        return false;
+    }
 
     std::vector<Pick> picks;
     std::vector<std::string> calls;
     SaveData* record = nullptr;
+    CGameLogical logic;
+    bool mayPlayAgain = true;
 };
 
 }  // namespace tabletest

@@ -6,9 +6,14 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "profile/ButtonEx.h"
 #include "shell/SaveData.h"
 #include "table/ActionBatch.h"
+#include "table/GameMenu.h"
+#include "table/Layer_Win.h"
 #include "table/MarkBatch.h"
 #include "table/Node_GetLoseScore.h"
 #include "table/Node_NumberLabel.h"
@@ -298,6 +303,41 @@ TEST_F(MarksAndMenuTest, EachButtonCallsTheDesk) {
     click(menu->button(ActionBatch::BTN_TIAO));
     EXPECT_EQ(desk_.calls, std::vector<std::string>{"ActionDingQue 0 1"});
     EXPECT_FALSE(menu->isVisible());
+}
+
+// The in-game menu and the result screen act on the desk through its interface alone: the
+// exchange panel's buttons, and the result screen's next round, which stays offered only while
+// the desk says the human may play again.
+TEST_F(MarksAndMenuTest, TheInGameMenuAndTheResultScreenAskTheDesk) {
+    // Their buttons' pictures, loaded by the lobby in the game.
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+    GameMenu* menu = GameMenu::create();
+    ASSERT_NE(menu, nullptr);
+    menu->setDesk(&desk_);
+    screen_.scene()->addChild(menu);
+    click(menu->reselectButton());
+    click(menu->confirmButton());
+    EXPECT_EQ(desk_.calls, (std::vector<std::string>{"ActionSelExCard 0", "ActionSelExCard 1"}));
+    EXPECT_FALSE(menu->exchangePanel()->isVisible());  // sent: the panel is put away
+
+    for (const bool mayPlayAgain : {true, false}) {
+        desk_.calls.clear();
+        desk_.mayPlayAgain = mayPlayAgain;
+        Layer_Win* result = Layer_Win::create();
+        ASSERT_NE(result, nullptr);
+        result->setDesk(&desk_);
+        result->setPosition(screen_.scene()->getContentSize().width / 2,
+                            screen_.scene()->getContentSize().height / 2);
+        screen_.scene()->addChild(result);
+        result->refresh();
+        EXPECT_EQ(result->againButton()->isVisible(), mayPlayAgain);
+        if (mayPlayAgain) {
+            click(result->againButton());
+            EXPECT_EQ(desk_.calls, std::vector<std::string>{"playAgain"});
+            EXPECT_TRUE(result->isVisible());  // no new table came: the screen stays
+        }
+        result->removeFromParent();
+    }
 }
 
 TEST_F(MarksAndMenuTest, TheTimerShowsSecondsAndPointsAtTheSeat) {
