@@ -22,7 +22,6 @@ constexpr PageLook kPageLooks[Scene_Help::kPageCount] = {
 
 constexpr engine::Vec2 kContentPosition(0.0193f, 0.4392f);
 constexpr float kPageInset = 10;
-constexpr float kTabDrop = 4;
 constexpr float kCharacterX = 0.8783f;
 
 }  // namespace
@@ -56,8 +55,7 @@ bool Scene_Help::init() {
 
     engine::Sprite* content = engine::Sprite::createWithSpriteFrameName("img_bz_bg.png");
     engine::Sprite* character = engine::Sprite::createWithSpriteFrameName("img_bz_rw.png");
-    m_arrow = engine::Sprite::createWithSpriteFrameName("img_rw_jiantou.png");
-    if (!content || !character || !m_arrow) {
+    if (!content || !character) {
         return false;
     }
     content->setName("content");
@@ -94,26 +92,19 @@ bool Scene_Help::addPages(engine::Sprite* content) {
 }
 
 bool Scene_Help::addTabs() {
-    engine::Sprite* panel = m_frame.panel;
-    const engine::Size size = panel->getContentSize();
     for (int i = 0; i < kPageCount; ++i) {
-        ButtonEx* tab = ButtonEx::create();
+        ButtonEx* tab = AddPageTab(m_frame, kPageLooks[i].tabX);
         if (!tab) {
             return false;
         }
         tab->setName(std::string("tab_") + kPageLooks[i].name);
         tab->m_style.normal = ButtonEx::CharMapAttr(kPageLooks[i].title, 0, 0, '0');
         tab->m_style.pressed = ButtonEx::CharMapAttr(kPageLooks[i].titlePressed, 0, 0, '0');
-        tab->setAnchorPoint(engine::Vec2(1, 1));
-        tab->setPosition(kPageLooks[i].tabX * size.width, size.height - kTabDrop);
         tab->addClickEventListener([this](engine::Ref* sender) { selectTab(sender); });
-        panel->addChild(tab);
         m_tabs[i] = tab;
     }
-    m_arrow->setName("arrow");
-    m_arrow->setAnchorPoint(engine::Vec2(0.5f, 1));
-    panel->addChild(m_arrow, 2);
-    return true;
+    m_arrow = AddPageArrow(m_frame);
+    return m_arrow != nullptr;
 }
 
 void Scene_Help::selectTab(engine::Ref* tapped) {

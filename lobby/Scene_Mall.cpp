@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kCardGap = 10;
-constexpr float kPageTabDrop = 4;
 constexpr float kBuyScale = 0.85f;
 constexpr float kCoinDigitsScale = 1.2f;
 constexpr int kFooterFontSize = 20;
@@ -39,11 +38,9 @@ bool Scene_Mall::init() {
     }
     m_moneyBar = m_frame.moneyBar;
     m_moneyBar->setCoin(Record().m_coins);
-    engine::Sprite* panel = m_frame.panel;
-    const engine::Size size = panel->getContentSize();
 
-    m_pageTab = ButtonEx::create();
-    engine::Sprite* arrow = engine::Sprite::createWithSpriteFrameName("img_rw_jiantou.png");
+    m_pageTab = AddPageTab(m_frame, 1);
+    engine::Sprite* arrow = AddPageArrow(m_frame);
     m_messageBox = Sprite_MessageBox::create();
     if (!m_pageTab || !arrow || !m_messageBox) {
         return false;
@@ -51,12 +48,6 @@ bool Scene_Mall::init() {
     m_pageTab->setName("pageTab");
     m_pageTab->m_style.normal = ButtonEx::CharMapAttr("img_sc_zi_jb.png", 0, 0, '0');
     m_pageTab->m_style.pressed = ButtonEx::CharMapAttr("img_sc_zi_jb02.png", 0, 0, '0');
-    m_pageTab->setAnchorPoint(engine::Vec2(1, 1));
-    m_pageTab->setPosition(size.width, size.height - kPageTabDrop);
-    panel->addChild(m_pageTab);
-    arrow->setName("arrow");
-    arrow->setAnchorPoint(engine::Vec2(0.5f, 1));
-    panel->addChild(arrow, 1);
     ShowPageTab(m_pageTab, true, arrow);
     m_pageTab->addClickEventListener(
         [this, arrow](engine::Ref*) { ShowPageTab(m_pageTab, true, arrow); });

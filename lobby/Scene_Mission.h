@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "lobby/PanelScreen.h"
 #include "profile/ButtonEx.h"
 
 class Layout_MissionBar;
@@ -26,16 +27,14 @@ class Scene_Mission : public engine::Scene {
 
     void selectTab(Tab tab);
     Tab selectedTab() const { return m_tab; }
-    // Back to the screen below.
-    void goBack();
 
-    engine::Sprite* panel() const { return m_panel; }
+    engine::Sprite* panel() const { return m_frame.panel; }
     ButtonEx* tabButton(Tab tab) const { return tab == Tab::Daily ? m_dailyTab : m_growthTab; }
     engine::Sprite* arrow() const { return m_arrow; }
     engine::ui::ListView* list(Tab tab) const {
         return tab == Tab::Daily ? m_dailyList : m_growthList;
     }
-    engine::ui::Button* backButton() const { return m_backButton; }
+    engine::ui::Button* backButton() const { return m_frame.back; }
     Sprite_MessageBox* messageBox() const { return m_messageBox; }
     const std::vector<Layout_MissionBar*>& bars() const { return m_bars; }
 
@@ -46,10 +45,8 @@ class Scene_Mission : public engine::Scene {
     bool buildPanel();
     bool buildTabs();
     bool buildBars();
-    engine::ui::ListView* makeList();
 
-    engine::Sprite* m_panel = nullptr;
-    engine::ui::Button* m_backButton = nullptr;
+    PanelScreen m_frame;
     engine::ui::ListView* m_dailyList = nullptr;
     engine::ui::ListView* m_growthList = nullptr;
     ButtonEx* m_dailyTab = nullptr;

@@ -1,9 +1,7 @@
 #include "lobby/Scene_RoundHistory.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/ui/Layout.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Node_HistoryStatistics.h"
@@ -16,13 +14,9 @@ namespace {
 
 using engine::Vec2;
 
-const engine::Size kListSize(875, 405);
-constexpr float kListTop = 0.83f;  // of the panel's height
 constexpr float kRowsMargin = 6;
 const engine::Size kRowSize(860, 62);
 constexpr float kFontSize = 22;
-constexpr float kTabDrop = 4;    // below the panel's top edge
-constexpr float kArrowDrop = 5;  // below the selected tab
 const engine::Color3B kInk(90, 45, 20);
 const engine::Color3B kTabInk(255, 240, 200);
 // Where each column starts on a row, left-aligned, and its colour.
@@ -40,17 +34,11 @@ engine::Label* AddText(engine::Node* parent, const std::string& text, engine::Co
     return label;
 }
 
-engine::ui::Button* MakeTab(const char* title) {
-    engine::ui::Button* tab = engine::ui::Button::create("btn_normal_nonCurrentPage.png",
-                                                         "btn_pressed_nonCurrentPage.png", "",
-                                                         engine::ui::Widget::TextureResType::PLIST);
-    if (tab) {
-        tab->setTitleText(title);
-        tab->setTitleFontSize(24);
-        tab->setTitleColor(kTabInk);
-        tab->setAnchorPoint(Vec2(1, 1));
-    }
-    return tab;
+// This screen's tabs carry text captions rather than caption pictures.
+void CaptionTab(ButtonEx* tab, const char* title) {
+    tab->setTitleText(title);
+    tab->setTitleFontSize(24);
+    tab->setTitleColor(kTabInk);
 }
 
 }  // namespace
@@ -69,70 +57,36 @@ bool Scene_RoundHistory::init() {
             engine::Director::getInstance()->pushScene(scene);
         }
     };
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-        if (key == engine::KeyCode::Back) {
-            event->stopPropagation();
-            goBack();
-        }
-    };
-    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
+    LeaveOnBackKey(m_frame);
     return true;
 }
 
 bool Scene_RoundHistory::buildPanel() {
-    auto& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile("Image/Common.plist");
-    frames.addSpriteFramesWithFile("Image/Mission.plist");
-    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
-    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("img_zjm_bg.png");
-    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
-    m_panel = engine::Sprite::createWithSpriteFrameName("img_rw_bg.png");
-    m_backButton = engine::ui::Button::create("btn_normal_back.png", "btn_pressed_back.png", "",
-                                              engine::ui::Widget::TextureResType::PLIST);
-    m_list = engine::ui::ListView::create();
-    if (!background || !shade || !m_panel || !m_backButton || !m_list) {
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Mission.plist");
+    if (!BuildPanelScreen(this, m_frame, PanelCoins::None)) {
         return false;
     }
-    background->setPosition(screen.width / 2, screen.height / 2);
-    addChild(background);
-    addChild(shade);
-    m_panel->setAnchorPoint(Vec2(0.5f, 1));
-    m_panel->setPosition(screen.width / 2, screen.height);
-    addChild(m_panel);
-    const engine::Size panel = m_panel->getContentSize();
-    m_backButton->setName("back");
-    m_backButton->setPosition(0.054f * panel.width, 0.936f * panel.height);
-    m_backButton->addClickEventListener([this](engine::Ref*) { goBack(); });
-    m_panel->addChild(m_backButton);
+    m_list = AddPanelList(m_frame, kRowsMargin);
+    if (!m_list) {
+        return false;
+    }
     m_list->setName("rounds");
-    m_list->setContentSize(kListSize);
-    m_list->setAnchorPoint(Vec2(0.5f, 1));
-    m_list->setItemsMargin(kRowsMargin);
-    m_list->setBounceEnabled(true);
-    m_list->setPosition(0.5f * panel.width, kListTop * panel.height);
-    m_panel->addChild(m_list);
     return true;
 }
 
 bool Scene_RoundHistory::buildTabs() {
-    m_roundsTab = MakeTab("牌局记录");
-    m_statisticsTab = MakeTab("战绩");
-    m_arrow = engine::Sprite::createWithSpriteFrameName("img_rw_jiantou.png");
+    m_roundsTab = AddPageTab(m_frame, 5.0f / 6);
+    m_statisticsTab = AddPageTab(m_frame, 1);
+    m_arrow = AddPageArrow(m_frame);
     if (!m_roundsTab || !m_statisticsTab || !m_arrow) {
         return false;
     }
-    const engine::Size panel = m_panel->getContentSize();
     m_roundsTab->setName("roundsTab");
     m_statisticsTab->setName("statisticsTab");
-    m_roundsTab->setPosition(Vec2(panel.width * 5 / 6, panel.height - kTabDrop));
-    m_statisticsTab->setPosition(Vec2(panel.width, panel.height - kTabDrop));
+    CaptionTab(m_roundsTab, "牌局记录");
+    CaptionTab(m_statisticsTab, "战绩");
     m_roundsTab->addClickEventListener([this](engine::Ref*) { selectTab(Tab::Rounds); });
     m_statisticsTab->addClickEventListener([this](engine::Ref*) { selectTab(Tab::Statistics); });
-    m_panel->addChild(m_roundsTab);
-    m_panel->addChild(m_statisticsTab);
-    m_arrow->setAnchorPoint(Vec2(0.5f, 1));
-    m_panel->addChild(m_arrow, 2);
     return true;
 }
 
@@ -146,8 +100,9 @@ bool Scene_RoundHistory::buildRows() {
         m_list->pushBackCustomItem(row);
         m_rowRounds.push_back(&*round);
     }
-    const engine::Size panel = m_panel->getContentSize();
-    m_empty = AddText(m_panel, kEmptyText, kInk, Vec2(0.5f * panel.width, 0.5f * panel.height), 28);
+    const engine::Size panel = m_frame.panel->getContentSize();
+    m_empty =
+        AddText(m_frame.panel, kEmptyText, kInk, Vec2(0.5f * panel.width, 0.5f * panel.height), 28);
     if (!m_empty) {
         return false;
     }
@@ -162,8 +117,8 @@ bool Scene_RoundHistory::buildRows() {
     }
     statistics->setName("statistics");
     statistics->setAnchorPoint(Vec2(0.5f, 1));
-    statistics->setPosition(0.5f * panel.width, kListTop * panel.height);
-    m_panel->addChild(statistics);
+    statistics->setPosition(m_list->getPosition());  // on the other tab, where the list stands
+    m_frame.panel->addChild(statistics);
     m_statistics = statistics;
     return true;
 }
@@ -205,28 +160,9 @@ void Scene_RoundHistory::openRow(size_t index) {
 void Scene_RoundHistory::selectTab(Tab tab) {
     m_tab = tab;
     for (Tab each : {Tab::Rounds, Tab::Statistics}) {
-        engine::ui::Button* button = tabButton(each);
-        const bool selected = each == tab;
-        button->setLocalZOrder(selected ? 1 : 0);
-        if (selected) {
-            button->loadTextures("btn_normal_currentPage.png", "btn_pressed_currentPage.png", "",
-                                 engine::ui::Widget::TextureResType::PLIST);
-        } else {
-            button->loadTextures("btn_normal_nonCurrentPage.png", "btn_pressed_nonCurrentPage.png",
-                                 "", engine::ui::Widget::TextureResType::PLIST);
-        }
+        ShowPageTab(tabButton(each), each == tab, m_arrow);
     }
     m_list->setVisible(tab == Tab::Rounds);
     m_empty->setVisible(tab == Tab::Rounds && m_rowRounds.empty());
     m_statistics->setVisible(tab == Tab::Statistics);
-    const engine::ui::Button* selected = tabButton(tab);
-    const engine::Size size = selected->getContentSize();
-    m_arrow->setPosition(selected->getPositionX() - size.width / 2,
-                         selected->getPositionY() - size.height - kArrowDrop);
-}
-
-void Scene_RoundHistory::goBack() {
-    if (AcceptsInput(this)) {
-        engine::Director::getInstance()->popScene();
-    }
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "lobby/PanelScreen.h"
 
 class Node_HistoryStatistics;
 struct KeptRound;
@@ -28,15 +29,14 @@ class Scene_RoundHistory : public engine::Scene {
 
     void selectTab(Tab tab);
     Tab selectedTab() const { return m_tab; }
-    void goBack();
 
-    engine::Sprite* panel() const { return m_panel; }
+    engine::Sprite* panel() const { return m_frame.panel; }
     engine::ui::ListView* list() const { return m_list; }
-    engine::ui::Button* tabButton(Tab tab) const {
+    ButtonEx* tabButton(Tab tab) const {
         return tab == Tab::Rounds ? m_roundsTab : m_statisticsTab;
     }
     Node_HistoryStatistics* statistics() const { return m_statistics; }
-    engine::ui::Button* backButton() const { return m_backButton; }
+    engine::ui::Button* backButton() const { return m_frame.back; }
     // The round each row shows, row by row (newest first).
     const std::vector<const KeptRound*>& rowRounds() const { return m_rowRounds; }
 
@@ -55,13 +55,12 @@ class Scene_RoundHistory : public engine::Scene {
     engine::Node* makeRow(const KeptRound& round);
     void openRow(size_t index);
 
-    engine::Sprite* m_panel = nullptr;
-    engine::ui::Button* m_backButton = nullptr;
+    PanelScreen m_frame;
     engine::ui::ListView* m_list = nullptr;
     engine::Label* m_empty = nullptr;
     Node_HistoryStatistics* m_statistics = nullptr;
-    engine::ui::Button* m_roundsTab = nullptr;
-    engine::ui::Button* m_statisticsTab = nullptr;
+    ButtonEx* m_roundsTab = nullptr;
+    ButtonEx* m_statisticsTab = nullptr;
     engine::Sprite* m_arrow = nullptr;
     std::vector<const KeptRound*> m_rowRounds;
     std::function<void(const KeptRound&)> m_onRowOpened;

@@ -369,7 +369,7 @@ TEST_F(MissionTest, TheLobbysMissionButtonOpensTheScreen) {
     m_screen.advance(1.0 / 60);
     auto* screen = dynamic_cast<Scene_Mission*>(Director::getInstance()->getRunningScene());
     ASSERT_NE(screen, nullptr);
-    screen->goBack();
+    tap(screen->backButton());
     m_screen.advance(1.0 / 60);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), lobby.get());
 }
