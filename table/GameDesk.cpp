@@ -111,6 +111,11 @@ void GameDesk::registerTouchDispatcher() {
     m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
         touchCancelled(t, e);
     };
+    // The desk takes touches on the hand alone: the margins of the buttons about the table
+    // reach over the rest of it, never over a tile.
+    m_touchListener->touchDistance = [this](const engine::Vec2& at) {
+        return m_myCards && m_myCards->isOnHand(at) ? 0.0f : -1.0f;
+    };
     engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(m_touchListener,
                                                                                    this);
 }
@@ -196,7 +201,7 @@ bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
     if (engine::Director::getInstance()->isPaused() || !m_myCards) {
         return false;
     }
-    if (m_autoPlay && m_myCards->isOnHand(touch)) {
+    if (m_autoPlay && m_myCards->isOnHand(touch->getLocation())) {
         // The tap only takes control back: it picks no tile.
         setAutoPlay(false);
         m_handBackTouch = true;

@@ -28,9 +28,9 @@ const engine::Color4B kRowTextColour(180, 60, 0, 255);
 const engine::Color4B kNameColour(90, 45, 15, 255);
 const engine::Color4B kServiceCaptionColour(100, 40, 0, 255);
 constexpr float kNameBoxMargin = 8;
-// The play-aid rows stand two to a line and closer than the name row: their boxes are drawn
-// narrower and lower, their texts smaller; the title stands at the left of its column, the box
-// at its right.
+// The play-aid rows stand two (or three, ChoiceGrid) to a line and closer than the name row: their
+// boxes are drawn narrower and lower, their texts smaller; the title stands at the left of its
+// column, the box at its right.
 constexpr float kChoiceBoxScaleX = 0.45f;
 constexpr float kChoiceBoxScaleY = 0.8f;
 constexpr float kChoiceTextSize = 18;
@@ -48,8 +48,23 @@ uint8_t toPercent(float volume) {
 }  // namespace
 
 // The stretched frame shows a seam at odd heights.
-static_assert(static_cast<int>(GameSet::panelHeight(1)) % 2 == 0 &&
+static_assert(static_cast<int>(GameSet::ChoiceGrid{}.panelHeight(1)) % 2 == 0 &&
               static_cast<int>(GameSet::kChoiceRowStep) % 2 == 0);
+
+GameSet::ChoiceGrid GameSet::ChoiceGrid::forTouchSize(float minimumTouch) {
+    if (minimumTouch <= kChoiceRowStep) {
+        return {};
+    }
+    // Four columns keep the panel as low as the two lines of aids allow: with a third line it
+    // would not fit a phone's 444 units beside the close button's overhang unshrunk. Each
+    // column holds a title and its box, 196 units, clear of the frame's border.
+    constexpr int kColumns = 4;
+    constexpr float kWidth = 900;
+    constexpr float kInset = 28;
+    // Even, as the panel's height must be.
+    const float step = 2 * std::ceil(minimumTouch / 2);
+    return {kColumns, step, kWidth, kInset};
+}
 
 std::vector<GameSet::ChoiceRow> GameSet::choiceRows() {
     const std::vector<std::string> offOn = {"关", "开"};
@@ -96,8 +111,11 @@ bool GameSet::init() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     std::vector<ChoiceRow> rows = choiceRows();
     const int rowCount = static_cast<int>(rows.size());
-    m_panelHeight = panelHeight(rowCount);
+    m_grid = ChoiceGrid::forTouchSize(engine::Director::getInstance()->minimumTouchSizeInScene());
+    m_panelHeight = m_grid.panelHeight(rowCount);
     const float height = m_panelHeight;
+    const float width = m_grid.panelWidth;
+    const float rowsLeft = m_grid.rowsLeft();
 
     engine::SpriteFrame* frame = engine::findSpriteFrame("img_sz_bg.png");
     engine::Rect caps;
@@ -108,13 +126,13 @@ bool GameSet::init() {
     }
     auto* panel = engine::Scale9Sprite::createWithSpriteFrame(frame, caps);
     panel->setName("panel");
-    panel->setPreferredSize(engine::Size(kPanelWidth, height));
+    panel->setPreferredSize(engine::Size(width, height));
     panel->setPosition(visible.width / 2, visible.height / 2);
     addChild(panel);
 
     auto* header = engine::Sprite::createWithSpriteFrameName("img_tk_ding.png");
     header->setAnchorPoint(engine::Vec2(0.5f, 0.94f));
-    header->setPosition(kPanelWidth / 2, height);
+    header->setPosition(width / 2, height);
     panel->addChild(header, 1);
     auto* title = engine::Sprite::createWithSpriteFrameName("img_sz_zi_sz.png");
     const engine::Size headerSize = header->getContentSize();
@@ -125,20 +143,20 @@ bool GameSet::init() {
                                                    Widget::TextureResType::PLIST);
     closeButton->setName("close");
     closeButton->setAnchorPoint(engine::Vec2(2.0f / 3, 2.0f / 3));
-    closeButton->setPosition(kPanelWidth, height);
+    closeButton->setPosition(width, height);
     closeButton->addClickEventListener([this](engine::Ref*) { close(); });
     panel->addChild(closeButton, 2);
 
     for (float row : kRowDepth) {
         const float depth = row + kRowStep / 2;
         auto* divider = engine::Sprite::createWithSpriteFrameName("img_sz_bg03.png");
-        divider->setPosition(kPanelWidth / 2, height - depth);
+        divider->setPosition(width / 2, height - depth);
         panel->addChild(divider);
     }
 
     addRowLabel(panel, kRowDepth[0], "用户名");
     auto* nameBox = engine::Sprite::createWithSpriteFrameName("img_sz_bg04.png");
-    nameBox->setPosition(0.575f * kPanelWidth, height - kRowDepth[0]);
+    nameBox->setPosition(rowsLeft + 0.575f * kPanelWidth, height - kRowDepth[0]);
     panel->addChild(nameBox);
     auto* name = engine::Label::createWithSystemFont(m_record->name(), "Arial", kRowTextSize);
     name->setName("name");
@@ -165,7 +183,7 @@ bool GameSet::init() {
                                                "", Widget::TextureResType::PLIST);
     service->setName("service");
     service->setScale(kServiceScale);
-    service->setPosition(choiceColumnX(rowCount), height - choiceDepth(rowCount));
+    service->setPosition(m_grid.columnX(rowCount), height - m_grid.depth(rowCount));
     service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
     panel->addChild(service);
     auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
@@ -198,13 +216,13 @@ void GameSet::addRowLabel(engine::Node* panel, float depth, const char* title) {
     auto* label = engine::Label::createWithSystemFont(title, "Arial", kRowTextSize);
     label->setTextColor(kRowTextColour);
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
-    label->setPosition(0.075f * kPanelWidth, m_panelHeight - depth);
+    label->setPosition(m_grid.rowsLeft() + 0.075f * kPanelWidth, m_panelHeight - depth);
     panel->addChild(label);
 }
 
 void GameSet::addChoiceRow(engine::Node* panel, int slot, ChoiceRow row) {
-    const float y = m_panelHeight - choiceDepth(slot);
-    const float middle = choiceColumnX(slot);
+    const float y = m_panelHeight - m_grid.depth(slot);
+    const float middle = m_grid.columnX(slot);
     auto* label = engine::Label::createWithSystemFont(row.title, "Arial", kChoiceTextSize);
     label->setTextColor(kRowTextColour);
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -237,11 +255,12 @@ void GameSet::addChoiceRow(engine::Node* panel, int slot, ChoiceRow row) {
 engine::ui::Slider* GameSet::makeVolumeRow(engine::Node* panel, float depth, const char* title) {
     addRowLabel(panel, depth, title);
     const float y = m_panelHeight - depth;
+    const float left = m_grid.rowsLeft();
     auto* quiet = engine::Sprite::createWithSpriteFrameName("img_sz_bg02.png");
-    quiet->setPosition(0.24f * kPanelWidth, y);
+    quiet->setPosition(left + 0.24f * kPanelWidth, y);
     panel->addChild(quiet);
     auto* loud = engine::Sprite::createWithSpriteFrameName("img_sz_bg01.png");
-    loud->setPosition(0.92f * kPanelWidth, y);
+    loud->setPosition(left + 0.92f * kPanelWidth, y);
     panel->addChild(loud);
 
     auto* slider = engine::ui::Slider::create();
@@ -249,7 +268,7 @@ engine::ui::Slider* GameSet::makeVolumeRow(engine::Node* panel, float depth, con
     slider->loadProgressBarTexture("img_sz_djt.png", Widget::TextureResType::PLIST);
     slider->loadSlidBallTextures("dice_1.png", "", "", Widget::TextureResType::PLIST);
     slider->setAnchorPoint(engine::Vec2(0, 0.5f));
-    slider->setPosition(0.32f * kPanelWidth, y);
+    slider->setPosition(left + 0.32f * kPanelWidth, y);
     slider->addEventListener([this](engine::Ref* sender, engine::ui::Slider::EventType type) {
         slideCallback(sender, type);
     });

@@ -25,9 +25,11 @@ class GameSet : public engine::LayerColor {
     // text each. The service button takes the place after the last one.
     static constexpr float kFirstChoiceDepth = 294;
     static constexpr float kChoiceRowStep = 40;
-    static constexpr int kChoiceColumns = 2;
     // The panel stays on the screen with up to this many play-aid rows.
     static constexpr int kMaxChoiceRows = 7;
+    // The service button's foot stands this far above the panel's bottom edge, clear of the
+    // frame's border.
+    static constexpr float kServiceFootRoom = 25;
 
     // A play-aid row: a title and a box showing one of `choices`. `read` gives the index of the
     // stored choice, `write` stores one; a tap on the box shows and stores the next choice and
@@ -42,22 +44,37 @@ class GameSet : public engine::LayerColor {
     // The play-aid rows, top to bottom. A new play aid is one more entry (GameSet.cpp).
     static std::vector<ChoiceRow> choiceRows();
 
-    // Place `slot` of the play-aid lines (slot `rows` is the service button's): its distance
-    // below the panel's top and the middle of its column.
-    static constexpr float choiceDepth(int slot) {
-        return kFirstChoiceDepth + static_cast<float>(slot / kChoiceColumns) * kChoiceRowStep;
-    }
-    static constexpr float choiceColumnX(int slot) {
-        return (0.5f + static_cast<float>(slot % kChoiceColumns)) * kPanelWidth / kChoiceColumns;
-    }
-    // The service button's foot stands this far above the panel's bottom edge, clear of the
-    // frame's border.
-    static constexpr float kServiceFootRoom = 25;
-    // The panel's height with `rows` play-aid rows.
-    static constexpr float panelHeight(int rows) {
-        // Even: the stretched frame shows a seam at odd heights. The button is 42 high as drawn.
-        return choiceDepth(rows) + 21 + kServiceFootRoom;
-    }
+    // How the play-aid lines are laid out: two columns on the panel, or where a finger needs
+    // targets taller than their step (a phone held sideways), four columns on a panel nearly
+    // as wide as the screen, with lines a finger's target apart, so that the panel need not
+    // shrink either.
+    struct ChoiceGrid {
+        int columns = 2;
+        float rowStep = kChoiceRowStep;
+        float panelWidth = kPanelWidth;
+        // The columns keep this far from the panel's side edges.
+        float inset = 0;
+
+        // For the minimum touch size in design units (Director::minimumTouchSizeInScene).
+        static ChoiceGrid forTouchSize(float minimumTouch);
+        // Place `slot` of the play-aid lines (slot `rows` is the service button's): its
+        // distance below the panel's top and the middle of its column.
+        constexpr float depth(int slot) const {
+            return kFirstChoiceDepth + static_cast<float>(slot / columns) * rowStep;
+        }
+        constexpr float columnX(int slot) const {
+            return inset + (0.5f + static_cast<float>(slot % columns)) * (panelWidth - 2 * inset) /
+                               static_cast<float>(columns);
+        }
+        // The panel's height with `rows` play-aid rows.
+        constexpr float panelHeight(int rows) const {
+            // Even: the stretched frame shows a seam at odd heights. The button is 42 high as
+            // drawn.
+            return depth(rows) + 21 + kServiceFootRoom;
+        }
+        // The name and volume rows stand in a column of the narrow panel's width, centred.
+        constexpr float rowsLeft() const { return (panelWidth - kPanelWidth) / 2; }
+    };
 
     ENGINE_CREATE_FUNC(GameSet)
     bool init() override;
@@ -84,6 +101,7 @@ class GameSet : public engine::LayerColor {
     void addChoiceRow(engine::Node* panel, int slot, ChoiceRow row);
 
     SaveData* m_record = nullptr;
+    ChoiceGrid m_grid;
     float m_panelHeight = 0;
     std::function<void()> m_onClosed;
 };

@@ -422,8 +422,7 @@ uint8_t MyCardsBatch::ForceQingQue(const PLAYER_DATA& player) {
 
 // ---- touch --------------------------------------------------------------------------------
 
-engine::Vec2 MyCardsBatch::toBatchSpace(engine::Touch* touch) const {
-    const engine::Vec2 at = touch->getLocation();
+engine::Vec2 MyCardsBatch::toBatchSpace(const engine::Vec2& at) const {
     return {(at.x - getPositionX()) / getScaleX(), (at.y - getPositionY()) / getScaleY()};
 }
 
@@ -463,8 +462,8 @@ bool MyCardsBatch::isAboveCard(const MyCard* card, const engine::Vec2& point) co
     return point.y > card->getBoundingBox().getMaxY();
 }
 
-bool MyCardsBatch::isOnHand(engine::Touch* touch) const {
-    const engine::Vec2 point = toBatchSpace(touch);
+bool MyCardsBatch::isOnHand(const engine::Vec2& location) const {
+    const engine::Vec2 point = toBatchSpace(location);
     const auto under = [&](const MyCard* card) {
         return card && card->isVisible() && card->getBoundingBox().containsPoint(point);
     };
@@ -476,13 +475,13 @@ bool MyCardsBatch::isOnHand(engine::Touch* touch) const {
 bool MyCardsBatch::touchBegan(engine::Touch* touch) {
     // A touch that begins off the hand is not the hand's: released above a raised tile, it
     // would otherwise throw that tile.
-    if (!isOnHand(touch)) {
+    if (!isOnHand(touch->getLocation())) {
         if (m_tapAgainThrows && m_selectMode != SEL_EXCHANGE) {
             dropSelection();
         }
         return false;
     }
-    touchSelectCard(toBatchSpace(touch));
+    touchSelectCard(toBatchSpace(touch->getLocation()));
     return true;
 }
 
@@ -546,7 +545,7 @@ void MyCardsBatch::touchMoved(engine::Touch* touch) {
     if (m_selectMode == SEL_EXCHANGE) {
         return;
     }
-    const engine::Vec2 point = toBatchSpace(touch);
+    const engine::Vec2 point = toBatchSpace(touch->getLocation());
     MyCard* ghost = m_dragGhost.get();
     if (!m_selected) {
         ghost->setVisible(false);
@@ -577,7 +576,7 @@ void MyCardsBatch::touchEnded(engine::Touch* touch) {
     if (m_selectMode == SEL_EXCHANGE) {
         return;
     }
-    const engine::Vec2 point = toBatchSpace(touch);
+    const engine::Vec2 point = toBatchSpace(touch->getLocation());
     m_dragGhost->setVisible(false);
     const bool tappedAgain = m_selected && std::exchange(m_tapToThrow, nullptr) == m_selected &&
                              m_selected->getBoundingBox().containsPoint(point);

@@ -107,8 +107,9 @@ class MyCardsBatch : public engine::Node {
     // whatever is raised and wherever it ends (with tap-again throwing on, it lowers the raised
     // tile).
     bool touchBegan(engine::Touch* touch);
-    // The touch lies on a tile of the hand shown (the drawn tile too).
-    bool isOnHand(engine::Touch* touch) const;
+    // The point (in the desk's space, where touches arrive) lies on a tile of the hand shown
+    // (the drawn tile too).
+    bool isOnHand(const engine::Vec2& location) const;
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);
 
@@ -133,7 +134,7 @@ class MyCardsBatch : public engine::Node {
     MyCardsBatch() = default;
 
   private:
-    engine::Vec2 toBatchSpace(engine::Touch* touch) const;
+    engine::Vec2 toBatchSpace(const engine::Vec2& location) const;
     void touchSelectCard(const engine::Vec2& point);
     void touchSelectExchange(MyCard* hit, const engine::Vec2& point);
     MyCard* hitCard(const engine::Vec2& point) const;

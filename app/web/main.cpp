@@ -35,6 +35,7 @@ namespace {
 constexpr const char* kAssetsFolder = "/assets";
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kFontFile = "/assets/fonts/game-font.ttf";
+constexpr float kLeastTouchTarget = 44;
 
 // Everything that lives for the page's lifetime. main() returns once the frame callback is
 // installed, so nothing of it may sit on main's stack.
@@ -75,6 +76,9 @@ bool Start(WebGame& game) {
         game.pageHeight = sized ? PageHeight() : static_cast<int>(height);
         game.window = engine::Window::open(title, game.pageWidth, game.pageHeight);
     });
+    // Fingers need targets of 44 CSS pixels (the common guideline for touch screens); what is
+    // drawn smaller takes touches in a margin about it.
+    engine::Director::getInstance()->setMinimumTouchSize(kLeastTouchTarget);
     // The browser keeps the sound still until the first touch; the page resumes it then.
     engine::AudioEngine::getInstance().useMixer();
     game.app->applicationDidFinishLaunching();

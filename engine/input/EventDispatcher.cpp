@@ -154,6 +154,38 @@ std::vector<RefPtr<L>> EventDispatcher::listenersInOrder(bool forTouch) {
     return result;
 }
 
+// Front to back: a touch on a target (distance 0) is that target's, and whatever lies behind a
+// listener that cannot tell where it takes touches (a panel taking all) is out of reach. Among
+// the targets within reach the nearest wins, so the widened margins of two neighbours never
+// take a touch that lands nearer the other; on a tie the front-most.
+EventDispatcher::Reach EventDispatcher::nearestTarget(
+    const std::vector<RefPtr<EventListenerTouchOneByOne>>& ordered, const Vec2& location) {
+    Reach best;
+    for (const auto& listener : ordered) {
+        if (!canHear(listener) || !listener->onTouchBegan) {
+            continue;
+        }
+        if (!listener->touchDistance) {
+            break;
+        }
+        const float distance = listener->touchDistance(location);
+        if (distance < 0) {
+            continue;
+        }
+        if (!best.listener || distance < best.distance) {
+            best = {listener.get(), distance};
+        }
+        if (distance == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
+EventListenerTouchOneByOne* EventDispatcher::touchTargetAt(const Vec2& location) {
+    return nearestTarget(listenersInOrder<EventListenerTouchOneByOne>(true), location).listener;
+}
+
 bool EventDispatcher::deliverBegan(int touchId, const Vec2& location) {
     if (auto old = touches_.find(touchId); old != touches_.end()) {
         ActiveTouch stale = std::move(old->second);
@@ -164,8 +196,12 @@ bool EventDispatcher::deliverBegan(int touchId, const Vec2& location) {
     // (cancelling all touches, say) can pull it away during its own delivery.
     auto touch = std::make_shared<Touch>(touchId, location);
     EventTouch event(TouchPhase::Began, touch.get());
+    const auto ordered = listenersInOrder<EventListenerTouchOneByOne>(true);
+    if (const Reach reach = nearestTarget(ordered, location); reach.distance > 0) {
+        touch->setReachedListener(reach.listener);
+    }
     std::vector<RefPtr<EventListenerTouchOneByOne>> claimants;
-    for (const auto& listener : listenersInOrder<EventListenerTouchOneByOne>(true)) {
+    for (const auto& listener : ordered) {
         if (!canHear(listener) || !listener->onTouchBegan) {
             continue;
         }

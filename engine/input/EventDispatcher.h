@@ -40,6 +40,10 @@ class EventDispatcher {
     bool dispatchKey(KeyCode key, bool pressed);
     // Ends every touch in progress with a cancel (the window lost focus, the scene changed).
     void cancelAllTouches();
+    // The listener a touch beginning there would land on, as far as the listeners tell it
+    // (touchDistance): the one drawn at that point, else the nearest whose reach holds it;
+    // nullptr when none does or a listener that does not tell stands in front.
+    EventListenerTouchOneByOne* touchTargetAt(const Vec2& location);
 
   private:
     EventDispatcher();
@@ -56,6 +60,12 @@ class EventDispatcher {
     // By value: a listener may end or cancel touches while it is being told.
     static bool deliverToClaimants(TouchPhase phase, ActiveTouch active);
     bool deliverBegan(int touchId, const Vec2& location);
+    struct Reach {
+        EventListenerTouchOneByOne* listener = nullptr;
+        float distance = 0;
+    };
+    static Reach nearestTarget(const std::vector<RefPtr<EventListenerTouchOneByOne>>& ordered,
+                               const Vec2& location);
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, ActiveTouch> touches_;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/input/Event.h"
@@ -47,6 +48,12 @@ class EventListenerTouchOneByOne : public EventListener {
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    // Optional: how far a point (in the running scene's units) lies from what the listener
+    // takes touches on: 0 on it, a positive distance within its reach (the margin that makes
+    // a small button big enough for a finger), negative out of reach. A listener without it
+    // may claim a touch anywhere, so nothing behind it is reached beside its target.
+    std::function<float(const Vec2&)> touchDistance;
 
   private:
     bool swallow_ = false;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class EventListener;
+
 class Touch {
   public:
     Touch(int id, const Vec2& start) : id_(id), start_(start), previous_(start), location_(start) {}
@@ -20,7 +22,16 @@ class Touch {
         location_ = location;
     }
 
+    // The listener that may take this touch although it landed beside what the listener
+    // draws: the nearest small target within reach (EventDispatcher). nullptr when the touch
+    // landed on something or near nothing.
+    void setReachedListener(const EventListener* listener) { reached_ = listener; }
+    bool isReachedBy(const EventListener* listener) const {
+        return reached_ && reached_ == listener;
+    }
+
   private:
+    const EventListener* reached_ = nullptr;
     int id_;
     Vec2 start_;
     Vec2 previous_;

@@ -170,6 +170,16 @@ AffineTransform Director::sceneFit(const Scene* scene) const {
            AffineTransform::scale(scale, scale);
 }
 
+void Director::setMinimumTouchSize(float points) {
+    minimumTouchPoints_ = points > 0 ? points : 0;
+}
+
+float Director::minimumTouchSizeInScene() const {
+    const AffineTransform fit = sceneFit(running_.get());
+    const float fitScale = fit.apply(Vec2(1, 0)).distance(fit.apply(Vec2(0, 0)));
+    return minimumTouchPoints_ / (frameScale_ * fitScale);
+}
+
 // --- time ---
 
 void Director::setAnimationInterval(double seconds) {
@@ -315,6 +325,7 @@ void Director::reset() {
     frameSize_ = {960, 540};
     designSize_ = {960, 540};
     updateVisibleSize();
+    minimumTouchPoints_ = 0;
     animationInterval_ = 1.0 / 60;
     clockMode_ = ClockMode::Virtual;
     timeScale_ = 1;

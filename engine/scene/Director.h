@@ -80,6 +80,13 @@ class Director {
     // left over, so that nothing of it falls off the screen. Identity for a scene built at the
     // present size; screens built afterwards are laid out for the new size.
     AffineTransform sceneFit(const Scene* scene) const;
+    // The smallest a touch target may be, in window points (CSS pixels in a web page): a
+    // button drawn smaller takes touches up to this size around it (engine/ui/Widget). 0, the
+    // default, leaves touches to what is drawn, as a mouse wants.
+    void setMinimumTouchSize(float points);
+    float getMinimumTouchSize() const { return minimumTouchPoints_; }
+    // The same in the running scene's units (its fit into the window counted).
+    float minimumTouchSizeInScene() const;
 
     // --- time ---
     void setAnimationInterval(double seconds);
@@ -137,7 +144,8 @@ class Director {
 
     // Back to a fresh start (tests, the demo's exit): every scene is exited, cleaned up and
     // released, all timers, actions and posted work dropped, the pool drained and the settings
-    // restored to 960 x 540, fixed width, 60 frames per second, virtual clock.
+    // restored to 960 x 540, fixed width, 60 frames per second, virtual clock, touches on what
+    // is drawn.
     void reset();
     // Runs at every reset(), after the scenes are gone; for modules with state of their own
     // (the event dispatcher drops its listeners). Hooks stay installed across resets.
@@ -163,6 +171,7 @@ class Director {
     Size designSize_{960, 540};
     Size visibleSize_{960, 540};
     float frameScale_ = 1;
+    float minimumTouchPoints_ = 0;
 
     double animationInterval_ = 1.0 / 60;
     ClockMode clockMode_ = ClockMode::Virtual;

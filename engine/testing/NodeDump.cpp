@@ -12,16 +12,25 @@ mjjson::Json pair(float a, float b) {
     return {mjjson::Number(a), mjjson::Number(b)};
 }
 
-// Node to screen (visible design units): a scene laid out for an earlier window size is shown
+// World to screen (visible design units): a scene laid out for an earlier window size is shown
 // fitted into the present one.
-AffineTransform nodeToScreen(const Node* node) {
+AffineTransform sceneFitOf(const Node* node) {
     const Node* root = node;
     while (root->getParent()) {
         root = root->getParent();
     }
     const auto* scene = dynamic_cast<const Scene*>(root);
-    const AffineTransform world = node->getNodeToWorldTransform();
-    return scene ? Director::getInstance()->sceneFit(scene) * world : world;
+    return scene ? Director::getInstance()->sceneFit(scene) : AffineTransform::identity();
+}
+
+mjjson::Json box(const Rect& r) {
+    return {mjjson::Number(r.getMinX()), mjjson::Number(r.getMinY()), mjjson::Number(r.size.width),
+            mjjson::Number(r.size.height)};
+}
+
+mjjson::Json screenBox(const Node* node) {
+    return box((sceneFitOf(node) * node->getNodeToWorldTransform())
+                   .apply(Rect(Vec2(), node->getContentSize())));
 }
 
 mjjson::Json nodeTree(const Node* node) {
@@ -43,10 +52,15 @@ mjjson::Json nodeTree(const Node* node) {
     out["zOrder"] = node->getLocalZOrder();
     out["opacity"] = static_cast<int>(node->getOpacity());
     // Where the node's content lies on screen, to find what a tap at (x, y) would hit.
-    const Rect box = nodeToScreen(node).apply(Rect(Vec2(), node->getContentSize()));
-    out["worldBox"] = {mjjson::Number(box.getMinX()), mjjson::Number(box.getMinY()),
-                       mjjson::Number(box.size.width), mjjson::Number(box.size.height)};
+    out["worldBox"] = screenBox(node);
     node->dumpProperties(out);
+    // A widget's touch area, given in world space, is shown as the box is.
+    if (out.contains("touchArea")) {
+        const mjjson::Json& world = out["touchArea"];
+        out["touchArea"] =
+            box(sceneFitOf(node).apply(Rect(world[0].get<float>(), world[1].get<float>(),
+                                            world[2].get<float>(), world[3].get<float>())));
+    }
     mjjson::Json& children = out["children"] = mjjson::Json::array();
     for (const Node* child : node->getChildren()) {
         children.push_back(nodeTree(child));
@@ -62,6 +76,10 @@ std::string dumpNodeTree(const Node* root) {
 
 std::string dumpRunningScene() {
     return dumpNodeTree(Director::getInstance()->getRunningScene());
+}
+
+std::string dumpScreenBox(const Node* node) {
+    return mjjson::DumpCompact(screenBox(node));
 }
 
 }  // namespace engine

@@ -13,5 +13,7 @@ class Node;
 std::string dumpNodeTree(const Node* root);
 // The running scene's tree.
 std::string dumpRunningScene();
+// A node's box on screen as the tree gives it ("worldBox": [x, y, width, height]).
+std::string dumpScreenBox(const Node* node);
 
 }  // namespace engine

@@ -214,7 +214,7 @@ void ListView::update(float dt) {
 }
 
 bool ListView::onTouchBegan(Touch* touch) {
-    if (!isEnabled() || !isTouchEnabled() || !hitTest(touch->getLocation())) {
+    if (!isEnabled() || !isTouchEnabled() || !touchLands(touch)) {
         return false;
     }
     beginDrag(touch->getLocation());

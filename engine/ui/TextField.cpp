@@ -181,7 +181,7 @@ bool TextField::onTouchBegan(Touch* touch) {
     if (!isEnabled() || !isTouchEnabled()) {
         return false;
     }
-    if (!hitTest(touch->getLocation())) {
+    if (!touchLands(touch)) {
         detachWithIME();
         return false;
     }

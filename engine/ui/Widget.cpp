@@ -1,9 +1,14 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "base/Json.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 
 namespace engine::ui {
 
@@ -33,6 +38,11 @@ bool Widget::init() {
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
+    // A disabled widget takes no touch, yet still covers what it draws: a tap on a grey
+    // button must not reach its neighbour.
+    listener_->touchDistance = [this](const Vec2& at) {
+        return enabled_ ? touchDistance(at) : (hitTest(at) ? 0.0f : -1.0f);
+    };
     EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
     return true;
 }
@@ -68,9 +78,11 @@ void Widget::setSwallowTouches(bool swallow) {
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
     const Size size = getContentSize();
-    if (!Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(worldPoint))) {
-        return false;
-    }
+    return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(worldPoint)) &&
+           insideClippingParents(worldPoint);
+}
+
+bool Widget::insideClippingParents(const Vec2& worldPoint) const {
     for (const Node* n = getParent(); n; n = n->getParent()) {
         const auto* clipping = dynamic_cast<const ClippingParent*>(n);
         if (clipping && clipping->isClippingEnabled()) {
@@ -81,6 +93,39 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
         }
     }
     return true;
+}
+
+Rect Widget::touchArea() const {
+    const Rect drawn = getNodeToWorldTransform().apply(Rect(Vec2(), getContentSize()));
+    const float least = Director::getInstance()->minimumTouchSizeInScene();
+    // The whole shortfall on each side: a neighbour close by on one side still leaves the
+    // minimum on the other.
+    const float marginX = std::max(least - drawn.size.width, 0.0f);
+    const float marginY = std::max(least - drawn.size.height, 0.0f);
+    return {drawn.getMinX() - marginX, drawn.getMinY() - marginY, drawn.size.width + 2 * marginX,
+            drawn.size.height + 2 * marginY};
+}
+
+float Widget::touchDistance(const Vec2& worldPoint) const {
+    if (hitTest(worldPoint)) {
+        return 0;
+    }
+    const Rect drawn = getNodeToWorldTransform().apply(Rect(Vec2(), getContentSize()));
+    // Nothing drawn, nothing to reach: an empty widget must not catch touches around it.
+    if (drawn.size.width <= 0 || drawn.size.height <= 0 || !touchArea().containsPoint(worldPoint) ||
+        !insideClippingParents(worldPoint)) {
+        return -1;
+    }
+    const float dx =
+        std::max({drawn.getMinX() - worldPoint.x, 0.0f, worldPoint.x - drawn.getMaxX()});
+    const float dy =
+        std::max({drawn.getMinY() - worldPoint.y, 0.0f, worldPoint.y - drawn.getMaxY()});
+    // Beside a turned widget yet inside its box: near, but not on it.
+    return std::max(std::hypot(dx, dy), std::numeric_limits<float>::min());
+}
+
+bool Widget::touchLands(const Touch* touch) const {
+    return hitTest(touch->getLocation()) || touch->isReachedBy(listener_.get());
 }
 
 ScrollingParent* Widget::scrollingParent() const {
@@ -119,7 +164,7 @@ void Widget::cancelTouch() {
 }
 
 bool Widget::onTouchBegan(Touch* touch) {
-    if (!enabled_ || !touchEnabled_ || !hitTest(touch->getLocation())) {
+    if (!enabled_ || !touchEnabled_ || !touchLands(touch)) {
         return false;
     }
     touchTaken_ = false;
@@ -138,7 +183,8 @@ void Widget::onTouchMoved(Touch* touch) {
     if (touchTaken_) {
         return;
     }
-    setHighlighted(hitTest(touch->getLocation()));
+    // A finger that began in the margin may rest there: the touch area, not the picture.
+    setHighlighted(touchDistance(touch->getLocation()) >= 0);
     fireTouchEvent(TouchEventType::MOVED);
 }
 
@@ -168,6 +214,11 @@ void Widget::onTouchCancelled(Touch* touch) {
 void Widget::dumpProperties(mjjson::Json& node) const {
     node["enabled"] = enabled_;
     node["bright"] = bright_;
+    if (touchEnabled_) {
+        const Rect area = touchArea();
+        node["touchArea"] = {mjjson::Number(area.getMinX()), mjjson::Number(area.getMinY()),
+                             mjjson::Number(area.size.width), mjjson::Number(area.size.height)};
+    }
 }
 
 }  // namespace engine::ui

@@ -54,6 +54,14 @@ class Widget : public Node {
     // Whether a point in world space hits the widget (inside it and inside every clipping
     // ancestor).
     virtual bool hitTest(const Vec2& worldPoint) const;
+    // Where a touch may land to reach the widget, in world space: what it draws, and where it
+    // is drawn smaller than the director's minimum touch size, a margin of the shortfall on
+    // each side. A touch in the margin goes to the nearest widget (EventDispatcher), so
+    // neighbours keep their own and one close by on one side still leaves the minimum.
+    Rect touchArea() const;
+    // 0 on the widget, the distance from it for a point in its touch area (inside every
+    // clipping ancestor), negative elsewhere.
+    float touchDistance(const Vec2& worldPoint) const;
 
     // The scrolling parent takes the touch: the widget's touch ends as cancelled.
     void cancelTouch();
@@ -73,8 +81,12 @@ class Widget : public Node {
     virtual void onStateChanged() {}
     void fireTouchEvent(TouchEventType type);
     ScrollingParent* scrollingParent() const;
+    // A touch beginning on the widget, or beside it where the dispatcher found it the nearest.
+    bool touchLands(const Touch* touch) const;
 
   private:
+    bool insideClippingParents(const Vec2& worldPoint) const;
+
     RefPtr<EventListenerTouchOneByOne> listener_;
     bool enabled_ = true;
     bool bright_ = true;

@@ -11,6 +11,7 @@
 #include "engine/testing/NodeQuery.h"
 #include "profile/Preferences.h"
 #include "shell/AppDelegate.h"
+#include "shell/PanelFit.h"
 #include "table/GameSet.h"
 #include "tests/support/HeadlessScreen.h"
 #include "tests/table/SliderDrag.h"
@@ -228,6 +229,55 @@ TEST_F(GameSetTest, ScreenshotShowsEveryPicture) {
     screen.bot.advanceFrames(1);
     EXPECT_TRUE(screen.screenshot("settings-panel.png"));
     EXPECT_TRUE(screen.missing().empty()) << *screen.missing().begin();
+}
+
+// A phone held sideways (844 x 390 CSS pixels is 960 x 444 design units) asks for touch
+// targets of 50 units: the play aids stand four to a line on a wider panel, every box a
+// finger's target from its neighbours, and the panel fits the screen without shrinking.
+class GameSetOnAPhoneTest : public ::testing::Test {
+  protected:
+    testutil::HeadlessScreen screen{444};
+    AppDelegate app;
+};
+
+TEST_F(GameSetOnAPhoneTest, ThePlayAidsStandAFingersTargetApartOnAPanelThatFits) {
+    constexpr float kTarget = 50;
+    engine::Director::getInstance()->setMinimumTouchSize(kTarget);
+    app.getSaveData().defaultValue();
+    GameSet* layer = GameSet::create();
+    screen.scene->addChild(layer);
+    // As the screens that open it do: a panel with a part off the screen would shrink.
+    FitPanelToScreen(layer);
+    screen.bot.advanceFrames(1);
+    const engine::Node* panel = engine::findNodeByName(screen.scene.get(), "panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getScaleX(), 1);
+    EXPECT_EQ(panel->getScaleY(), 1);
+    const engine::Rect panelRect = panel->getBoundingBox();
+    EXPECT_GT(panelRect.size.width, GameSet::kPanelWidth);
+
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    for (const auto& row : GameSet::choiceRows()) {
+        boxes.emplace_back(row.name,
+                           engine::findNodeByName(screen.scene.get(), row.name)->getBoundingBox());
+    }
+    boxes.emplace_back("service",
+                       engine::findNodeByName(screen.scene.get(), "service")->getBoundingBox());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, box] = boxes[i];
+        EXPECT_GT(box.getMinX(), 0) << name;
+        EXPECT_LT(box.getMaxX(), panelRect.size.width) << name;
+        EXPECT_GT(box.getMinY(), 0) << name;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const engine::Rect& other = boxes[j].second;
+            const bool besideEachOther =
+                box.getMaxX() < other.getMinX() || other.getMaxX() < box.getMinX();
+            EXPECT_TRUE(besideEachOther ||
+                        std::fabs(box.getMidY() - other.getMidY()) >= kTarget - 0.01f)
+                << name << " " << boxes[j].first;
+        }
+    }
+    EXPECT_TRUE(screen.screenshot("settings-panel-phone.png"));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ Serves build-web/page on 127.0.0.1. The first visit accepts the privacy consent,
 start, opens the first field of blood battle to the end from the lobby and lets an idle round
 (the time-outs play it) run to the result screen. A second visit in the same browser profile
 must find the record of the first (its coins, one more start-up) and the consent kept with it.
-Any error in the browser's console, any uncaught exception and any missing picture fails.
+A first visit on a phone held sideways measures every touch target of its screens (at least
+44 CSS px each way, where a touch lands on it as the page itself answers). Any error in the browser's console, any uncaught exception and any missing picture fails.
 
   browser_test.py PAGE_FOLDER [--shots FOLDER]
 
@@ -68,6 +69,14 @@ def shown_node(tree, name):
                 return found
         return None
     return walk(tree) if tree else None
+
+
+def shown_nodes(tree):
+    """Every node shown: visible, and all its ancestors visible."""
+    if tree and tree.get("visible", True):
+        yield tree
+        for child in tree.get("children", []):
+            yield from shown_nodes(child)
 
 
 def press(page, name, touch=False):
@@ -344,6 +353,114 @@ def left_round(server, page):
     print("web: a reload mid-round was charged 600 coins and told once", flush=True)
 
 
+LEAST_TARGET = 44  # CSS px: a fingertip's target, the page's minimum (app/web/main.cpp)
+TARGET_STEP = 0.25  # CSS px between the points tried
+
+
+def touch_targets(page):
+    """Each shown widget that takes touches, with the CSS px across and up its middle where a
+    touch lands on it (the page's own answer: its picture, or the margin about a small one
+    that no nearer neighbour takes)."""
+    widgets = [n for n in shown_nodes(scene(page)) if "touchArea" in n and n.get("enabled")]
+    boxes = [n["worldBox"] for n in widgets]
+    spans = page.evaluate("""(function(boxes, step) {
+        const scale = innerWidth / %d;
+        const target = function(x, y) {
+            const text = Module.ccall("mahjong_touch_target", "string", ["number", "number"],
+                                      [x, y]);
+            return text ? JSON.parse(text) : null;
+        };
+        const same = function(a, b) {
+            return a && b && a.every(function(v, i) { return Math.abs(v - b[i]) < 0.01; });
+        };
+        const reach = function(box, x, y, dx, dy) {
+            let d = 0;
+            while (d < 200 && same(target(x + (d + step) * dx, y + (d + step) * dy), box)) {
+                d += step;
+            }
+            return d;
+        };
+        return boxes.map(function(box) {
+            const x = (box[0] + box[2] / 2) * scale;
+            const y = innerHeight - (box[1] + box[3] / 2) * scale;
+            if (x < 0 || x > innerWidth || y < 0 || y > innerHeight || !same(target(x, y), box)) {
+                return null;  // off screen, or covered by something in front
+            }
+            return [reach(box, x, y, -1, 0) + reach(box, x, y, 1, 0) + step,
+                    reach(box, x, y, 0, -1) + reach(box, x, y, 0, 1) + step];
+        });
+    })(%s, %s)""" % (DESIGN_WIDTH, json.dumps(boxes), TARGET_STEP))
+    return [(n, span) for n, span in zip(widgets, spans) if span]
+
+
+def check_touch_targets(page, where):
+    """Every target on the screen is at least LEAST_TARGET CSS px each way; prints them."""
+    measured = touch_targets(page)
+    assert measured, "%s: no touch target found" % where
+    scale = page.evaluate("innerWidth") / DESIGN_WIDTH
+    print("web: touch targets of %s at %dx%d (drawn -> reached, CSS px): %s" % (
+        where, PHONE[0], PHONE[1], ", ".join(
+            "%s %.0fx%.0f -> %.0fx%.0f" % (n["name"] or n["type"], n["worldBox"][2] * scale,
+                                           n["worldBox"][3] * scale, a, u)
+            for n, (a, u) in measured)), flush=True)
+    small = ["%s (%s) %.2f x %.2f" % (n["name"], n["type"], a, u) for n, (a, u) in measured
+             if min(a, u) < LEAST_TARGET - TARGET_STEP]
+    assert not small, "%s: touch targets below %d CSS px: %s" % (where, LEAST_TARGET, small)
+
+
+def press_beside(page, name, css_px):
+    """Clicks `css_px` CSS px right of the named node's drawn right edge, level with its
+    middle: in the margin a small target takes touches in."""
+    node = page.wait_until("the node " + name, lambda: shown_node(scene(page), name), 30)
+    x, y, w, h = node["worldBox"]
+    width, height = page.evaluate("[window.innerWidth, window.innerHeight]")
+    scale = width / DESIGN_WIDTH
+    page.click((x + w) * scale + css_px, height - (y + h / 2) * scale)
+
+
+def phone_touch_targets(server):
+    """A first visit on a phone held sideways: the consent, the sign-in, the lobby, its
+    settings, a field screen and the table each offer targets a finger can hit, and a tap
+    beside the sign-in's small close button closes it."""
+    with tempfile.TemporaryDirectory(prefix="mahjong-browser-",
+                                     ignore_cleanup_errors=True) as profile:
+        browser = Browser(profile)
+        try:
+            page = browser.open("about:blank")
+            page.set_size(*PHONE, mobile=True, scale=3)
+            page.navigate(server.url("index.html?speed=%d&seed=%d" % (SPEED, SEED)))
+            page.wait_until("the consent", lambda: shown_node(scene(page), "accept"), 120)
+            check_touch_targets(page, "the consent")
+            press(page, "accept")
+            press(page, "start")
+            page.wait_until("the sign-in", lambda: has_type(scene(page), "Layer_SignIn"), 60)
+            time.sleep(1)
+            check_touch_targets(page, "the sign-in")
+            press_beside(page, "close", 6)
+            page.wait_until("the sign-in closed by a tap beside its button",
+                            lambda: not has_type(scene(page), "Layer_SignIn"), 10)
+            time.sleep(1)
+            if shown_node(scene(page), "close"):  # a gift bag offered at this start-up
+                press(page, "close")
+                time.sleep(1)
+            check_touch_targets(page, "the lobby")
+            press(page, "settings")
+            page.wait_until("the settings", lambda: has_type(scene(page), "GameSet"), 30)
+            check_touch_targets(page, "the settings")
+            press(page, "close")
+            time.sleep(1)
+            press(page, "bloodFight")
+            page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
+            check_touch_targets(page, "the field screen")
+            press(page, "field0")
+            page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+            check_touch_targets(page, "the table")
+            check_console(page, "touch targets on a phone")
+            page.close()
+        finally:
+            browser.close()
+
+
 GALLERY_SIZES = [(844, 390), (390, 844), (1024, 768), (1280, 720)]
 
 
@@ -427,6 +544,7 @@ def main():
             page.close()
         finally:
             browser.close()
+    phone_touch_targets(server)
     if args.shots:
         gallery(server, args.shots)
     server.close()
