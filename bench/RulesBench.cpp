@@ -1,5 +1,6 @@
 // Speed of the rules engine's hot paths: hand judgement, ting lists, the human's ting scan,
-// the computer player's discard and one whole round.
+// the same questions asked of a hand as a value, the computer player's discard and one whole
+// round.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/ComputerPlayer.h"
+#include "rules/HandQueries.h"
 #include "rules/Robot.h"
 #include "rules/SuitShapes.h"
 #include "rules/TileNotation.h"
@@ -182,6 +184,40 @@ void BM_TingScan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TingScan);
+
+// The same questions asked of the hands as values (rules/HandQueries.h), as the table's
+// panel, its ting hint and the computer players ask them: the win of a 14-tile hand, the
+// waits of a 13-tile hand, the ting choices of a 14-tile hand.
+std::vector<Hand> MakeHands(const std::vector<HandCase>& cases) {
+    std::vector<Hand> hands;
+    for (const auto& logic : MakeTables(cases)) {
+        hands.push_back(HandOfChair(*logic, kChair));
+    }
+    return hands;
+}
+
+template <const std::vector<HandCase>& kCases, int (*kAsk)(const Hand&)>
+void BM_HandQuery(benchmark::State& state) {
+    const std::vector<Hand> hands = MakeHands(kCases);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kAsk(hands[i]));
+        i = i + 1 == hands.size() ? 0 : i + 1;
+    }
+}
+int FanOfWin(const Hand& hand) {
+    return WinOf(hand).fan;
+}
+int WaitCount(const Hand& hand) {
+    return WaitsOf(hand).count;
+}
+// What BM_TingScan works out.
+int TingChoiceCount(const Hand& hand) {
+    return TingChoicesOf(hand).count;
+}
+BENCHMARK(BM_HandQuery<kFourteen, FanOfWin>)->Name("BM_WinOf");
+BENCHMARK(BM_HandQuery<kThirteen, WaitCount>)->Name("BM_WaitsOf");
+BENCHMARK(BM_HandQuery<kFourteen, TingChoiceCount>)->Name("BM_TingChoicesOf");
 
 // The 14-tile hands as 13 in hand plus the last tile drawn.
 void BM_RobotChoosingOutCard(benchmark::State& state) {

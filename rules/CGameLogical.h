@@ -1,8 +1,8 @@
 // The rules of one round of Sichuan mahjong for four chairs, run as a server-style table:
 // one entry point (OnGameMessage) takes a chair's command, the engine updates its public
 // records and tells its listener. Records are public because the table and the computer
-// player read them directly; only the engine changes them (the computer player inserts a
-// tile and removes it again while it thinks).
+// player read them directly; only the engine's commands change them. Questions about a hand
+// that change nothing go to rules/HandQueries.h, on a copy of the hand (HandOfChair).
 #pragma once
 
 #include <cstdint>
@@ -126,6 +126,17 @@ class CGameLogical {
     uint8_t JudgeHuTypeByLists(uint8_t chair);
     bool JudgeHu(uint8_t chair);
     int JudgeFan(uint8_t chair) const;
+    // The addition a win of the chair would bring from the turn it falls on: 天胡 or 地胡 in
+    // blood battle, 0 otherwise.
+    uint8_t TurnAddition(uint8_t chair) const {
+        if (m_Config.m_nGameMode != MODE_BLOOD_FIGHT) {
+            return 0;
+        }
+        if (m_bFirstTurn) {
+            return chair == m_nBanker ? HU_ADD_TIANHU : HU_ADD_DIHU;
+        }
+        return m_nDrawCount[chair] < 2 && chair == m_nCurrentChair ? HU_ADD_DIHU : 0;
+    }
     bool CardFunKeInHu(uint8_t chair, uint8_t suit, uint8_t tile);
     bool FindPeng(uint8_t chair);
     bool FindMingGangCome(uint8_t chair);
@@ -275,9 +286,6 @@ class CGameLogical {
     void NoteWinLine(uint8_t winner, int fan);
     // The move to the next drawer after a win that did not end the round.
     void DrawAfterWin(uint8_t nextDrawer);
-    // The meld halves of JudgeYaoJiuHu and Judge258 (sequence melds aside for the latter).
-    bool MeldsAreYaoJiu(uint8_t chair) const;
-    bool MeldsAre258(uint8_t chair) const;
     // JudgeHu with the tile added to the hand for the test; HU_CURT keeps the result.
     bool JudgeHuWith(uint8_t chair, uint8_t tile);
 
@@ -309,6 +317,8 @@ class CGameLogical {
     // The outline and shapes of the hand as it stands; false when it lies outside the tables.
     bool ShapesOfHand(uint8_t chair, MeldOutline* melds, uint8_t* listSuits,
                       suitshapes::SuitShape shapes[3]) const;
+    // JudgeHu of a hand outside the tables, out of line: the way it is seldom asked.
+    [[gnu::noinline]] bool JudgeHuByLists(uint8_t chair);
     // The rest of JudgeHu once the type is known: HU_CURT, first gen and gang.
     bool RecordWin(uint8_t chair, uint8_t type);
     // Opens the chair's hu option on a tile another chair let go (discard or robbed gang).

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "rules/CGameLogical.h"
+#include "rules/HandShapes.h"
 
 void CGameLogical::JudgeTingTile(uint8_t chair, uint8_t tile, TingWins& wins) {
     InsertToHand(chair, tile);
@@ -39,49 +40,25 @@ void CGameLogical::FindTingWins(uint8_t chair, TingWins& wins) {
         return;
     }
     wins.count = 0;
-    suitshapes::SuitShape shapes[3] = {parts[0].Held(), parts[1].Held(), parts[2].Held()};
-    int lastJudgedSuit = -1;  // the last suit whose tiles JudgeHu would judge
     bool lastTileJudged = false;
-    for (int s = 0; s < 3; ++s) {
-        const uint8_t suitsWith = static_cast<uint8_t>(listSuits | 1 << s);
-        const suitshapes::SuitShape a = shapes[(s + 1) % 3];
-        const suitshapes::SuitShape b = shapes[(s + 2) % 3];
-        // A flower pig with any tile of this suit: JudgeHu stops before the hand type.
-        const bool huaZhu = IsHuaZhuOf(chair, melds, suitsWith);
-        const int setsNeeded = a.Normal() != 0 && b.Normal() != 0 ? 4 - a.Normal() - b.Normal() : 0;
-        const uint16_t mayComplete =
-            huaZhu ? 0
-                   : parts[s].FacesThatMayComplete(
-                         setsNeeded, (melds.allows & suitshapes::SuitShape::kPairs) != 0 &&
-                                         a.Pairs() && b.Pairs());
-        const uint16_t outsideTables = static_cast<uint16_t>(~parts[s].AddableFaces() & 0x1FF);
-        for (unsigned faces = mayComplete | outsideTables; faces != 0; faces &= faces - 1) {
-            const int face = std::countr_zero(faces);
-            const uint8_t tile = static_cast<uint8_t>(s * 9 + face);
-            if ((outsideTables >> face) & 1) {
-                JudgeTingTile(chair, tile, wins);
-                continue;
-            }
-            parts[s].WithFace(face, &shapes[s]);
+    const int lastJudgedSuit = handshapes::WalkCompletingTiles(
+        parts, melds, listSuits, m_bDingQueRule != 0, m_DingQue[chair].suit,
+        [&](uint8_t tile) { JudgeTingTile(chair, tile, wins); },
+        [&](uint8_t tile, const suitshapes::SuitShape shapes[3], uint8_t suitsWith) {
             if (RecordWin(chair, HuTypeOfShapes(chair, melds, suitsWith, shapes))) {
                 wins.Add(tile, JudgeFan(chair));
                 m_HuCurt[chair].clear();
             }
-            shapes[s] = parts[s].Held();
-        }
-        if (!huaZhu) {
-            lastJudgedSuit = s;
-            lastTileJudged = (((mayComplete | outsideTables) >> 8) & 1) != 0;
-        }
-    }
+        },
+        &lastTileJudged);
     // Every tile JudgeHu judges leaves its gen count and pair behind, so the records are those
     // of the last such tile: judged above, or else a 9 that completes neither four sets and a
     // pair nor seven pairs (those faces are all judged above), which leaves no pair and the
     // gens of the hand with it.
     if (lastJudgedSuit >= 0 && !lastTileJudged) {
         const bool fourthNine = parts[lastJudgedSuit].Copies(8) == 3;
-        m_nGenCount[chair] = static_cast<uint8_t>(shapes[0].Gens() + shapes[1].Gens() +
-                                                  shapes[2].Gens() + fourthNine);
+        m_nGenCount[chair] = static_cast<uint8_t>(parts[0].Held().Gens() + parts[1].Held().Gens() +
+                                                  parts[2].Held().Gens() + fourthNine);
         m_nJiang[chair] = INVALID_BYTE;
     }
     m_HuCurt[chair].clear();

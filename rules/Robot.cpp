@@ -8,6 +8,7 @@
 #include "rules/CommonFunction.h"
 #include "rules/ForcedChoices.h"
 #include "rules/HandPosition.h"
+#include "rules/HandQueries.h"
 #include "rules/RobotShapes.h"
 
 namespace {
@@ -218,52 +219,36 @@ bool Robot::DingQueAI() {
 }
 
 bool Robot::TingHuAI() {
-    PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    // The engine's ting list is asked about the hand with the drawn tile in it, so the drawn
-    // tile goes into its list for the search and out again before the choice is made.
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
+    // The hand with the drawn tile in it, asked what each discard would leave it waiting for.
+    Hand held = HandOfChair(*m_pLogic, m_nChair);
     if (m_nDrawnSuit != kNone) {
-        m_pLogic->ListInsert(me.suitList[m_nDrawnSuit], me.drawnCard);
-        ++me.handCount;
+        held.Add(me.drawnCard);
     }
-    uint8_t hand[15];
-    int handSize = 0;
-    for (int s = 0; s < 3; ++s) {
-        for (int i = 1; i <= me.suitList[s][0] && handSize < 15; ++i) {
-            hand[handSize++] = me.suitList[s][i];
-        }
-    }
+    // The first discard in hand order with the most copies of its waits still to come.
+    const TingChoices choices = TingChoicesOf(held);
     int bestScore = 0;
-    int bestCandidate = -1;
-    for (int k = 0; k < handSize; ++k) {
-        uint8_t* list = me.suitList[SuitOf(hand[k])];
-        m_pLogic->ListDelete(list, hand[k]);
-        --me.handCount;
-        m_pLogic->InitHuList(m_nChair);
-        const uint8_t* ting = m_pLogic->GetHuList(m_nChair);
+    const TingChoice* best = nullptr;
+    for (int c = 0; c < choices.count; ++c) {
+        const HandWaits& waits = choices.choice[c].waits;
         int score = 0;
-        for (int t = 1; t <= ting[0]; ++t) {
+        for (int t = 0; t < waits.count; ++t) {
             if (m_nAILevel >= 4) {
-                score += FindCountOfOutCardFromLeft(ting[t]);
+                score += FindCountOfOutCardFromLeft(waits.tile[t]);
             } else {
-                score += 4 - CountInPiles(ting[t]) - CountInOwnMelds(ting[t]);
+                score += 4 - CountInPiles(waits.tile[t]) - CountInOwnMelds(waits.tile[t]);
             }
         }
-        if (ting[0] > 0 && (bestCandidate < 0 || score > bestScore)) {
-            bestCandidate = k;
+        if (best == nullptr || score > bestScore) {
+            best = &choices.choice[c];
             bestScore = score;
         }
-        m_pLogic->ListInsert(list, hand[k]);
-        ++me.handCount;
     }
-    if (m_nDrawnSuit != kNone) {
-        m_pLogic->ListDelete(me.suitList[m_nDrawnSuit], me.drawnCard);
-        --me.handCount;
-    }
-    if (bestCandidate < 0) {
+    if (best == nullptr) {
         return false;
     }
-    WriteLog("TingHuAI  wantedCard:%d", hand[bestCandidate]);
-    SelectTile(hand[bestCandidate]);
+    WriteLog("TingHuAI  wantedCard:%d", best->discard);
+    SelectTile(best->discard);
     WriteLog("TingHuAI  wantedCardIndex:%d", m_nSelectedIndex);
     return true;
 }

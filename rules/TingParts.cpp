@@ -5,10 +5,7 @@
 using suitshapes::SuitKey;
 using suitshapes::SuitShape;
 
-bool SuitTingPart::Follow(const uint8_t* list) {
-    if (Holds(list)) {
-        return true;
-    }
+bool SuitTingPart::FollowChanged(const uint8_t* list) {
     SuitKey key = 0;
     if (!suitshapes::KeyOf(list, &key)) {
         m_key = kNoKey;
@@ -53,22 +50,6 @@ void SuitTingPart::LearnEveryFace() const {
             m_pairsOnly = static_cast<uint16_t>(m_pairsOnly | with.Pairs() << face);
         }
     }
-}
-
-uint16_t SuitTingPart::FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const {
-    // Sets only come in threes and sets with the pair leave two over: a holding one tile
-    // short of neither tile count can give the sets asked for with no face.
-    const int tilesAfter = m_list[0] + 1;
-    const bool setsFit =
-        (setsNeeded == 1 && tilesAfter % 3 == 0) || (setsNeeded == 2 && tilesAfter % 3 == 2);
-    if (!setsFit && !pairsElsewhere) {
-        return 0;
-    }
-    if (!m_everyFaceKnown) {
-        LearnEveryFace();
-    }
-    const uint16_t sets = setsNeeded == 1 ? m_setsOnly : setsNeeded == 2 ? m_setsAndPair : 0;
-    return static_cast<uint16_t>(sets | (pairsElsewhere ? m_pairsOnly : 0));
 }
 
 void SuitTingPart::NoteAdded(const uint8_t* list, int face) {

@@ -15,7 +15,7 @@ class SuitTingPart {
   public:
     // Brings the part up to the suit's list: nothing to do when the holding is the same as at
     // the last call, one lookup otherwise. False when the list lies outside the tables.
-    bool Follow(const uint8_t* list);
+    bool Follow(const uint8_t* list) { return Holds(list) || FollowChanged(list); }
     // The shape of the holding with one more tile of the face, or false when that holding
     // lies outside the tables (a fifth copy, a fifteenth tile; *shape is then left as it is).
     // Looked up the first time a face is asked about after the holding changed.
@@ -49,9 +49,25 @@ class SuitTingPart {
     // Faces whose extra tile may complete a hand in which the other two suits leave
     // `setsNeeded` (1: sets only, 2: sets and the pair, 0: no decomposition) to this one,
     // or in which they are pairs only (`pairsElsewhere`). Only faces within the tables.
-    uint16_t FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const;
+    uint16_t FacesThatMayComplete(int setsNeeded, bool pairsElsewhere) const {
+        // Sets only come in threes and sets with the pair leave two over: a holding one tile
+        // short of neither tile count can give the sets asked for with no face.
+        const int tilesAfter = m_list[0] + 1;
+        const bool setsFit =
+            (setsNeeded == 1 && tilesAfter % 3 == 0) || (setsNeeded == 2 && tilesAfter % 3 == 2);
+        if (!setsFit && !pairsElsewhere) {
+            return 0;
+        }
+        if (!m_everyFaceKnown) {
+            LearnEveryFace();
+        }
+        const uint16_t sets = setsNeeded == 1 ? m_setsOnly : setsNeeded == 2 ? m_setsAndPair : 0;
+        return static_cast<uint16_t>(sets | (pairsElsewhere ? m_pairsOnly : 0));
+    }
 
   private:
+    // Follow of a list that is not the one followed last.
+    bool FollowChanged(const uint8_t* list);
     // Looks up every face not yet asked about and sorts the faces by what they make.
     void LearnEveryFace() const;
     void LearnFace(int face) const;

@@ -1,7 +1,9 @@
 // Wins drawn on the table and the ting hint of the human's draws.
-#include <cstring>
+#include <algorithm>
 
 #include "base/WriteLog.h"
+#include "rules/HandQueries.h"
+#include "rules/SeatView.h"
 #include "table/DeskCardsBatch.h"
 #include "table/GameDesk.h"
 #include "table/GameMenu.h"
@@ -68,7 +70,7 @@ void GameDesk::DrawHu() {
 }
 
 int GameDesk::TingHu(TingTable& table) {
-    PLAYER_DATA& human = m_logic.m_PlayerData[0];
+    const PLAYER_DATA& human = m_logic.m_PlayerData[0];
     const uint8_t drawn = human.drawnCard;
     if (humanHasWon() || drawn == INVALID_BYTE || drawn >= MAX_CARD_CODE) {
         return 0;
@@ -77,41 +79,21 @@ int GameDesk::TingHu(TingTable& table) {
         m_logic.m_nChooseBuf[0][OPT_HU]) {
         return 0;
     }
-    m_logic.InsertToHand(0, drawn);
-    int count = 0;
-    uint8_t lastTried = INVALID_BYTE;
-    for (int suit = 0; suit < 3; ++suit) {
-        // The list changes while a tile is out; walk a copy of it.
-        uint8_t list[LIST_SIZE];
-        std::memcpy(list, human.suitList[suit], sizeof list);
-        for (int i = 1; i <= list[0] && i < LIST_SIZE; ++i) {
-            const uint8_t tile = list[i];
-            if (tile == lastTried || tile == INVALID_BYTE) {
-                continue;
-            }
-            lastTried = tile;
-            m_logic.DeleteFromHand(0, tile);
-            m_logic.InitHuList(0);
-            const uint8_t* winning = m_logic.GetHuList(0);
-            const uint8_t* fans = m_logic.GetHuListFan(0);
-            const int n = winning[0] < TingTable::kListSize ? winning[0] : TingTable::kListSize - 1;
-            if (n > 0 && count < TingTable::kMaxCandidates) {
-                table.candidates[count] = tile;
-                table.winningTiles[count][0] = table.fans[count][0] = table.unseen[count][0] =
-                    static_cast<uint8_t>(n);
-                for (int k = 1; k <= n; ++k) {
-                    table.winningTiles[count][k] = winning[k];
-                    table.fans[count][k] = fans[k];
-                    table.unseen[count][k] = m_logic.FindNotOutCardCount(0, winning[k]);
-                }
-                ++count;
-            }
-            m_logic.InsertToHand(0, tile);
+    const TingChoices choices = TingChoicesOf(HandOfChair(m_logic, 0).With(drawn));
+    const SeatView view = SeatViewOf(m_logic, 0);
+    const int count = std::min(choices.count, TingTable::kMaxCandidates);
+    for (int i = 0; i < count; ++i) {
+        const TingChoice& choice = choices.choice[i];
+        const int n = std::min(choice.waits.count, TingTable::kListSize - 1);
+        table.candidates[i] = choice.discard;
+        table.winningTiles[i][0] = table.fans[i][0] = table.unseen[i][0] = static_cast<uint8_t>(n);
+        for (int k = 0; k < n; ++k) {
+            const uint8_t tile = choice.waits.tile[k];
+            table.winningTiles[i][k + 1] = tile;
+            table.fans[i][k + 1] = choice.waits.fan[k];
+            table.unseen[i][k + 1] = static_cast<uint8_t>(view.Unseen(tile));
         }
     }
-    m_logic.DeleteFromHand(0, drawn);
-    // The hand's own ting list, as the engine keeps it for the hand without the drawn tile.
-    m_logic.InitHuList(0);
     return count;
 }
 

@@ -1,7 +1,7 @@
 #include "table/HumanAdviser.h"
 
+#include "rules/CGameLogical.h"
 #include "rules/Robot.h"
-#include "table/KeptHuLists.h"
 
 namespace {
 
@@ -23,14 +23,12 @@ uint8_t HumanAdviser::voidSuit(CGameLogical& logic) {
 }
 
 HumanAdviser::Move HumanAdviser::discard(CGameLogical& logic) {
-    const KeptHuLists kept(logic, 0);
     Robot robot = adviser(logic);
     robot.ChoosingOutCard();
     return {CMD_OUT_CARD, robot.GetSelectedCard(), robot.GetSelectedIndex()};
 }
 
 HumanAdviser::Move HumanAdviser::answer(CGameLogical& logic, bool afterDraw) {
-    const KeptHuLists kept(logic, 0);
     Robot robot = adviser(logic);
     const uint8_t* options = logic.m_nChooseBuf[0];
     if (afterDraw) {

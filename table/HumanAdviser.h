@@ -1,7 +1,7 @@
 // What the computer-player logic would do in the human's seat (chair 0). The discard hint shows
 // its choices and auto-play makes them. It is asked at the level that searches for ready hands
-// and never looks at the wall or at other hands, and the engine's lists it touches while it
-// thinks are put back, so asking changes nothing.
+// and never looks at the wall or at other hands, and it asks its questions of copies of the
+// hand (rules/HandQueries.h), so asking changes nothing.
 //
 // Every question goes through adviser() in HumanAdviser.cpp: that is the one place to choose
 // which computer player (or strength) answers for the human.

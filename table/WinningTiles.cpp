@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
-#include "table/KeptHuLists.h"
+#include "rules/HandQueries.h"
+#include "rules/SeatView.h"
 
 namespace {
 
-// A list in the engine's shape: byte 0 the count, then the entries.
+// A list in the engine's shape: byte 0 the count, then the entries. The unseen counts are
+// those of the human's own view of the table.
 void fill(WinningTiles& out, const CGameLogical& logic, const uint8_t* tiles, const uint8_t* fans) {
+    const SeatView view = SeatViewOf(logic, 0);
     const int n = std::min<int>(tiles[0], WinningTiles::kMax);
     for (int k = 1; k <= n; ++k) {
         if (tiles[k] >= MAX_CARD_CODE) {
             continue;
         }
-        out.tiles[out.count++] = {tiles[k], fans[k], logic.FindNotOutCardCount(0, tiles[k])};
+        out.tiles[out.count++] = {tiles[k], fans[k], static_cast<uint8_t>(view.Unseen(tiles[k]))};
     }
 }
 
@@ -39,16 +42,16 @@ bool WinningTiles::operator==(const WinningTiles& other) const {
            });
 }
 
-HumanWaits readHumanWaits(CGameLogical& logic) {
+HumanWaits readHumanWaits(const CGameLogical& logic) {
     HumanWaits waits;
     const PLAYER_DATA& human = logic.m_PlayerData[0];
     if (human.huCount != 0 || human.drawnCard < MAX_CARD_CODE || concealedCount(human) % 3 != 1) {
         return waits;
     }
-    const KeptHuLists kept(logic, 0);
-    logic.InitHuList(0);
-    std::copy_n(logic.GetHuList(0), HU_LIST_SIZE, waits.tiles);
-    std::copy_n(logic.GetHuListFan(0), HU_LIST_SIZE, waits.fans);
+    const HandWaits found = WaitsOf(HandOfChair(logic, 0));
+    waits.tiles[0] = waits.fans[0] = static_cast<uint8_t>(found.count);
+    std::copy_n(found.tile, found.count, waits.tiles + 1);
+    std::copy_n(found.fan, found.count, waits.fans + 1);
     return waits;
 }
 

@@ -1,6 +1,7 @@
 // What the winning-tile panel lists: the tiles that would win the human's hand, the fan each
-// scores and how many copies the human cannot see. Read from the rules engine's own ting lists
-// (its hu list for a waiting hand of 13, the desk's ting table for a raised tile of 14).
+// scores and how many copies the human cannot see. Asked of the human's hand as a value
+// (rules/HandQueries.h: its waits for a hand of 13, the desk's ting table for a raised tile of
+// 14); the round is only read.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +31,11 @@ struct HumanWaits {
     uint8_t fans[HU_LIST_SIZE] = {};
 };
 
-// Has the engine work the list out for chair 0 and puts its own lists back as they were, so
-// the round plays on exactly as without the panel.
-HumanWaits readHumanWaits(CGameLogical& logic);
+// The waits of chair 0's hand, as the engine's ting list would name them.
+HumanWaits readHumanWaits(const CGameLogical& logic);
 
 // Nothing once the human has won. With `raisedTile` one of the ting table's candidates, what
 // discarding it would wait for; otherwise what the hand of 13 waits for. The unseen counts are
-// read afresh from the records.
+// read afresh from what the human can see.
 WinningTiles humanWinningTiles(const CGameLogical& logic, const HumanWaits& waits,
                                const TingTable& table, int tingCount, uint8_t raisedTile);

@@ -15,6 +15,7 @@
 
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
+#include "rules/HandQueries.h"
 #include "rules/RoundInvariants.h"
 #include "rules/RoundSettlementCheck.h"
 
@@ -354,9 +355,18 @@ struct TingRecords {
     }
 };
 
+// The waits of the chair's hand as a value, in the engine's list shape.
+bool WaitsAreTheList(const HandWaits& waits, const uint8_t* list, const uint8_t* fans) {
+    return waits.count == list[0] && fans[0] == list[0] &&
+           std::equal(waits.tile, waits.tile + waits.count, list + 1) &&
+           std::equal(waits.fan, waits.fan + waits.count, fans + 1);
+}
+
 // Both lists built both ways from the same records, once as the round left them and once
-// with the side records scribbled over; false at the first difference.
+// with the side records scribbled over, and the hand's waits asked of a copy of it, which
+// must be the full list; false at the first difference.
 bool SameTingListsBothWays(CGameLogical& g, uint8_t chair) {
+    const HandWaits waits = WaitsOf(HandOfChair(g, chair));
     using Build = void (CGameLogical::*)(uint8_t);
     const std::pair<Build, Build> builds[] = {
         {&CGameLogical::SetHuList, &CGameLogical::SetHuListByJudging},
@@ -371,6 +381,11 @@ bool SameTingListsBothWays(CGameLogical& g, uint8_t chair) {
             start->Restore(g, chair);
             (g.*full)(chair);
             const TingRecords expected = TingRecords::Of(g, chair);
+            if (start == &before && full == &CGameLogical::InitHuListByJudging &&
+                !WaitsAreTheList(waits, expected.huList, expected.huListFan)) {
+                before.Restore(g, chair);
+                return false;
+            }
             start->Restore(g, chair);
             (g.*usual)(chair);
             const bool same = TingRecords::Of(g, chair) == expected;
@@ -384,7 +399,8 @@ bool SameTingListsBothWays(CGameLogical& g, uint8_t chair) {
 }
 
 // Every chair's lists as they stand; for the chair on turn also every hand one discard away,
-// as the computer player and the human's ting scan build them.
+// as the computer player and the human's ting scan build them, and the ting choices of the
+// hand with its drawn tile, which must name each distinct discard that leaves a list.
 void ExpectTingListsFollowTheFullRebuild(CGameLogical& g, const std::string& where) {
     for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
         if (!SameTingListsBothWays(g, chair)) {
@@ -397,13 +413,29 @@ void ExpectTingListsFollowTheFullRebuild(CGameLogical& g, const std::string& whe
     if (g.m_sysPhase != PhaseThinkingOutCard || hand.drawnCard >= MAX_CARD_CODE) {
         return;
     }
+    const TingChoices choices = TingChoicesOf(HandOfChair(g, chair).With(hand.drawnCard));
+    int choice = 0;
+    bool sameChoices = true;
     g.InsertToHand(chair, hand.drawnCard);
     for (int s = 0; s < 3; ++s) {
         uint8_t* list = hand.suitList[s];
         for (int i = 1; i <= list[0]; ++i) {
             const uint8_t tile = list[i];
+            const bool firstCopy = i == 1 || list[i - 1] != tile;
             g.ListDelete(list, tile);
             const bool same = SameTingListsBothWays(g, chair);
+            if (firstCopy) {
+                const TingRecords kept = TingRecords::Of(g, chair);
+                g.InitHuListByJudging(chair);
+                if (g.m_nHuList[chair][0] > 0) {
+                    sameChoices = sameChoices && choice < choices.count &&
+                                  choices.choice[choice].discard == tile &&
+                                  WaitsAreTheList(choices.choice[choice].waits, g.m_nHuList[chair],
+                                                  g.m_nHuListFan[chair]);
+                    ++choice;
+                }
+                kept.Restore(g, chair);
+            }
             g.ListInsert(list, tile);
             if (!same) {
                 ADD_FAILURE() << where << ", chair " << int(chair) << " without tile " << int(tile);
@@ -413,6 +445,8 @@ void ExpectTingListsFollowTheFullRebuild(CGameLogical& g, const std::string& whe
         }
     }
     g.DeleteFromHand(chair, hand.drawnCard);
+    EXPECT_TRUE(sameChoices && choice == choices.count)
+        << where << ", ting choices of chair " << int(chair);
 }
 
 }  // namespace

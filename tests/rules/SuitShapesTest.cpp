@@ -12,6 +12,7 @@
 
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
+#include "rules/HandQueries.h"
 #include "rules/SuitShapes.h"
 
 namespace {
@@ -47,6 +48,29 @@ class SuitShapes : public ::testing::Test {
         const uint8_t byLists = logic.JudgeHuTypeByLists(kChair);
         const Judgement lists{byLists, logic.m_nGenCount[kChair], logic.m_nJiang[kChair]};
         return {tables, lists};
+    }
+
+    // The chair's hand asked as a value: the hand type, gens and pair of the list judgement
+    // (`lists`), and JudgeHuaZhu, JudgeHu's list and JudgeFan of the chair.
+    void ExpectWinOfAsTheChair(const Judgement& lists) {
+        const HandWin win = WinOf(HandOfChair(logic, kChair));
+        ASSERT_EQ(win.gens, lists.gens) << HandText();
+        ASSERT_EQ(win.jiang, lists.pair) << HandText();
+        ASSERT_EQ(win.flowerPig, logic.JudgeHuaZhu(kChair)) << HandText();
+        logic.m_HuCurt[kChair].clear();
+        const bool wins = logic.JudgeHu(kChair);
+        ASSERT_EQ(win.Wins(), wins) << HandText();
+        ASSERT_EQ(wins, !win.flowerPig && lists.type != 0) << HandText();
+        const HU_CURT& curt = logic.m_HuCurt[kChair];
+        if (wins) {
+            ASSERT_EQ(win.type, lists.type) << HandText();
+            ASSERT_EQ(win.methods.methodCount, curt.methodCount) << HandText();
+            ASSERT_TRUE(
+                std::equal(curt.nMethod, curt.nMethod + curt.methodCount, win.methods.nMethod))
+                << HandText();
+            ASSERT_EQ(win.fan, logic.JudgeFan(kChair)) << HandText();
+        }
+        logic.m_HuCurt[kChair].clear();
     }
 
     std::string HandText() const {
@@ -108,6 +132,7 @@ TEST_F(SuitShapes, EveryHoldingOfOneSuitIsJudgedAsTheListsJudgeIt) {
                           << int(tables.gens) << "/" << int(tables.pair) << ", lists "
                           << int(lists.type) << "/" << int(lists.gens) << "/" << int(lists.pair);
         }
+        ExpectWinOfAsTheChair(lists);
     };
     std::array<uint8_t, 9> counts{};
     EveryHolding(counts, 0, 14, visit);
@@ -266,14 +291,36 @@ TEST_F(SuitShapes, RandomWholeHandsAreJudgedAsTheListsJudgeThem) {
         ++typesSeen[lists.type];
         ASSERT_EQ(tables, lists) << "mode " << mode << ": " << HandText() << " tables "
                                  << int(tables.type) << " lists " << int(lists.type);
-        if (tables.type != 0) {
-            // The whole win, additions included, goes through the same type.
-            logic.JudgeHu(kChair);
-        }
+        // The whole win, additions included, goes through the same type, also when the hand
+        // is asked as a value.
+        ExpectWinOfAsTheChair(lists);
     }
     for (int type = HU_PING; type <= HU_QINGLONGQIDUI; ++type) {
         EXPECT_GT(typesSeen[type], 0) << "hand type " << type << " never came up";
     }
+}
+
+// A hand as a value holding a fifth copy lies outside the tables and is judged by the list
+// walk, as the engine judges such a hand: a wait on a tile the hand holds four times, and a
+// win with it.
+TEST_F(SuitShapes, AFifthCopyIsJudgedByTheListWalk) {
+    Reset(MODE_BLOOD_FLOW);
+    for (const uint8_t tile : {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 8, 8, 8}) {
+        logic.InsertToHand(kChair, tile);
+    }
+    const Hand hand = HandOfChair(logic, kChair);
+    const HandWaits waits = WaitsOf(hand);
+    logic.InitHuListByJudging(kChair);
+    const uint8_t* list = logic.GetHuList(kChair);
+    ASSERT_EQ(waits.count, list[0]);
+    EXPECT_TRUE(std::equal(waits.tile, waits.tile + waits.count, list + 1));
+    EXPECT_NE(std::find(waits.tile, waits.tile + waits.count, uint8_t{0}),
+              waits.tile + waits.count);
+    const HandWin win = WinOf(hand.With(0));
+    EXPECT_EQ(win.type, HU_QINGYISE);
+    logic.InsertToHand(kChair, 0);
+    EXPECT_TRUE(logic.JudgeHu(kChair));
+    EXPECT_EQ(win.fan, logic.JudgeFan(kChair));
 }
 
 // Lists the tables do not cover (out of order, a fifth copy) still get the list judgement.

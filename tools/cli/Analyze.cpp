@@ -1,12 +1,12 @@
-// mahjong-cli analyze: the engine's own judgement of one hand.
+// mahjong-cli analyze: the rules' own judgement of one hand, asked of the hand as a value.
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
-#include "rules/CGameLogical.h"
 #include "rules/CommonFunction.h"
+#include "rules/HandQueries.h"
 #include "rules/TileNotation.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Subcommands.h"
@@ -116,40 +116,31 @@ bool ReadRequest(const std::vector<std::string>& args, Request* request, std::st
     return true;
 }
 
-void SetUpChair(CGameLogical& logic, const Request& request, bool withDrawn) {
-    logic.m_Config.m_nGameMode = request.mode;
-    logic.m_Config.m_nMaxFan = request.maxFan;
-    logic.OnInit();
-    logic.InitData();
-    // A position judged on its own: no first-turn bonuses.
-    logic.m_bFirstTurn = 0;
-    PLAYER_DATA& me = logic.m_PlayerData[kChair];
-    const size_t inLists = request.hand.size() - (withDrawn ? 1 : 0);
-    for (size_t i = 0; i < inLists; ++i) {
-        logic.InsertToHand(kChair, request.hand[i]);
+// A position judged on its own: no earlier win, no first-turn bonuses, the least fan 1.
+Hand HandOf(const Request& request) {
+    Hand hand;
+    for (uint8_t tile : request.hand) {
+        hand.Add(tile);
     }
-    me.handCount = static_cast<uint8_t>(inLists);
-    me.drawnCard = withDrawn ? request.hand.back() : INVALID_BYTE;
-    STAND_CARD& stand = logic.m_StandCard[kChair];
     for (const MeldSpec& meld : request.melds) {
-        const int m = stand.meldCount++;
-        stand.meldKind[m] = meld.kind;
-        stand.meldCard[m] = meld.tile;
-        stand.meldTaken[m] = meld.tile;
-        stand.meldFrom[m] = meld.kind == MELD_ANGANG ? kChair : 1;
+        const int m = hand.melds.meldCount++;
+        hand.melds.meldKind[m] = meld.kind;
+        hand.melds.meldCard[m] = meld.tile;
+        hand.melds.meldTaken[m] = meld.tile;
+        hand.melds.meldFrom[m] = meld.kind == MELD_ANGANG ? kChair : 1;
     }
-    logic.m_DingQue[kChair] = {uint8_t(request.voidSuit != INVALID_BYTE), request.voidSuit};
+    hand.voidSuit = request.voidSuit;
+    hand.rules = {request.mode, request.maxFan, 1, request.mode == MODE_BLOOD_FIGHT};
+    return hand;
 }
 
-// Copies of each tile in the chair's hand and melds.
-std::array<int, MAX_CARD_CODE> CopiesHeld(CGameLogical& logic) {
+// Copies of each tile in the hand and its melds.
+std::array<int, MAX_CARD_CODE> CopiesHeld(const Hand& hand) {
     std::array<int, MAX_CARD_CODE> copies{};
-    for (const auto& list : logic.m_PlayerData[kChair].suitList) {
-        for (int i = 1; i <= list[0]; ++i) {
-            ++copies[list[i] % MAX_CARD_CODE];
-        }
+    for (uint8_t tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        copies[tile] = hand.Copies(tile);
     }
-    const STAND_CARD& stand = logic.m_StandCard[kChair];
+    const STAND_CARD& stand = hand.melds;
     for (int m = 0; m < stand.meldCount; ++m) {
         MeldSpec meld{stand.meldKind[m], stand.meldCard[m]};
         for (uint8_t tile : MeldTiles(meld)) {
@@ -159,32 +150,23 @@ std::array<int, MAX_CARD_CODE> CopiesHeld(CGameLogical& logic) {
     return copies;
 }
 
-// The ting list InitHuList last built, as {tile, fan, left_in_wall_max} objects. The list
-// names every tile that completes the hand, also one of which the hand already holds all four;
-// left_in_wall_max (four less the copies held) shows such a wait as one that cannot come.
-mjjson::Json TingList(CGameLogical& logic) {
-    const uint8_t* tiles = logic.GetHuList(kChair);
-    const uint8_t* fans = logic.GetHuListFan(kChair);
-    const std::array<int, MAX_CARD_CODE> copies = CopiesHeld(logic);
+// The hand's waits as {tile, fan, left_in_wall_max} objects. The list names every tile that
+// completes the hand, also one of which the hand already holds all four; left_in_wall_max
+// (four less the copies held) shows such a wait as one that cannot come.
+mjjson::Json TingList(const Hand& hand, const HandWaits& waits) {
+    const std::array<int, MAX_CARD_CODE> copies = CopiesHeld(hand);
     mjjson::Json ting = mjjson::Json::array();
-    for (int i = 1; i <= tiles[0]; ++i) {
-        ting.push_back({{"tile", tiles[i]},
-                        {"fan", fans[i]},
-                        {"left_in_wall_max", 4 - copies[tiles[i] % MAX_CARD_CODE]}});
+    for (int i = 0; i < waits.count; ++i) {
+        ting.push_back({{"tile", waits.tile[i]},
+                        {"fan", waits.fan[i]},
+                        {"left_in_wall_max", 4 - copies[waits.tile[i]]}});
     }
     return ting;
 }
 
 std::string Report(const Request& request) {
     const bool withDrawn = request.hand.size() + 3 * request.melds.size() == 14;
-    CGameLogical logic;
-    SetUpChair(logic, request, withDrawn);
-    PLAYER_DATA& me = logic.m_PlayerData[kChair];
-    const uint8_t drawn = me.drawnCard;
-    if (withDrawn) {
-        logic.InsertToHand(kChair, drawn);
-        ++me.handCount;
-    }
+    const Hand hand = HandOf(request);
 
     mjjson::Json report = mjjson::Json::object();
     report["hand"] = request.hand;
@@ -193,51 +175,31 @@ std::string Report(const Request& request) {
         melds.push_back({{"kind", MeldKindName(meld.kind)}, {"tile", meld.tile}});
     }
 
-    const bool flowerPig = logic.JudgeHuaZhu(kChair);
-    const bool standard = logic.Judge32(kChair);
-    const uint8_t jiang = standard ? logic.m_nJiang[kChair] : INVALID_BYTE;
-    const bool complete = logic.JudgeHu(kChair);
-    const HU_CURT& win = logic.m_HuCurt[kChair];
-    const int type = complete ? win.nMethod[0] : 0;
-    report["complete"] = complete;
-    report["type"] = type;
-    report["type_name"] = CommonFunction::HuTypeToString(type);
+    const HandWin win = WinOf(hand);
+    report["complete"] = win.Wins();
+    report["type"] = win.type;
+    report["type_name"] = CommonFunction::HuTypeToString(win.type);
     mjjson::Json& additions = report["additions"] = mjjson::Json::array();
-    for (int i = 1; complete && i < win.methodCount; ++i) {
-        additions.push_back(win.nMethod[i]);
+    for (int i = 1; win.Wins() && i < win.methods.methodCount; ++i) {
+        additions.push_back(win.methods.nMethod[i]);
     }
-    report["fan"] = complete ? logic.JudgeFan(kChair) : 0;
-    logic.m_HuCurt[kChair].clear();
-    report["flower_pig"] = flowerPig;
-    report["jiang"] = jiang;
+    report["fan"] = win.fan;
+    report["flower_pig"] = win.flowerPig;
+    report["jiang"] = win.jiang;
 
     if (withDrawn) {
         mjjson::Json& discards = report["discards"] = mjjson::Json::array();
-        uint8_t previous = INVALID_BYTE;
-        for (int suit = 0; suit < 3; ++suit) {
-            // The list changes while each tile is tried; walk a copy.
-            uint8_t list[LIST_SIZE];
-            std::copy(std::begin(me.suitList[suit]), std::end(me.suitList[suit]), list);
-            for (int i = 1; i <= list[0]; ++i) {
-                const uint8_t tile = list[i];
-                if (tile == previous) {
-                    continue;
-                }
-                previous = tile;
-                logic.DeleteFromHand(kChair, tile);
-                --me.handCount;
-                logic.InitHuList(kChair);
-                if (logic.GetHuList(kChair)[0] > 0) {
-                    discards.push_back({{"tile", tile}, {"ting", TingList(logic)}});
-                }
-                logic.InsertToHand(kChair, tile);
-                ++me.handCount;
-            }
+        const TingChoices choices = TingChoicesOf(hand);
+        for (int i = 0; i < choices.count; ++i) {
+            const TingChoice& choice = choices.choice[i];
+            discards.push_back({{"tile", choice.discard},
+                                {"ting", TingList(hand.Without(choice.discard), choice.waits)}});
         }
     } else {
-        logic.InitHuList(kChair);
-        report["ting"] = TingList(logic);
-        report["dajiao"] = logic.JudgeDajiao(kChair);
+        const HandWaits waits = WaitsOf(hand);
+        report["ting"] = TingList(hand, waits);
+        report["dajiao"] =
+            waits.count > 0 ? *std::max_element(waits.fan, waits.fan + waits.count) : 0;
     }
     return mjjson::DumpCompact(report);
 }
