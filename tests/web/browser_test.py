@@ -4,7 +4,8 @@
 Serves build-web/page on 127.0.0.1. The first visit accepts the privacy consent, presses
 start, opens the first field of blood battle to the end from the lobby and lets an idle round
 (the time-outs play it) run to the result screen. A second visit in the same browser profile
-must find the record of the first (its coins, one more start-up) and the consent kept with it.
+must find the record of the first (its coins, one more start-up) and the consent kept with it,
+and its round in the round history (牌局记录).
 A first visit on a phone held sideways measures every touch target of its screens (at least
 44 CSS px each way, where a touch lands on it as the page itself answers). Any error in the browser's console, any uncaught exception and any missing picture fails.
 
@@ -263,6 +264,40 @@ def second_visit(browser, server, first):
     assert in_lobby[0] == coins, \
         "the second visit's lobby holds %d coins, the first visit left %d" % (in_lobby[0], coins)
     return page
+
+
+def kept_rounds(page):
+    """The rows of 牌局记录, each as the texts it shows, newest first."""
+    rounds = shown_node(scene(page), "rounds")
+    if not rounds:
+        return None
+    rows = [n for n in nodes(rounds) if n["type"] == "Layout" and n.get("touchArea")]
+    return [[t["text"] for t in nodes(row) if t.get("text")] for row in rows]
+
+
+def history_kept(page):
+    """The round the first visit played to its end is in 牌局记录 after the reload (the history
+    lives in the page's storage with the record): the profile opens it, one row of blood
+    battle at the first field. Back in the lobby with the profile closed."""
+    if shown_node(scene(page), "close"):  # a gift bag offered at this start-up
+        press(page, "close")
+        time.sleep(1)
+    press(page, "head")
+    page.wait_until("the profile", lambda: has_type(scene(page), "Layer_PersonalInfo"), 30)
+    press(page, "history")
+    page.wait_until("the round history", lambda: running(page, "Scene_RoundHistory"), 30)
+    rows = page.wait_until("the kept rounds", lambda: kept_rounds(page), 30)
+    assert len(rows) == 1, "after a reload 牌局记录 holds %d rounds, not the one played: %s" % (
+        len(rows), rows)
+    assert "血战到底" in rows[0] and "新手场" in rows[0], \
+        "the kept round shows %s, not blood battle at the first field" % rows[0]
+    print("web: after the reload 牌局记录 holds the round played: %s" % " ".join(rows[0]),
+          flush=True)
+    press(page, "back")
+    page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 30)
+    press(page, "close")
+    page.wait_until("the profile closed", lambda: not has_type(scene(page), "Layer_PersonalInfo"),
+                    30)
 
 
 def to_lobby(page, server):
@@ -537,6 +572,7 @@ def main():
         browser = Browser(profile)
         try:
             page = second_visit(browser, server, first)
+            history_kept(page)
             page = two_tabs(browser, server, page)
             left_round(server, page)
             offline(server, page)
