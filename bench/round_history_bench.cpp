@@ -10,12 +10,12 @@
 #include "base/WriteLog.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
+#include "engine/testing/HeadlessStage.h"
 #include "rules/CGameLogical.h"
 #include "rules/CoinAccount.h"
 #include "shell/AppDelegate.h"
 #include "shell/RoundHistoryFile.h"
 #include "table/GameDesk.h"
-#include "tests/table/TableScreen.h"
 #include "tools/cli/RoundDriver.h"
 #include "tools/cli/RoundSeeds.h"
 
@@ -125,7 +125,7 @@ BENCHMARK(ReplayToTheMiddle)->Unit(benchmark::kMicrosecond);
 // A replay's step back as the table makes it: a new desk (its views) dealt from the kept round
 // and replayed, drawing each step, to the middle of the round.
 void ReplayDeskToTheMiddle(benchmark::State& state) {
-    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
+    const engine::HeadlessStage stage({MAHJONG_ASSETS});
     AppDelegate::loadStartUpAtlases();
     const KeptRound kept = TableRound(1);
     const size_t middle = kept.round.commands.size() / 2;

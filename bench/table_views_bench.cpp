@@ -3,30 +3,33 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/Director.h"
-#include "tests/table/FullTable.h"
-#include "tests/table/TableRecords.h"
+#include "engine/testing/HeadlessStage.h"
+#include "table/preview/FullTable.h"
+#include "table/preview/TableRecords.h"
 
 namespace {
 
 void BM_FullestTableFrame(benchmark::State& state) {
-    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-    tabletest::buildTable(screen, tabletest::TableLayoutCase::Fullest);
+    engine::HeadlessStage stage({MAHJONG_ASSETS});
+    table_preview::layFelt(stage.scene());
+    table_preview::buildTable(stage.scene(), table_preview::TableLayoutCase::Fullest);
     for (auto _ : state) {
         engine::Director::getInstance()->mainLoop();
-        screen.render();
+        stage.render();
     }
 }
 BENCHMARK(BM_FullestTableFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawAfterStep(benchmark::State& state) {
-    tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-    const tabletest::TableViews views =
-        tabletest::buildTable(screen, tabletest::TableLayoutCase::FullHands);
+    const engine::HeadlessStage stage({MAHJONG_ASSETS});
+    table_preview::layFelt(stage.scene());
+    const table_preview::TableViews views =
+        table_preview::buildTable(stage.scene(), table_preview::TableLayoutCase::FullHands);
     PLAYER_DATA players[4];
     STAND_CARD melds[4];
     for (uint8_t c = 0; c < 4; ++c) {
-        players[c] = tabletest::playerWith({0, 1, 2, 5, 9, 10, 11, 14, 18, 19, 20, 24, 26}, 7);
-        melds[c] = tabletest::meldsOf({{MELD_KE, 3}});
+        players[c] = table_preview::playerWith({0, 1, 2, 5, 9, 10, 11, 14, 18, 19, 20, 24, 26}, 7);
+        melds[c] = table_preview::meldsOf({{MELD_KE, 3}});
     }
     uint8_t pile[27];
     for (int k = 0; k < 27; ++k) {

@@ -32,9 +32,7 @@ class EnginePresenterTest : public ::testing::Test {
         SetHostReports(nullptr);
     }
 
-    engine::Node* find(const char* name) {
-        return engine::findNodeByName(screen.scene.get(), name);
-    }
+    engine::Node* find(const char* name) { return engine::findNodeByName(screen.scene(), name); }
     std::string textOf(const char* parent) {
         auto* label = dynamic_cast<engine::Label*>(engine::findNodeByName(find(parent), "text"));
         return label ? label->getString() : "";
@@ -60,7 +58,7 @@ class EnginePresenterTest : public ::testing::Test {
 TEST_F(EnginePresenterTest, ToastStaysTwoSecondsAndANewOneReplacesIt) {
     CallShowToast("第一条");
     CallShowToast("第二条");
-    ASSERT_EQ(engine::findNodesByType(screen.scene.get(), "Sprite").size(), 2u);  // beneath + 1
+    ASSERT_EQ(engine::findNodesByType(screen.scene(), "Sprite").size(), 2u);  // beneath + 1
     EXPECT_EQ(textOf("HostToast"), "第二条");
     screen.bot.advance(1.9);
     EXPECT_NE(find("HostToast"), nullptr);

@@ -16,18 +16,8 @@
 #include "table/GameDesk.h"
 
 void GameScreensFixture::SetUp() {
-    auto& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(MAHJONG_TEST_ASSETS);
-    files.setSearchPaths({"Image/Number", "Image"});
-    files.setWritablePath(m_data.path());
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setClockMode(engine::ClockMode::Virtual);
-    engine::AudioEngine::getInstance().useNullBackend();
     *HttpData::getInstance() = HttpData();
     engine::fixRunSeed(7);
-    mjlog::SetSystemLogSink([this](const char* line) { m_trace.emplace_back(line); });
-    mjlog::SetStandardOutputSink([](const char*) {});
     m_app = std::make_unique<AppDelegate>();
     m_reports = std::make_unique<GameHostReports>(record());
     SetHostReports(m_reports.get());
@@ -41,9 +31,6 @@ void GameScreensFixture::TearDown() {
     m_reports.reset();
     m_app.reset();
     *HttpData::getInstance() = HttpData();
-    mjlog::SetSystemLogSink({});
-    mjlog::SetStandardOutputSink({});
-    engine::FileUtils::getInstance().setWritablePath("");
 }
 
 Scene_Main* GameScreensFixture::openLobby(int32_t coins, uint8_t aidLeft) {
@@ -76,13 +63,7 @@ GameDesk* GameScreensFixture::runningDesk() {
 }
 
 bool GameScreensFixture::tap(const engine::Node* node) {
-    if (!node) {
-        return false;
-    }
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 at =
-        node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    return m_bot.tap(at.x, at.y);
+    return node && m_screen.tap(node);
 }
 
 std::string GameScreensFixture::shownMessage(const engine::Node* screen) {
@@ -91,7 +72,5 @@ std::string GameScreensFixture::shownMessage(const engine::Node* screen) {
 }
 
 long GameScreensFixture::traced(const std::string& part) const {
-    return std::count_if(m_trace.begin(), m_trace.end(), [&](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    });
+    return m_screen.trace.countContaining(part);
 }

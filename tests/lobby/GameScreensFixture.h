@@ -1,6 +1,7 @@
-// The screens around the table run headless as the game runs them: the shipped pictures, a
-// player record in a scratch folder, the virtual clock, silent sound, a host that writes down
-// what it is asked, the remote switches at their defaults and the trace collected.
+// The screens around the table run headless as the game runs them, on the tests' headless screen
+// (the shipped pictures, a scratch folder for the record, the virtual clock, silent sound, the
+// trace collected), with a host that writes down what it is asked and the remote switches at
+// their defaults.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 #include "lobby/Scene_Main.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameHostReports.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/RecordingHost.h"
-#include "tests/support/TempDir.h"
 
 class GameDesk;
 
@@ -44,10 +45,11 @@ class GameScreensFixture : public ::testing::Test {
 
     SaveData& record() { return m_app->getSaveData(); }
 
-    testutil::TempDir m_data;
+    // Its scratch folder holds the record and the log.
+    testutil::HeadlessScreen m_screen{testutil::ScreenOptions{.emptyScene = false}};
     std::unique_ptr<AppDelegate> m_app;
     std::unique_ptr<GameHostReports> m_reports;
     RecordingHost m_host;
-    engine::Automation m_bot;
-    std::vector<std::string> m_trace;
+    // Taps and waits as a player would, on the screen's virtual clock.
+    engine::Automation& m_bot = m_screen.bot;
 };

@@ -58,9 +58,9 @@ TEST(GiftBagTest, EachPanelShowsItsBagAndPriceAndOnlyAsksTheHostForPayment) {
     for (const BagCase& bag : kBags) {
         SCOPED_TRACE(bag.name);
         LobbyScreen screen;
-        ShowGiftBag(screen.scene.get(), bag.productId);
+        ShowGiftBag(screen.scene(), bag.productId);
         screen.frame();
-        Layer_GiftBag* panel = panelOf(screen.scene.get(), bag.name);
+        Layer_GiftBag* panel = panelOf(screen.scene(), bag.name);
         ASSERT_NE(panel, nullptr);
         EXPECT_STREQ(panel->typeName(), bag.name);
         EXPECT_TRUE(screen.missing().empty());
@@ -110,19 +110,19 @@ TEST(GiftBagTest, EachPanelShowsItsBagAndPriceAndOnlyAsksTheHostForPayment) {
         ASSERT_TRUE(screen.tap(panel->buyButton()));
         EXPECT_EQ(screen.host.journal,
                   std::vector<std::string>{"buyDiamondSend " + std::to_string(bag.productId)});
-        EXPECT_EQ(panelOf(screen.scene.get(), bag.name), panel);
+        EXPECT_EQ(panelOf(screen.scene(), bag.name), panel);
         EXPECT_EQ(screen.record().m_coins, coins);
 
         // Touches and keys stop at the panel.
         ASSERT_TRUE(screen.bot.tap(100, 500));
         EXPECT_EQ(screen.touchesBeneath, 0);
         ASSERT_TRUE(screen.tap(panel->closeButton()));
-        EXPECT_EQ(panelOf(screen.scene.get(), bag.name), nullptr);
+        EXPECT_EQ(panelOf(screen.scene(), bag.name), nullptr);
 
-        ShowGiftBag(screen.scene.get(), bag.productId);
+        ShowGiftBag(screen.scene(), bag.productId);
         screen.frame();
         ASSERT_TRUE(screen.bot.keyBack());
-        EXPECT_EQ(panelOf(screen.scene.get(), bag.name), nullptr);
+        EXPECT_EQ(panelOf(screen.scene(), bag.name), nullptr);
         EXPECT_EQ(screen.keysBeneath, 0);
     }
 }
@@ -130,16 +130,16 @@ TEST(GiftBagTest, EachPanelShowsItsBagAndPriceAndOnlyAsksTheHostForPayment) {
 TEST(GiftBagTest, WithoutTheBuySwitchEveryOfferGoesStraightToPayment) {
     LobbyScreen screen;
     HttpData::getInstance()->setIsShowBuy(false);
-    ShowGiftBag(screen.scene.get(), kHappyGiftBag);
-    ShowTimeLimitGiftBagOnce(screen.scene.get(), screen.messages);
-    ShowGiftBag(screen.scene.get(), kLuxuryGiftBag);
+    ShowGiftBag(screen.scene(), kHappyGiftBag);
+    ShowTimeLimitGiftBagOnce(screen.scene(), screen.messages);
+    ShowGiftBag(screen.scene(), kLuxuryGiftBag);
     screen.record().m_startupCount = 2;
-    ShowGiftBagByStartupTime(screen.scene.get());
+    ShowGiftBagByStartupTime(screen.scene());
     screen.frame();
     EXPECT_EQ(screen.host.journal,
               (std::vector<std::string>{"buyDiamondSend 6", "buyDiamondSend 5", "buyDiamondSend 7",
                                         "buyDiamondSend 5"}));
-    EXPECT_EQ(giftBagPanels(screen.scene.get()), 0);
+    EXPECT_EQ(giftBagPanels(screen.scene()), 0);
 }
 
 TEST(GiftBagTest, TheStartUpOfferFollowsTheStartUpCount) {
@@ -159,36 +159,36 @@ TEST(GiftBagTest, TheStartUpOfferFollowsTheStartUpCount) {
         // The lobby's gift-bag buttons being hidden does not stop the offer.
         HttpData::getInstance()->setIsShowIcon(false);
         screen.record().m_startupCount = c.startups;
-        ShowGiftBagByStartupTime(screen.scene.get());
-        EXPECT_EQ(panelOf(screen.scene.get(), "Layer_GiftBag_TimeLimit") != nullptr, c.offered);
-        EXPECT_EQ(giftBagPanels(screen.scene.get()), c.offered ? 1 : 0);
+        ShowGiftBagByStartupTime(screen.scene());
+        EXPECT_EQ(panelOf(screen.scene(), "Layer_GiftBag_TimeLimit") != nullptr, c.offered);
+        EXPECT_EQ(giftBagPanels(screen.scene()), c.offered ? 1 : 0);
     }
 }
 
 TEST(GiftBagTest, AnnouncedTimeLimitedBagIsNotOfferedAgain) {
     LobbyScreen screen;
-    ShowTimeLimitGiftBagOnce(screen.scene.get(), screen.messages);
-    ASSERT_NE(panelOf(screen.scene.get(), "Layer_GiftBag_TimeLimit"), nullptr);
+    ShowTimeLimitGiftBagOnce(screen.scene(), screen.messages);
+    ASSERT_NE(panelOf(screen.scene(), "Layer_GiftBag_TimeLimit"), nullptr);
     const int32_t purchases = screen.record().m_growth[0];
 
     screen.record().m_paidGiftQueue.push_back(kTimeLimitGiftBag);
-    AnnounceNextPurchase(screen.scene.get(), screen.messages);
+    AnnounceNextPurchase(screen.scene(), screen.messages);
     screen.frame();
-    EXPECT_EQ(panelOf(screen.scene.get(), "Layer_GiftBag_TimeLimit"), nullptr);
+    EXPECT_EQ(panelOf(screen.scene(), "Layer_GiftBag_TimeLimit"), nullptr);
     EXPECT_EQ(LobbyScreen::shown(screen.messages), "限时礼包购买成功,获得200000金币");
     EXPECT_EQ(screen.stored().m_timeLimitGiftBought, 1);
     EXPECT_EQ(screen.stored().m_growth[0], purchases + 1);
 
     screen.advance(2.5);
-    ShowTimeLimitGiftBagOnce(screen.scene.get(), screen.messages);
+    ShowTimeLimitGiftBagOnce(screen.scene(), screen.messages);
     screen.frame();
     EXPECT_EQ(LobbyScreen::shown(screen.messages), kTimeLimitBoughtMessage);
-    EXPECT_EQ(giftBagPanels(screen.scene.get()), 0);
+    EXPECT_EQ(giftBagPanels(screen.scene()), 0);
 
     screen.record().m_startupCount = 4;
-    ShowGiftBagByStartupTime(screen.scene.get());
-    EXPECT_NE(panelOf(screen.scene.get(), "Layer_GiftBag_Luxury"), nullptr);
-    EXPECT_EQ(giftBagPanels(screen.scene.get()), 1);
+    ShowGiftBagByStartupTime(screen.scene());
+    EXPECT_NE(panelOf(screen.scene(), "Layer_GiftBag_Luxury"), nullptr);
+    EXPECT_EQ(giftBagPanels(screen.scene()), 1);
 }
 
 TEST(GiftBagTest, EveryPurchaseIsAnnouncedAndOnlyTheBoughtBagsPanelCloses) {
@@ -208,18 +208,18 @@ TEST(GiftBagTest, EveryPurchaseIsAnnouncedAndOnlyTheBoughtBagsPanelCloses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.productId);
         LobbyScreen screen;
-        ShowGiftBag(screen.scene.get(), kHappyGiftBag);
-        ShowGiftBag(screen.scene.get(), kLuxuryGiftBag);
+        ShowGiftBag(screen.scene(), kHappyGiftBag);
+        ShowGiftBag(screen.scene(), kLuxuryGiftBag);
         const int32_t coins = screen.record().m_coins;
         screen.record().m_paidGiftQueue.push_back(c.productId);
-        AnnounceNextPurchase(screen.scene.get(), screen.messages);
+        AnnounceNextPurchase(screen.scene(), screen.messages);
         EXPECT_TRUE(screen.record().m_paidGiftQueue.empty());
         screen.frame();
         EXPECT_EQ(LobbyScreen::shown(screen.messages), c.message);
         EXPECT_EQ(screen.stored().m_growth[0], c.announced ? 1 : 0);
         EXPECT_EQ(screen.stored().m_timeLimitGiftBought, 0);
         // Only the bought bag's panel closes; announcing credits nothing more.
-        EXPECT_EQ(giftBagPanels(screen.scene.get()), c.closesAPanel ? 1 : 2);
+        EXPECT_EQ(giftBagPanels(screen.scene()), c.closesAPanel ? 1 : 2);
         EXPECT_EQ(screen.record().m_coins, coins);
     }
 }
@@ -227,7 +227,7 @@ TEST(GiftBagTest, EveryPurchaseIsAnnouncedAndOnlyTheBoughtBagsPanelCloses) {
 TEST(GiftBagTest, ScreenshotsOfTheThreeBags) {
     for (const BagCase& bag : kBags) {
         LobbyScreen screen;
-        ShowGiftBag(screen.scene.get(), bag.productId);
+        ShowGiftBag(screen.scene(), bag.productId);
         screen.advance(0.2);
         EXPECT_TRUE(screen.screenshot(std::string("giftbag_") + bag.name + ".png"));
         EXPECT_TRUE(screen.missing().empty());

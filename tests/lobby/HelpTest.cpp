@@ -76,7 +76,7 @@ TEST_F(HelpTest, BackKeyDoesNothingAndTheBackButtonReturns) {
     EXPECT_EQ(screen.running(), help);
     // The key is not the help screen's: the lobby beneath would hear it, as nothing stops it.
     ASSERT_TRUE(screen.tap(engine::findNodeByPath(help, "panel/back")));
-    EXPECT_EQ(screen.running(), screen.scene.get());
+    EXPECT_EQ(screen.running(), screen.scene());
 }
 
 TEST_F(HelpTest, TallPagesScrollVerticallyAndShortOnesDoNot) {

@@ -1,6 +1,6 @@
-// A lobby screen under test: a running headless scene with the shipped pictures, the
-// application object with a fresh player record in a scratch folder, a clock set to any local
-// day, and the trace kept off the console.
+// A lobby screen under test: the tests' headless screen (its scratch folder holds the record,
+// its trace capture keeps the trace off the console) with the application object and a fresh
+// player record, and a clock set to any local day.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "base/WriteLog.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/MissingPictures.h"
 #include "engine/testing/NodeDump.h"
 #include "shell/AppDelegate.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/LocalDay.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/WidgetScreen.h"
 
 namespace lobbytest {
 
@@ -32,9 +29,6 @@ inline nlohmann::json dumpOf(const engine::Node* node) {
 class LobbyFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::FileUtils::getInstance().setWritablePath(m_data.path());
-        mjlog::SetSystemLogSink([this](const char* line) { m_trace.emplace_back(line); });
-        mjlog::SetStandardOutputSink([](const char*) {});
         m_app = std::make_unique<AppDelegate>();
         // What the start-up screen loads for the rest of the run.
         AppDelegate::loadStartUpAtlases();
@@ -46,9 +40,6 @@ class LobbyFixture : public ::testing::Test {
             << "first missing: " << *engine::missingPictures().begin();
         m_screen.scene()->removeAllChildren();
         m_app.reset();
-        mjlog::SetSystemLogSink({});
-        mjlog::SetStandardOutputSink({});
-        engine::FileUtils::getInstance().setWritablePath("");
     }
 
     SaveData& record() { return m_app->getSaveData(); }
@@ -59,27 +50,21 @@ class LobbyFixture : public ::testing::Test {
     // The record as the file holds it now.
     SaveData savedRecord() const {
         SaveData saved;
-        EXPECT_TRUE(saved.load(m_data.path() + "sav.sav"));
+        EXPECT_TRUE(saved.load(m_screen.dir.path() + "sav.sav"));
         return saved;
     }
     long traceContaining(const std::string& part) const {
-        long count = 0;
-        for (const std::string& line : m_trace) {
-            count += line.find(part) != std::string::npos;
-        }
-        return count;
+        return m_screen.trace.countContaining(part);
     }
     void tap(engine::Vec2 at) {
-        widgettest::WidgetScreen::touch(engine::TouchPhase::Began, at);
-        widgettest::WidgetScreen::touch(engine::TouchPhase::Ended, at);
+        testutil::HeadlessScreen::touch(engine::TouchPhase::Began, at);
+        testutil::HeadlessScreen::touch(engine::TouchPhase::Ended, at);
         m_screen.advance(1.0 / 60);
     }
-    void tap(const engine::Node* node) { tap(widgettest::WidgetScreen::centreOf(node)); }
+    void tap(const engine::Node* node) { tap(testutil::HeadlessScreen::centreOf(node)); }
 
-    widgettest::WidgetScreen m_screen;
-    testutil::TempDir m_data;
+    testutil::HeadlessScreen m_screen;
     std::unique_ptr<AppDelegate> m_app;
-    std::vector<std::string> m_trace;
 };
 
 }  // namespace lobbytest

@@ -22,7 +22,6 @@ class LobbyScreen : public testutil::HeadlessScreen {
   public:
     LobbyScreen() {
         *HttpData::getInstance() = HttpData();
-        engine::FileUtils::getInstance().setSearchPaths({"Image/Number", "Image"});
         SensitiveWords::instance.load();
         record().defaultValue();
         record().save();
@@ -31,7 +30,7 @@ class LobbyScreen : public testutil::HeadlessScreen {
         messages = Sprite_MessageBox::create();
         messages->setVisible(false);
         messages->setPosition(480, 270);
-        scene->addChild(messages);
+        scene()->addChild(messages);
     }
     ~LobbyScreen() {
         SetHostActivity(nullptr);
@@ -47,9 +46,7 @@ class LobbyScreen : public testutil::HeadlessScreen {
         loaded.load();
         return loaded;
     }
-    void frame() { bot.advanceFrames(1); }
-    void advance(double seconds) { bot.advance(seconds); }
-    engine::Scene* running() const { return engine::Director::getInstance()->getRunningScene(); }
+    void frame() { frames(1); }
     // The message strip's text while it shows, else "".
     static std::string shown(const Sprite_MessageBox* box) {
         return box && box->isVisible() ? box->label()->getString() : "";

@@ -118,7 +118,7 @@ TEST_F(MallTest, CardsShowTheirCoinsAndPricesAndBuyTheirPack) {
 
 TEST_F(MallTest, BackButtonAndBackKeyReturnToTheLobbyOnce) {
     ASSERT_TRUE(screen.tap(engine::findNodeByPath(mall, "panel/back")));
-    EXPECT_EQ(screen.running(), screen.scene.get());
+    EXPECT_EQ(screen.running(), screen.scene());
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
 
     engine::RefPtr<Scene_Mall> again(Scene_Mall::create());
@@ -131,7 +131,7 @@ TEST_F(MallTest, BackButtonAndBackKeyReturnToTheLobbyOnce) {
         keys->dispatchKey(engine::KeyCode::Back, false);
     }
     screen.frame();
-    EXPECT_EQ(screen.running(), screen.scene.get());
+    EXPECT_EQ(screen.running(), screen.scene());
     EXPECT_EQ(screen.keysBeneath, 0);
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
     EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
@@ -231,7 +231,7 @@ TEST_F(MallTest, PurchaseCompletingAsTheMallIsLeftIsCreditedAndWaitsForTheLobby)
     answer(0, true);
     ASSERT_TRUE(screen.bot.keyBack());
     screen.advance(0.5);
-    EXPECT_EQ(screen.running(), screen.scene.get());
+    EXPECT_EQ(screen.running(), screen.scene());
     EXPECT_EQ(screen.record().m_coins, coins + 60000);
     EXPECT_EQ(screen.stored().m_coins, coins + 60000);
     // The answer and the back key came between the same two frames: the mall was gone before

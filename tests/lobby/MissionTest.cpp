@@ -46,7 +46,7 @@ class MissionTest : public lobbytest::LobbyFixture {
     void bringIntoView(Bar* bar) {
         auto* list = static_cast<engine::ui::ListView*>(bar->getParent()->getParent());
         const float shift =
-            widgettest::WidgetScreen::centreOf(list).y - widgettest::WidgetScreen::centreOf(bar).y;
+            testutil::HeadlessScreen::centreOf(list).y - testutil::HeadlessScreen::centreOf(bar).y;
         const float offset = list->getScrollOffset();
         const float wanted = std::clamp(offset + shift, 0.0f, list->getMaxScroll());
         engine::Node* inner = list->getInnerContainer();
@@ -146,10 +146,10 @@ TEST_F(MissionTest, ADailyRewardIsClaimedOnceUntilTheNextDay) {
 
     // Two presses before the next frame pay once.
     bringIntoView(bar);
-    const engine::Vec2 at = widgettest::WidgetScreen::centreOf(bar->button());
+    const engine::Vec2 at = testutil::HeadlessScreen::centreOf(bar->button());
     for (int i = 0; i < 2; ++i) {
-        widgettest::WidgetScreen::touch(engine::TouchPhase::Began, at);
-        widgettest::WidgetScreen::touch(engine::TouchPhase::Ended, at);
+        testutil::HeadlessScreen::touch(engine::TouchPhase::Began, at);
+        testutil::HeadlessScreen::touch(engine::TouchPhase::Ended, at);
     }
     m_screen.advance(1.0 / 60);
     EXPECT_EQ(record().m_coins, 1200);

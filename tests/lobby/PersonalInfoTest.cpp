@@ -23,7 +23,7 @@ class PersonalInfoTest : public ::testing::Test {
         panel = Layer_PersonalInfo::create();
         if (panel) {
             panel->setOnClosed([this] { ++closed; });
-            screen.scene->addChild(panel, 100);
+            screen.scene()->addChild(panel, 100);
             screen.frame();
         }
         return panel;
@@ -35,7 +35,7 @@ class PersonalInfoTest : public ::testing::Test {
         auto* label = dynamic_cast<engine::Label*>(find(path));
         return label ? label->getString() : "(none)";
     }
-    bool isOpen() const { return screen.scene->getChildByName("Layer_PersonalInfo") != nullptr; }
+    bool isOpen() const { return screen.scene()->getChildByName("Layer_PersonalInfo") != nullptr; }
 
     // What the window's event pump hands over: typed or input-method text, and Backspace.
     static void type(const std::string& text) {

@@ -114,14 +114,14 @@ TEST_F(RoundHistoryScreenTest, AHundredRowsScrollToTheOldestAndARowOpensItsRound
     // A drag scrolls: the row under the finger when it lifts is not opened.
     list->jumpToTop();
     m_screen.advance(1.0 / 60);
-    const engine::Vec2 from = widgettest::WidgetScreen::centreOf(list->getItems()[2]);
-    widgettest::WidgetScreen::touch(engine::TouchPhase::Began, from);
+    const engine::Vec2 from = testutil::HeadlessScreen::centreOf(list->getItems()[2]);
+    testutil::HeadlessScreen::touch(engine::TouchPhase::Began, from);
     for (int step = 1; step <= 10; ++step) {
-        widgettest::WidgetScreen::touch(engine::TouchPhase::Moved,
+        testutil::HeadlessScreen::touch(engine::TouchPhase::Moved,
                                         from + engine::Vec2(0, 20 * step));
         m_screen.advance(1.0 / 60);
     }
-    widgettest::WidgetScreen::touch(engine::TouchPhase::Ended, from + engine::Vec2(0, 200));
+    testutil::HeadlessScreen::touch(engine::TouchPhase::Ended, from + engine::Vec2(0, 200));
     m_screen.advance(1.0 / 60);
     EXPECT_GT(list->getScrollOffset(), 100);
     EXPECT_EQ(opened.size(), 2u);

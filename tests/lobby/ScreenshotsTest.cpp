@@ -21,7 +21,7 @@ class ScreenshotsTest : public lobbytest::LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
         const char* wanted = std::getenv("MAHJONG_SCREENSHOTS");
-        m_folder = wanted && *wanted ? std::string(wanted) + "/" : m_data.path();
+        m_folder = wanted && *wanted ? std::string(wanted) + "/" : m_screen.dir.path();
         m_renderer = engine::Renderer::createHeadless(960, 540);
         ASSERT_NE(m_renderer, nullptr);
     }

@@ -21,7 +21,7 @@ class StartUp : public GameScreensFixture {
     // The game's start-up with the desktop host over the settings file given (may be empty).
     void launch(const std::string& hostSettings) {
         if (!hostSettings.empty()) {
-            std::ofstream(m_data.path() + "host-settings.txt") << hostSettings;
+            std::ofstream(m_screen.dir.path() + "host-settings.txt") << hostSettings;
         }
         m_desktop = std::make_unique<DesktopHost>(&m_presenter);
         SetHostActivity(m_desktop.get());
@@ -40,7 +40,7 @@ class StartUp : public GameScreensFixture {
         return running() && running()->typeName() == std::string("Scene_Main");
     }
     std::string file(const std::string& name) const {
-        std::ifstream in(m_data.path() + name, std::ios::binary);
+        std::ifstream in(m_screen.dir.path() + name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 

@@ -3,11 +3,11 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "profile/ButtonEx.h"
-#include "tests/support/WidgetScreen.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace {
 
-using widgettest::WidgetScreen;
+using testutil::HeadlessScreen;
 
 class ButtonExTest : public ::testing::Test {
   protected:
@@ -24,7 +24,7 @@ class ButtonExTest : public ::testing::Test {
     }
     std::string caption() const { return button_->titleSprite()->getSpriteFrame()->getName(); }
 
-    WidgetScreen screen_;
+    HeadlessScreen screen_;
     ButtonEx* button_ = nullptr;
     int clicks_ = 0;
 };
@@ -34,17 +34,17 @@ TEST_F(ButtonExTest, TheCaptionFollowsTheFingerInAndOut) {
     button_->m_style.pressed = ButtonEx::CharMapAttr("img_tck_zi_qr01.png", 0, 0, '0');
     button_->redraw();
     EXPECT_EQ(caption(), "img_tck_zi_qr.png");
-    const engine::Vec2 inside = WidgetScreen::centreOf(button_);
+    const engine::Vec2 inside = HeadlessScreen::centreOf(button_);
     const engine::Vec2 outside = inside + engine::Vec2(400, 0);
 
-    WidgetScreen::touch(engine::TouchPhase::Began, inside);
+    HeadlessScreen::touch(engine::TouchPhase::Began, inside);
     EXPECT_EQ(caption(), "img_tck_zi_qr01.png");
     EXPECT_TRUE(button_->isPressedDown());
-    WidgetScreen::touch(engine::TouchPhase::Moved, outside);
+    HeadlessScreen::touch(engine::TouchPhase::Moved, outside);
     EXPECT_EQ(caption(), "img_tck_zi_qr.png");
-    WidgetScreen::touch(engine::TouchPhase::Moved, inside);
+    HeadlessScreen::touch(engine::TouchPhase::Moved, inside);
     EXPECT_EQ(caption(), "img_tck_zi_qr01.png");
-    WidgetScreen::touch(engine::TouchPhase::Ended, inside);
+    HeadlessScreen::touch(engine::TouchPhase::Ended, inside);
     EXPECT_EQ(caption(), "img_tck_zi_qr.png");
     EXPECT_FALSE(button_->isPressedDown());
     EXPECT_EQ(clicks_, 1);  // the button's own click handling is unchanged
@@ -53,9 +53,9 @@ TEST_F(ButtonExTest, TheCaptionFollowsTheFingerInAndOut) {
 TEST_F(ButtonExTest, AnEmptyPressedCaptionKeepsTheNormalOne) {
     button_->m_style.normal = ButtonEx::CharMapAttr("img_tck_zi_qx.png", 0, 0, '0');
     button_->redraw();
-    WidgetScreen::touch(engine::TouchPhase::Began, WidgetScreen::centreOf(button_));
+    HeadlessScreen::touch(engine::TouchPhase::Began, HeadlessScreen::centreOf(button_));
     EXPECT_EQ(caption(), "img_tck_zi_qx.png");
-    WidgetScreen::touch(engine::TouchPhase::Cancelled, WidgetScreen::centreOf(button_));
+    HeadlessScreen::touch(engine::TouchPhase::Cancelled, HeadlessScreen::centreOf(button_));
     EXPECT_EQ(caption(), "img_tck_zi_qx.png");
 }
 

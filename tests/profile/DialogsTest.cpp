@@ -36,9 +36,7 @@ class DialogsTest : public ::testing::Test {
         engine::ui::setBrowserLauncherForTesting(nullptr);
     }
 
-    engine::Node* find(const char* name) {
-        return engine::findNodeByName(screen.scene.get(), name);
-    }
+    engine::Node* find(const char* name) { return engine::findNodeByName(screen.scene(), name); }
     // A deployment that set its own pages and service line.
     void deploy() {
         screen.dir.write(GameSettings::kFileName,

@@ -8,14 +8,14 @@
 #include "shell/Layer_MessageBox.h"
 #include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
-#include "tests/support/WidgetScreen.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace {
 
-using widgettest::WidgetScreen;
+using testutil::HeadlessScreen;
 
 TEST(MessageBoxStripTest, ASecondMessageRestartsTheTime) {
-    WidgetScreen screen;
+    HeadlessScreen screen;
     Sprite_MessageBox* strip = Sprite_MessageBox::create();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->getLocalZOrder(), Sprite_MessageBox::kZOrder);
@@ -33,7 +33,7 @@ TEST(MessageBoxStripTest, ASecondMessageRestartsTheTime) {
 }
 
 TEST(MessageBoxStripTest, CanRemoveItselfWhenDone) {
-    WidgetScreen screen;
+    HeadlessScreen screen;
     engine::RefPtr<Sprite_MessageBox> strip = Sprite_MessageBox::create();
     screen.scene()->addChild(strip.get());
     strip->showMessage("bye", 0.5f, true);
@@ -42,7 +42,7 @@ TEST(MessageBoxStripTest, CanRemoveItselfWhenDone) {
 }
 
 TEST(MoneyBarTest, ShowsAnyAmount) {
-    WidgetScreen screen;
+    HeadlessScreen screen;
     Sprite_MoneyBar* bar = Sprite_MoneyBar::create();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->m_amount->getString(), "0");
@@ -77,11 +77,11 @@ class ConfirmDialogTest : public ::testing::Test {
         screen_.scene()->addChild(dialog_, 100);
     }
     void tapAt(engine::Vec2 at) {
-        WidgetScreen::touch(engine::TouchPhase::Began, at);
-        WidgetScreen::touch(engine::TouchPhase::Ended, at);
+        HeadlessScreen::touch(engine::TouchPhase::Began, at);
+        HeadlessScreen::touch(engine::TouchPhase::Ended, at);
     }
 
-    WidgetScreen screen_;
+    HeadlessScreen screen_;
     engine::Node* table_ = nullptr;
     Layer_MessageBox* dialog_ = nullptr;
     int tableTouches_ = 0;
@@ -129,9 +129,9 @@ TEST_F(ConfirmDialogTest, ButtonsRunTheActionsTheirUserAttached) {
     int confirmed = 0, cancelled = 0;
     dialog_->m_confirm->addClickEventListener([&](engine::Ref*) { ++confirmed; });
     dialog_->m_cancel->addClickEventListener([&](engine::Ref*) { ++cancelled; });
-    tapAt(WidgetScreen::centreOf(dialog_->m_confirm));
+    tapAt(HeadlessScreen::centreOf(dialog_->m_confirm));
     EXPECT_EQ(confirmed, 1);
-    tapAt(WidgetScreen::centreOf(dialog_->m_cancel));
+    tapAt(HeadlessScreen::centreOf(dialog_->m_cancel));
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(tableTouches_, 0);
     EXPECT_FLOAT_EQ(dialog_->m_confirm->getScale(), 0.8f);

@@ -3,11 +3,11 @@
 
 #include "engine/scene/Director.h"
 #include "shell/PanelFit.h"
-#include "tests/support/WidgetScreen.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace {
 
-using widgettest::WidgetScreen;
+using testutil::HeadlessScreen;
 
 engine::Node* sizedNode(float width, float height, engine::Vec2 at) {
     engine::Node* node = engine::Node::create();
@@ -56,7 +56,7 @@ TEST(PanelFitTest, APanelTallerThanTheScreenShrinksToItAndOneThatFitsStays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frameWidth);
-        WidgetScreen screen;
+        HeadlessScreen screen;
         engine::Director::getInstance()->setFrameSize(c.frameWidth, c.frameHeight);
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
         engine::Node* layer = settingsLikePanel(screen.scene());

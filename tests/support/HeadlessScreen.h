@@ -1,55 +1,116 @@
-// A headless screen for dialogs and panels: the director at the design resolution, the shipped
-// assets with the common atlas loaded, the silent audio recorder, a running scene, a renderer
-// for screenshots, a temporary writable directory, and a node beneath everything that counts
-// the touches and keys that reach it. Missing pictures are collected, not printed.
+// The tests' one headless screen: the engine's headless stage (the director at the design
+// resolution, any visible height, on the virtual clock; the shipped assets or another folder;
+// the silent audio recorder; an offscreen renderer) with the common atlas loaded, a temporary
+// writable directory, and the trace (TraceCapture) and the engine's diagnostics collected
+// instead of printed. By default it runs an empty scene with a node beneath everything
+// that counts the touches and keys reaching it; fixtures that run scenes of their own (the lobby,
+// a table) ask for none.
 #pragma once
 
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/MissingPictures.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Automation.h"
+#include "engine/testing/HeadlessStage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TraceCapture.h"
 
 namespace testutil {
 
+struct ScreenOptions {
+    float height = 540;
+    std::string assets = MAHJONG_TEST_ASSETS;
+    // False: nothing runs until the test runs a scene of its own.
+    bool emptyScene = true;
+};
+
 class HeadlessScreen {
   public:
-    explicit HeadlessScreen(float height = 540) {
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(960, height);
-        director->setDesignResolutionSize(960, 540, engine::ResolutionPolicy::FixedWidth);
-        auto& files = engine::FileUtils::getInstance();
-        files.setSearchPaths({"Image/Number", "Image"});
-        files.setWritablePath(dir.path());
-        engine::AudioEngine::getInstance().useNullBackend();
-        engine::clearMissingPictures();
-        engine::setLogSink([](const std::string&) {});
+    explicit HeadlessScreen(float height = 540) : HeadlessScreen(ScreenOptions{height}) {}
+    explicit HeadlessScreen(const ScreenOptions& options)
+        : trace(options.assets), stage({options.assets, options.height, options.emptyScene}) {
+        engine::FileUtils::getInstance().setWritablePath(dir.path());
+        engine::setLogSink([log = m_engineLog](const std::string& line) { log->push_back(line); });
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
+        if (scene()) {
+            countWhatReachesBeneath();
+        }
+    }
+    ~HeadlessScreen() {
+        engine::setLogSink(nullptr);
+        engine::FileUtils::getInstance().setWritablePath("");
+    }
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
-        renderer = engine::Renderer::createHeadless(960, static_cast<int>(height));
-        renderer->setDesignWidth(960);
-        scene = engine::Scene::create();
-        // The screen beneath every dialog: a full-screen sprite hearing every touch and key.
+    // The empty scene the screen runs (null when it runs none).
+    engine::Scene* scene() const { return stage.scene(); }
+    // The running scene (the empty one, or whatever the test ran since).
+    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+    // Lets frames pass on the virtual clock (timers, actions, input queued meanwhile).
+    void advance(double seconds) { bot.advance(seconds); }
+    void frames(int count) { bot.advanceFrames(count); }
+
+    // The middle of a node on the screen, in design units.
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    // One phase of a touch, delivered at once (no frame passes).
+    static bool touch(engine::TouchPhase phase, engine::Vec2 at) {
+        return engine::EventDispatcher::getInstance()->dispatchTouch(phase, 1, at);
+    }
+    // Taps the middle of a node through the script player, as a player would.
+    bool tap(const engine::Node* node) {
+        const engine::Vec2 at = centreOf(node);
+        return bot.tap(at.x, at.y);
+    }
+
+    // Draws the running scene offscreen.
+    void render() { stage.render(); }
+    // Renders the running scene to a PNG named `name`: in $MAHJONG_SCREENSHOT_DIR when set
+    // (for looking at), else in the temporary directory.
+    bool screenshot(const std::string& name) {
+        const char* keep = std::getenv("MAHJONG_SCREENSHOT_DIR");
+        return screenshotAt((keep && *keep ? std::string(keep) + "/" : dir.path()) + name);
+    }
+    // Renders the running scene to the PNG at `path`.
+    bool screenshotAt(const std::string& path) { return stage.screenshot(path); }
+
+    // Pictures the engine reported missing since the screen was made.
+    static const std::set<std::string>& missing() { return engine::missingPictures(); }
+    // The engine's diagnostics since the screen was made.
+    const std::vector<std::string>& engineLog() const { return *m_engineLog; }
+
+    TempDir dir;
+    TraceCapture trace;
+    engine::HeadlessStage stage;
+    engine::Sprite* beneath = nullptr;
+    engine::Automation bot;
+    int touchesBeneath = 0;
+    int keysBeneath = 0;
+
+  private:
+    // The screen beneath every dialog: a full-screen node hearing every touch and key that
+    // nothing above it takes.
+    void countWhatReachesBeneath() {
         beneath = engine::Sprite::create();
-        beneath->setContentSize(engine::Size(960, height));
+        beneath->setContentSize(engine::Director::getInstance()->getVisibleSize());
         beneath->setAnchorPoint(engine::Vec2(0, 0));
-        scene->addChild(beneath, -10);
+        scene()->addChild(beneath, -10);
         auto* touches = engine::EventListenerTouchOneByOne::create();
         touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
             ++touchesBeneath;
@@ -60,48 +121,10 @@ class HeadlessScreen {
         auto* dispatcher = engine::EventDispatcher::getInstance();
         dispatcher->addEventListenerWithSceneGraphPriority(touches, beneath);
         dispatcher->addEventListenerWithSceneGraphPriority(keys, beneath);
-        director->runWithScene(scene.get());
-        director->mainLoop();
-    }
-    ~HeadlessScreen() {
-        engine::Director::getInstance()->reset();
-        scene = nullptr;
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
-        renderer.reset();
-        engine::setLogSink(nullptr);
-        engine::FileUtils::getInstance().setWritablePath("");
-    }
-    HeadlessScreen(const HeadlessScreen&) = delete;
-    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
-
-    // Taps the middle of a node.
-    bool tap(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at =
-            node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        return bot.tap(at.x, at.y);
     }
 
-    // Renders the running scene to a PNG named `name`: in $MAHJONG_SCREENSHOT_DIR when set
-    // (for looking at), else in the temporary directory.
-    bool screenshot(const std::string& name) {
-        const char* keep = std::getenv("MAHJONG_SCREENSHOT_DIR");
-        const std::string path = (keep && *keep ? std::string(keep) + "/" : dir.path()) + name;
-        renderer->renderFrame(engine::Director::getInstance()->getRunningScene());
-        return renderer->saveScreenshot(path);
-    }
-
-    const std::set<std::string>& missing() const { return engine::missingPictures(); }
-
-    TempDir dir;
-    TraceCapture trace{MAHJONG_TEST_ASSETS};
-    std::unique_ptr<engine::Renderer> renderer;
-    engine::RefPtr<engine::Scene> scene;
-    engine::Sprite* beneath = nullptr;
-    engine::Automation bot;
-    int touchesBeneath = 0;
-    int keysBeneath = 0;
+    std::shared_ptr<std::vector<std::string>> m_engineLog =
+        std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace testutil

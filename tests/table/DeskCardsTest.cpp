@@ -3,13 +3,13 @@
 
 #include "rules/CommonFunction.h"
 #include "table/DeskCardsBatch.h"
-#include "tests/table/TableRecords.h"
+#include "table/preview/TableRecords.h"
 #include "tests/table/TableScreen.h"
 
 namespace {
 
-using tabletest::meldsOf;
-using tabletest::playerWith;
+using table_preview::meldsOf;
+using table_preview::playerWith;
 
 class DeskCardsTest : public ::testing::Test {
   protected:

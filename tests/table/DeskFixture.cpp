@@ -2,24 +2,13 @@
 
 #include <cstdlib>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/RunSeed.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/NodeQuery.h"
 #include "table/GameScene.h"
 #include "table/Layer_Win.h"
 
 void DeskFixture::SetUp() {
-    auto& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(MAHJONG_TEST_ASSETS);
-    files.setSearchPaths({"Image/Number", "Image"});
-    files.setWritablePath(m_data.path());
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setClockMode(engine::ClockMode::Virtual);
-    engine::AudioEngine::getInstance().useNullBackend();
     m_app = std::make_unique<AppDelegate>();
     record().defaultValue();
     record().m_coins = 50000;
@@ -31,7 +20,6 @@ void DeskFixture::TearDown() {
     engine::Director::getInstance()->reset();
     m_lobby.reset();
     m_app.reset();
-    engine::FileUtils::getInstance().setWritablePath("");
 }
 
 GameDesk* DeskFixture::openTable(int32_t mode, uint64_t seed, uint16_t base, int32_t min,
@@ -96,17 +84,9 @@ void DeskFixture::screenshotOnce(const std::string& name) {
     if (!folder || !*folder || !m_screenshots.insert(name).second) {
         return;
     }
-    auto renderer = engine::Renderer::createHeadless(960, 540);
-    ASSERT_NE(renderer, nullptr);
-    renderer->renderFrame(engine::Director::getInstance()->getRunningScene());
-    EXPECT_TRUE(renderer->saveScreenshot(std::string(folder) + "/" + name + ".png"));
+    EXPECT_TRUE(m_screen.screenshotAt(std::string(folder) + "/" + name + ".png"));
 }
 
 bool DeskFixture::playToTheEnd(double limitSeconds) {
     return runUntil([this] { return resultScreen() != nullptr; }, limitSeconds);
-}
-
-engine::Vec2 DeskFixture::centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }

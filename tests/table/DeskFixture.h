@@ -1,5 +1,5 @@
-// A table run headless, as the game opens it: the shipped pictures, a fresh player record in a
-// scratch folder, the virtual clock and silent sound.
+// A table run headless, as the game opens it, on the tests' headless screen (the shipped
+// pictures, a scratch folder, the virtual clock, silent sound), with a fresh player record.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include "engine/testing/Automation.h"
 #include "shell/AppDelegate.h"
 #include "table/GameDesk.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/HeadlessScreen.h"
 
 class Layer_Win;
 
@@ -44,13 +44,17 @@ class DeskFixture : public ::testing::Test {
     void screenshotOnce(const std::string& name);
 
     // A design-unit point at the middle of a node.
-    static engine::Vec2 centreOf(const engine::Node* node);
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        return testutil::HeadlessScreen::centreOf(node);
+    }
 
     SaveData& record() { return m_app->getSaveData(); }
 
-    testutil::TempDir m_data;
+    // Its scratch folder holds the record.
+    testutil::HeadlessScreen m_screen{testutil::ScreenOptions{.emptyScene = false}};
     std::unique_ptr<AppDelegate> m_app;
-    engine::Automation m_bot;
+    // Taps and waits as a player would, on the screen's virtual clock.
+    engine::Automation& m_bot = m_screen.bot;
     engine::RefPtr<engine::Scene> m_lobby;
     std::set<std::string> m_screenshots;
 };

@@ -280,7 +280,7 @@ TEST_F(GameMenuTest, TheExchangePanelStaysOpenUntilThreeTilesGo) {
 // the test fails on any picture the menu asked for and did not get.
 TEST_F(GameMenuTest, ScreenshotsOfTheMenuMissNoPicture) {
     const char* wanted = std::getenv("MAHJONG_SCREENSHOTS");
-    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : m_data.path();
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : m_screen.dir.path();
     auto renderer = engine::Renderer::createHeadless(960, 540);
     ASSERT_NE(renderer, nullptr);
     auto shoot = [&](const char* name) {

@@ -27,12 +27,10 @@ class GameSetTest : public ::testing::Test {
     }
 
     SaveData& record() { return app.getSaveData(); }
-    engine::Node* find(const char* name) {
-        return engine::findNodeByName(screen.scene.get(), name);
-    }
+    engine::Node* find(const char* name) { return engine::findNodeByName(screen.scene(), name); }
     GameSet* open() {
         GameSet* panel = GameSet::create();
-        screen.scene->addChild(panel);
+        screen.scene()->addChild(panel);
         return panel;
     }
     void slide(engine::ui::Slider* slider, int percent) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "table/MyCardsBatch.h"
-#include "tests/table/TableRecords.h"
+#include "table/preview/TableRecords.h"
 #include "tests/table/TableScreen.h"
 
 namespace {
 
-using tabletest::playerWith;
+using table_preview::playerWith;
 
 // The time-out void suit counts the tiles of the hand's suit lists; the dealer's drawn tile is
 // held apart from them and does not tip the choice (as for the computer players).

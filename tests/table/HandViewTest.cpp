@@ -8,13 +8,13 @@
 #include "rules/CommonFunction.h"
 #include "table/MyCardsBatch.h"
 #include "table/TableLayout.h"
+#include "table/preview/TableRecords.h"
 #include "tests/table/FakeDesk.h"
-#include "tests/table/TableRecords.h"
 #include "tests/table/TableScreen.h"
 
 namespace {
 
-using tabletest::playerWith;
+using table_preview::playerWith;
 
 class HandViewTest : public ::testing::Test {
   protected:

@@ -7,7 +7,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "profile/ButtonEx.h"
 #include "shell/SaveData.h"
@@ -56,7 +55,7 @@ TEST_F(MarksAndMenuTest, PanelsShowThePlayerAndTheDealer) {
     screen_.scene()->addChild(marks);
     marks->SetMarkPerson(1, "王小二", 4500, 0);
     marks->SetMarkPerson(3, "\xff\xfe bad \xe4\xb8", 100, 1);  // a garbled record's name
-    EXPECT_TRUE(screen_.screenshot(dir_.path() + "panels.png"));
+    EXPECT_TRUE(screen_.screenshot("panels.png"));
     EXPECT_EQ(marks->panel(1)->nameLabel()->getString(), "王小二");
     EXPECT_EQ(marks->panel(1)->coinsLabel()->getString(), "4500");
     EXPECT_EQ(marks->panel(1)->head()->getSpriteFrame()->getName(), "img_yxz_tx_nv.png");
@@ -83,7 +82,7 @@ TEST_F(MarksAndMenuTest, ALongNameStaysInsideItsPanel) {
     EXPECT_GT(nameLeft, panelLeft);
     EXPECT_LT(nameRight, panelRight);
     EXPECT_FLOAT_EQ(marks->panel(1)->nameLabel()->getScale(), 1);
-    EXPECT_TRUE(screen_.screenshot(dir_.path() + "long-name.png"));
+    EXPECT_TRUE(screen_.screenshot("long-name.png"));
 }
 
 // At 960 x 540 a seat's name is drawn large enough to read, between the head and the coins.
@@ -108,7 +107,7 @@ TEST_F(MarksAndMenuTest, SeatNamesAreReadableAndClearOfTheHeadAndTheCoins) {
         EXPECT_LE(name.getMaxY(), box(panel->head()).getMinY() + 1);
         EXPECT_TRUE(box(panel).containsPoint(name.origin));
     }
-    EXPECT_TRUE(screen_.screenshot(dir_.path() + "names.png"));
+    EXPECT_TRUE(screen_.screenshot("names.png"));
 }
 
 TEST_F(MarksAndMenuTest, VoidSuitMarksAppearOnlyAfterTheFourthChoice) {
@@ -309,8 +308,6 @@ TEST_F(MarksAndMenuTest, EachButtonCallsTheDesk) {
 // exchange panel's buttons, and the result screen's next round, which stays offered only while
 // the desk says the human may play again.
 TEST_F(MarksAndMenuTest, TheInGameMenuAndTheResultScreenAskTheDesk) {
-    // Their buttons' pictures, loaded by the lobby in the game.
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
     GameMenu* menu = GameMenu::create();
     ASSERT_NE(menu, nullptr);
     menu->setDesk(&desk_);

@@ -13,13 +13,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "profile/Preferences.h"
+#include "table/preview/FullTable.h"
 #include "tests/support/TempDir.h"
-#include "tests/table/FullTable.h"
+#include "tests/table/TableScreen.h"
 #include "tests/table/WorldBox.h"
 
 namespace {
 
-using tabletest::TableLayoutCase;
+using table_preview::TableLayoutCase;
 
 struct Box {
     std::string group;
@@ -43,9 +44,11 @@ void addShown(std::vector<Box>& boxes, const std::string& group, const engine::N
     }
 }
 
-std::vector<Box> tableBoxes(const tabletest::TableScreen& screen, const tabletest::TableViews& v) {
+std::vector<Box> tableBoxes(const tabletest::TableScreen& screen,
+                            const table_preview::TableViews& v) {
     std::vector<Box> boxes;
-    addShown(boxes, "wall counter", screen.scene()->getChildByName(tabletest::kWallCounterName));
+    addShown(boxes, "wall counter",
+             screen.scene()->getChildByName(table_preview::kWallCounterName));
     for (int seat = 0; seat < 4; ++seat) {
         const std::string s = std::to_string(seat);
         for (const auto& card : v.desk->handSprites(seat)) {
@@ -150,7 +153,7 @@ class TableLayoutTest : public ::testing::TestWithParam<Shape> {
 
 TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
-    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    const auto views = table_preview::buildTable(screen.scene(), GetParam().layout);
     const auto boxes = tableBoxes(screen, views);
     ASSERT_GT(boxes.size(), 100u);
     for (const Box& b : boxes) {
@@ -173,7 +176,7 @@ TEST_P(TableLayoutTest, NothingLeavesTheScreenOrCoversAnotherSeat) {
 // nearer that panel than the human's and wholly above the human's, so whose they are is plain.
 TEST_P(TableLayoutTest, TheLeftSeatsMeldsStandByItsOwnPanel) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
-    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    const auto views = table_preview::buildTable(screen.scene(), GetParam().layout);
     const engine::Rect human = worldBox(views.marks->panel(0));
     const engine::Rect own = worldBox(views.marks->panel(1));
     const auto& melds = views.desk->meldSprites(1);
@@ -193,7 +196,7 @@ TEST_P(TableLayoutTest, TheLeftSeatsMeldsStandByItsOwnPanel) {
 
 TEST_P(TableLayoutTest, SideSeatsShowWholeReadableFaces) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
-    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    const auto views = table_preview::buildTable(screen.scene(), GetParam().layout);
     for (int seat : {1, 3}) {
         const std::string s = " of seat " + std::to_string(seat);
         std::vector<engine::Rect> laidDown = shownBoxes(views.desk->handSprites(seat), true);
@@ -212,9 +215,9 @@ TEST_P(TableLayoutTest, SideSeatsShowWholeReadableFaces) {
 // tile of the hand (the Revealed case) is among the tiles it must leave clear.
 TEST_P(TableLayoutTest, TheWidestWinningTilePanelCoversNothing) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, GetParam().height);
-    const auto views = tabletest::buildTable(screen, GetParam().layout);
+    const auto views = table_preview::buildTable(screen.scene(), GetParam().layout);
     screen.advance(1);
-    const Node_TingPanel* panel = tabletest::addWidestTingPanel(screen);
+    const Node_TingPanel* panel = table_preview::addWidestTingPanel(screen.scene());
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
     const engine::Rect box = worldBox(panel);
@@ -232,7 +235,7 @@ TEST(ClaimMenuTest, StandsClearOfARaisedTile) {
     for (bool large : {false, true}) {
         const LargeTiles sized(large);
         tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-        const auto views = tabletest::buildTable(screen, TableLayoutCase::Revealed);
+        const auto views = table_preview::buildTable(screen.scene(), TableLayoutCase::Revealed);
         screen.advance(1);
         const MyCard* raised = views.hand->getCards().back().get();
         ASSERT_EQ(raised->getCardState(), MyCard::CS_RAISED);
@@ -249,7 +252,7 @@ TEST(ClaimMenuTest, StandsClearOfARaisedTile) {
 // The hint arrow touches the button it points at and lies on no other claim button.
 TEST(ClaimMenuTest, TheHintArrowPointsAtItsButtonOnly) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-    const auto views = tabletest::buildTable(screen, TableLayoutCase::Revealed);
+    const auto views = table_preview::buildTable(screen.scene(), TableLayoutCase::Revealed);
     const ActionBatch::ButtonId claims[] = {ActionBatch::BTN_PENG, ActionBatch::BTN_GANG,
                                             ActionBatch::BTN_HU, ActionBatch::BTN_PASS};
     for (ActionBatch::ButtonId hinted : claims) {
@@ -292,14 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TableScreenshotTest, TheFullestTableDrawsEveryPicture) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-    tabletest::buildTable(screen, TableLayoutCase::Fullest);
+    table_preview::buildTable(screen.scene(), TableLayoutCase::Fullest);
     // A folder of this run's own: runs side by side on one machine never share the file.
     const testutil::TempDir dir;
     const std::string path = dir.path() + "table-fullest.png";
-    ASSERT_TRUE(screen.screenshot(path));
+    ASSERT_TRUE(screen.screenshotAt(path));
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
     EXPECT_TRUE(screen.missing().empty()) << *screen.missing().begin();
-    for (const std::string& line : screen.logLines()) {
+    for (const std::string& line : screen.engineLog()) {
         ADD_FAILURE() << "engine said: " << line;
     }
 }

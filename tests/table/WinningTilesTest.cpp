@@ -13,10 +13,10 @@
 #include "table/Node_TingPanel.h"
 #include "table/TableLayout.h"
 #include "table/WinningTiles.h"
+#include "table/preview/FullTable.h"
 #include "tests/rules/RiggedRound.h"
 #include "tests/rules/TileNotation.h"
 #include "tests/support/TempDir.h"
-#include "tests/table/FullTable.h"
 #include "tests/table/TableScreen.h"
 
 namespace {
@@ -136,7 +136,7 @@ TEST(TingPanel, FollowsAnotherPlayersPengOfAWinningTileInTheNextFrame) {
 // $MAHJONG_SCREENSHOTS when it is set (to be looked at), else in a scratch folder.
 TEST(TingPanel, GreysATileWithNoneLeftAndSaysWhenEveryTileIsGone) {
     tabletest::TableScreen screen(MAHJONG_TEST_ASSETS);
-    tabletest::buildTable(screen, tabletest::TableLayoutCase::FullHands);
+    table_preview::buildTable(screen.scene(), table_preview::TableLayoutCase::FullHands);
     auto* panel = Node_TingPanel::create(nullptr);
     ASSERT_NE(panel, nullptr);
     panel->setPosition(table_layout::tingPanelCorner());
@@ -150,7 +150,7 @@ TEST(TingPanel, GreysATileWithNoneLeftAndSaysWhenEveryTileIsGone) {
     testutil::TempDir scratch;
     const char* wanted = std::getenv("MAHJONG_SCREENSHOTS");
     const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : scratch.path();
-    EXPECT_TRUE(screen.screenshot(folder + "ting_panel.png"));
+    EXPECT_TRUE(screen.screenshotAt(folder + "ting_panel.png"));
     EXPECT_TRUE(screen.missing().empty()) << *screen.missing().begin();
     EXPECT_EQ(panel->unseenLabel(0)->getString(), "0 张");
     EXPECT_NE(panel->unseenLabel(0)->getTextColor(), panel->unseenLabel(1)->getTextColor());
@@ -159,7 +159,7 @@ TEST(TingPanel, GreysATileWithNoneLeftAndSaysWhenEveryTileIsGone) {
     tiles.count = 2;
     tiles.tiles[1].unseen = 0;
     panel->show(tiles);
-    EXPECT_TRUE(screen.screenshot(folder + "ting_panel_all_gone.png"));
+    EXPECT_TRUE(screen.screenshotAt(folder + "ting_panel_all_gone.png"));
     EXPECT_TRUE(panel->allGoneLabel()->isVisible());
     EXPECT_EQ(panel->allGoneLabel()->getString(), Node_TingPanel::kAllGoneText);
     panel->show(WinningTiles{});

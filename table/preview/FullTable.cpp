@@ -1,16 +1,19 @@
-#include "tests/table/FullTable.h"
+#include "table/preview/FullTable.h"
 
 #include <vector>
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Automation.h"
 #include "table/Node_NumberLabel.h"
 #include "table/TableLayout.h"
 #include "table/TileAtlases.h"
-#include "tests/table/TableRecords.h"
+#include "table/preview/TableRecords.h"
 
-namespace tabletest {
+namespace table_preview {
 namespace {
 
 engine::Size visible() {
@@ -77,8 +80,17 @@ void fillDiscards(DeskCardsBatch* desk, int count) {
 
 }  // namespace
 
-TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
-    engine::Scene* scene = screen.scene();
+void layFelt(engine::Scene* scene) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    frames.addSpriteFramesWithFile("Image/Common.plist");
+    frames.addSpriteFramesWithFile("Image/Playing.plist");
+    if (engine::Sprite* felt = engine::Sprite::createWithSpriteFrameName("img_yxz_bg.png")) {
+        felt->setPosition(visible().width / 2, visible().height / 2);
+        scene->addChild(felt, -10);
+    }
+}
+
+TableViews buildTable(engine::Scene* scene, TableLayoutCase layout) {
     const engine::Size size = visible();
     loadTableAtlases();
     addDeskDecor(scene);
@@ -135,7 +147,7 @@ TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
             for (uint8_t c = 0; c < 4; ++c) {
                 v.marks->showScorePopup(c, amounts[c]);
             }
-            screen.advance(0.3f);
+            engine::Automation().advance(0.3);
             break;
         }
         case TableLayoutCase::FullHands: {
@@ -267,13 +279,13 @@ TableViews buildTable(TableScreen& screen, TableLayoutCase layout) {
     return v;
 }
 
-Node_TingPanel* addWidestTingPanel(TableScreen& screen) {
+Node_TingPanel* addWidestTingPanel(engine::Scene* scene) {
     Node_TingPanel* panel = Node_TingPanel::create(nullptr);
     if (!panel) {
         return nullptr;
     }
     panel->setPosition(table_layout::tingPanelCorner());
-    screen.scene()->addChild(panel, 20);
+    scene->addChild(panel, 20);
     WinningTiles nine;
     nine.count = 9;
     for (uint8_t k = 0; k < 9; ++k) {
@@ -283,4 +295,4 @@ Node_TingPanel* addWidestTingPanel(TableScreen& screen) {
     return panel;
 }
 
-}  // namespace tabletest
+}  // namespace table_preview

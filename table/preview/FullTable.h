@@ -1,5 +1,6 @@
-// The table's views laid out by hand, as the desk would place them, for screenshots: a table
-// at its fullest, one with full hands, one after wins, and one with every discard row full.
+// The table's views laid out by hand, as the desk would place them, for screenshots, layout
+// checks and measurements: a table at its fullest, one with full hands, one after wins, and one
+// with every discard row full.
 #pragma once
 
 #include "table/ActionBatch.h"
@@ -8,9 +9,12 @@
 #include "table/MyCardsBatch.h"
 #include "table/Node_TingPanel.h"
 #include "table/TimerSp.h"
-#include "tests/table/TableScreen.h"
 
-namespace tabletest {
+namespace engine {
+class Scene;
+}
+
+namespace table_preview {
 
 enum class TableLayoutCase {
     Fullest,    // four melds at every seat, 27 discards each, menu, timer, popups
@@ -32,11 +36,15 @@ struct TableViews {
 // The desk's wall counter among the scene's children: the tiles must leave it readable.
 inline constexpr const char* kWallCounterName = "wallCounter";
 
-// Builds the views into the screen's scene and fills them for the case.
-TableViews buildTable(TableScreen& screen, TableLayoutCase layout);
+// Loads the table's pictures and lays its felt beneath whatever `scene` will hold.
+void layFelt(engine::Scene* scene);
+
+// Builds the views into the running scene `scene` and fills them for the case (letting a few
+// frames pass for the score popups to rise).
+TableViews buildTable(engine::Scene* scene, TableLayoutCase layout);
 
 // The winning-tile panel where the desk puts it, at its widest: the nine tiles of one suit that
 // 1112345678999 waits for, the most any hand of 13 can wait for.
-Node_TingPanel* addWidestTingPanel(TableScreen& screen);
+Node_TingPanel* addWidestTingPanel(engine::Scene* scene);
 
-}  // namespace tabletest
+}  // namespace table_preview

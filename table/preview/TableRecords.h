@@ -1,4 +1,4 @@
-// Round records written by hand for the view tests and the table preview.
+// Round records written by hand for the table preview and the view tests.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 #include "rules/GameRecords.h"
 
-namespace tabletest {
+namespace table_preview {
 
 // A hand of these tiles sorted into its suit lists (byte 0 the count, unused entries 255).
 inline PLAYER_DATA playerWith(std::vector<uint8_t> tiles, uint8_t drawn = INVALID_BYTE,
@@ -43,4 +43,4 @@ inline STAND_CARD meldsOf(std::initializer_list<std::pair<uint8_t, uint8_t>> kin
     return stand;
 }
 
-}  // namespace tabletest
+}  // namespace table_preview
