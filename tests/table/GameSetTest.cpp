@@ -243,11 +243,11 @@ TEST_F(GameSetOnAPhoneTest, ThePlayAidsStandAFingersTargetApartOnAPanelThatFits)
     engine::Director::getInstance()->setMinimumTouchSize(kTarget);
     app.getSaveData().defaultValue();
     GameSet* layer = GameSet::create();
-    screen.scene->addChild(layer);
+    screen.scene()->addChild(layer);
     // As the screens that open it do: a panel with a part off the screen would shrink.
     FitPanelToScreen(layer);
     screen.bot.advanceFrames(1);
-    const engine::Node* panel = engine::findNodeByName(screen.scene.get(), "panel");
+    const engine::Node* panel = engine::findNodeByName(screen.scene(), "panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getScaleX(), 1);
     EXPECT_EQ(panel->getScaleY(), 1);
@@ -257,10 +257,10 @@ TEST_F(GameSetOnAPhoneTest, ThePlayAidsStandAFingersTargetApartOnAPanelThatFits)
     std::vector<std::pair<std::string, engine::Rect>> boxes;
     for (const auto& row : GameSet::choiceRows()) {
         boxes.emplace_back(row.name,
-                           engine::findNodeByName(screen.scene.get(), row.name)->getBoundingBox());
+                           engine::findNodeByName(screen.scene(), row.name)->getBoundingBox());
     }
     boxes.emplace_back("service",
-                       engine::findNodeByName(screen.scene.get(), "service")->getBoundingBox());
+                       engine::findNodeByName(screen.scene(), "service")->getBoundingBox());
     for (size_t i = 0; i < boxes.size(); ++i) {
         const auto& [name, box] = boxes[i];
         EXPECT_GT(box.getMinX(), 0) << name;
