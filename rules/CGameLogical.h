@@ -280,6 +280,17 @@ class CGameLogical {
     // A discard nobody claimed goes to its discarder's pile.
     void FlushPendingDiscard();
     void AddMeld(uint8_t chair, uint8_t kind, uint8_t from, uint8_t tile);
+    // The place of the chair's first meld of the kind made on the tile, -1 when there is none.
+    int FindMeld(uint8_t chair, uint8_t kind, uint8_t tile) const;
+    // The steps of HandleChooseResult: the hu claims on the tile scored in claim order
+    // (returns how many paid; `highestWinner` the highest chair among them), each claim
+    // judged and scored or fined as a false win (true when it paid), then what follows the
+    // wins, a robbed gang nobody won on, or the peng, gang or next draw when nobody claimed hu.
+    int ScoreHuClaims(uint8_t tile, uint8_t payer, bool robbing, uint8_t* highestWinner);
+    bool ScoreHuClaim(uint8_t chair, uint8_t tile, uint8_t payer, bool robbing);
+    void FinishHuClaims(uint8_t tile, uint8_t payer, bool robbing, uint8_t highestWinner);
+    void ResumeRobbedGang(uint8_t ganger);
+    void CarryOutClaim();
     bool AddHuMethod(uint8_t chair, uint8_t code);
     void AddLineTypes(HU_INFO& line, uint8_t winner);
     // Marks the last line as one of the winner's win (method and fan of its HU_CURT).
@@ -327,6 +338,18 @@ class CGameLogical {
 
     // Scoring helpers.
     int32_t WinValue(int fan) const;
+    // The steps of ScoreOneHuCal once the fan is known: a win on a discard (0 when the
+    // discarder is no chair) and a self-drawn one, a robbed gang's included; a win's value
+    // moved from payer to winner in the round's records; the gang money of a robbed gang handed
+    // from its ganger to the winner (returns the sum).
+    int ScoreDianPao(uint8_t winner, uint8_t discarder, int fan);
+    void ScoreZiMo(uint8_t winner, int fan);
+    // One payer's line of a self-drawn win: the value (and the base with 自摸加底) and the gang
+    // money it hands over; returns what it pays for the win.
+    int32_t ChargeSelfDrawn(uint8_t payer, uint8_t winner, int32_t value, int fan,
+                            int32_t handedOver);
+    void MoveWinMoney(uint8_t payer, uint8_t winner, int32_t value);
+    int32_t HandOverRobbedGang(uint8_t ganger, uint8_t winner);
     int32_t PayGangMoney(uint8_t ganger, uint8_t kind, uint8_t discarder);
     void RefundGangMoney(uint8_t from, uint8_t to, bool moveCoins);
     void ScoreNoCardBloodCal();

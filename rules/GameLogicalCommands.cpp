@@ -101,11 +101,7 @@ bool CGameLogical::CanDeclareAnGang(uint8_t chair, uint8_t tile) const {
 }
 
 bool CGameLogical::CanDeclareWanGang(uint8_t chair, uint8_t tile) const {
-    const STAND_CARD& melds = m_StandCard[chair];
-    bool hasPeng = false;
-    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-        hasPeng = hasPeng || (melds.meldKind[m] == MELD_KE && melds.meldTaken[m] == tile);
-    }
+    const bool hasPeng = FindMeld(chair, MELD_KE, tile) >= 0;
     const bool inHand = tile < MAX_CARD_CODE &&
                         (m_PlayerData[chair].drawnCard == tile || CountInHand(chair, tile) > 0);
     if (!hasPeng || !inHand) {

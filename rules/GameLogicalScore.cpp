@@ -74,88 +74,106 @@ int CGameLogical::ScoreOneHuCal(uint8_t nWinChair, uint8_t nLostChair) {
     }
     m_nNumFan[nWinChair] = static_cast<uint8_t>(fan);
     WriteLog("nFanSum = %d", fan);
-    const int32_t value = WinValue(fan);
-    const int32_t base = m_nBaseScore;
     for (int32_t& money : m_nCurHuMoney) {
         money = 0;
     }
-
     if (curt.method == HM_DIANPAO) {
-        if (nLostChair >= GAME_PLAYER) {
-            return 0;
-        }
-        m_nCurHuMoney[nLostChair] = SaturatingAdd(m_nCurHuMoney[nLostChair], -value);
-        m_nHuLose[nLostChair] = SaturatingAdd(m_nHuLose[nLostChair], -value);
-        m_nCurHuMoney[nWinChair] = SaturatingAdd(m_nCurHuMoney[nWinChair], value);
-        m_nHuWin[nWinChair] = SaturatingAdd(m_nHuWin[nWinChair], value);
-        curt.loserCount = 1;
-        curt.losers[0] = nLostChair;
-        AddHuFunList(nLostChair, nWinChair, -value, 0, INVALID_BYTE);
-        AddLineTypes(m_HuFunList.back(), nWinChair);
-        NoteWinLine(nWinChair, fan);
-        AddHuFunList(nWinChair, nWinChair, value, 0, INVALID_BYTE);
-        AddLineTypes(m_HuFunList.back(), nWinChair);
-        NoteWinLine(nWinChair, fan);
-        OperatePlayerGoldCount(nLostChair, -value, true);
-        OperatePlayerGoldCount(nWinChair, value, true);
-        return 1;
+        return ScoreDianPao(nWinChair, nLostChair, fan);
     }
+    ScoreZiMo(nWinChair, fan);
+    return 1;
+}
 
-    // Self-drawn (a robbed gang included): a ganger who was robbed pays for every chair and
-    // hands the gang money of that gang over to the winner.
+void CGameLogical::MoveWinMoney(uint8_t payer, uint8_t winner, int32_t value) {
+    m_nCurHuMoney[payer] = SaturatingAdd(m_nCurHuMoney[payer], -value);
+    m_nHuLose[payer] = SaturatingAdd(m_nHuLose[payer], -value);
+    m_nCurHuMoney[winner] = SaturatingAdd(m_nCurHuMoney[winner], value);
+    m_nHuWin[winner] = SaturatingAdd(m_nHuWin[winner], value);
+}
+
+int CGameLogical::ScoreDianPao(uint8_t winner, uint8_t discarder, int fan) {
+    if (discarder >= GAME_PLAYER) {
+        return 0;
+    }
+    const int32_t value = WinValue(fan);
+    HU_CURT& curt = m_HuCurt[winner];
+    MoveWinMoney(discarder, winner, value);
+    curt.loserCount = 1;
+    curt.losers[0] = discarder;
+    AddHuFunList(discarder, winner, -value, 0, INVALID_BYTE);
+    AddLineTypes(m_HuFunList.back(), winner);
+    NoteWinLine(winner, fan);
+    AddHuFunList(winner, winner, value, 0, INVALID_BYTE);
+    AddLineTypes(m_HuFunList.back(), winner);
+    NoteWinLine(winner, fan);
+    OperatePlayerGoldCount(discarder, -value, true);
+    OperatePlayerGoldCount(winner, value, true);
+    return 1;
+}
+
+int32_t CGameLogical::HandOverRobbedGang(uint8_t ganger, uint8_t winner) {
+    const int32_t base = m_nBaseScore;
+    int32_t extra = 0;
+    for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
+        if (chair == ganger || IsLeft(chair)) {
+            continue;
+        }
+        m_nGangMoney[ganger][ganger] = SaturatingAdd(m_nGangMoney[ganger][ganger], -base);
+        m_nGangMoney[winner][winner] = SaturatingAdd(m_nGangMoney[winner][winner], base);
+        m_nGangMoney[winner][ganger] = SaturatingAdd(m_nGangMoney[winner][ganger], base);
+        extra += base;
+    }
+    return extra;
+}
+
+void CGameLogical::ScoreZiMo(uint8_t winner, int fan) {
+    // A ganger who was robbed pays for every chair and hands the gang money of that gang over
+    // to the winner.
     uint8_t nChairBaoPai = INVALID_BYTE;
     int32_t extra = 0;
-    if (m_bQiangGang && nWinChair != m_nQiangGangChair && m_nQiangGangChair < GAME_PLAYER) {
+    if (m_bQiangGang && winner != m_nQiangGangChair && m_nQiangGangChair < GAME_PLAYER) {
         nChairBaoPai = m_nQiangGangChair;
-        for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
-            if (chair == nChairBaoPai || IsLeft(chair)) {
-                continue;
-            }
-            m_nGangMoney[nChairBaoPai][nChairBaoPai] -= base;
-            m_nGangMoney[nWinChair][nWinChair] += base;
-            m_nGangMoney[nWinChair][nChairBaoPai] += base;
-            extra += base;
-        }
+        extra = HandOverRobbedGang(nChairBaoPai, winner);
     }
     WriteLog("nChairBaoPai = %d", nChairBaoPai);
-    const bool ziMoJiaDi = m_Config.m_bZiMoJiaDi != 0;
-    curt.loserCount = 0;
+    const int32_t value = WinValue(fan);
+    m_HuCurt[winner].loserCount = 0;
     int32_t total = 0;
-    bool extraPaid = false;
+    int32_t handedOver = extra;  // paid with the robbed ganger's first line
     for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
-        if (chair == nWinChair || (m_Config.m_nGameMode != MODE_SINGLE_WIN && IsLeft(chair))) {
+        if (chair == winner || (m_Config.m_nGameMode != MODE_SINGLE_WIN && IsLeft(chair))) {
             continue;
         }
         const uint8_t payer = nChairBaoPai != INVALID_BYTE ? nChairBaoPai : chair;
-        int32_t paid = value;
-        m_nCurHuMoney[payer] = SaturatingAdd(m_nCurHuMoney[payer], -paid);
-        m_nHuLose[payer] = SaturatingAdd(m_nHuLose[payer], -paid);
-        m_nCurHuMoney[nWinChair] = SaturatingAdd(m_nCurHuMoney[nWinChair], paid);
-        m_nHuWin[nWinChair] = SaturatingAdd(m_nHuWin[nWinChair], paid);
-        if (curt.loserCount < 3) {
-            curt.losers[curt.loserCount++] = payer;
-        }
-        AddHuFunList(payer, nWinChair, 0, 0, INVALID_BYTE);
-        NoteWinLine(nWinChair, fan);
-        HU_INFO& line = m_HuFunList.back();
-        if (ziMoJiaDi) {
-            line.AddType(HU_ADD_ZIMO);
-            paid = SaturatingAdd(paid, base);
-        }
-        int32_t money = -paid;
-        if (nChairBaoPai != INVALID_BYTE && !extraPaid) {
-            money = SaturatingAdd(money, -extra);
-            extraPaid = true;
-        }
-        line.SetMoney(money);
-        OperatePlayerGoldCount(payer, money, true);
-        AddLineTypes(line, nWinChair);
-        total = SaturatingAdd(total, paid);
+        total = SaturatingAdd(total, ChargeSelfDrawn(payer, winner, value, fan, handedOver));
+        handedOver = 0;
     }
     const int32_t won = SaturatingAdd(total, extra);
-    AddHuFunList(nWinChair, nWinChair, won, 0, ziMoJiaDi ? uint8_t{HU_ADD_ZIMO} : INVALID_BYTE);
-    AddLineTypes(m_HuFunList.back(), nWinChair);
-    NoteWinLine(nWinChair, fan);
-    OperatePlayerGoldCount(nWinChair, won, true);
-    return 1;
+    const bool ziMoJiaDi = m_Config.m_bZiMoJiaDi != 0;
+    AddHuFunList(winner, winner, won, 0, ziMoJiaDi ? uint8_t{HU_ADD_ZIMO} : INVALID_BYTE);
+    AddLineTypes(m_HuFunList.back(), winner);
+    NoteWinLine(winner, fan);
+    OperatePlayerGoldCount(winner, won, true);
+}
+
+int32_t CGameLogical::ChargeSelfDrawn(uint8_t payer, uint8_t winner, int32_t value, int fan,
+                                      int32_t handedOver) {
+    HU_CURT& curt = m_HuCurt[winner];
+    int32_t paid = value;
+    MoveWinMoney(payer, winner, paid);
+    if (curt.loserCount < 3) {
+        curt.losers[curt.loserCount++] = payer;
+    }
+    AddHuFunList(payer, winner, 0, 0, INVALID_BYTE);
+    NoteWinLine(winner, fan);
+    HU_INFO& line = m_HuFunList.back();
+    if (m_Config.m_bZiMoJiaDi != 0) {
+        line.AddType(HU_ADD_ZIMO);
+        paid = SaturatingAdd(paid, m_nBaseScore);
+    }
+    const int32_t money = SaturatingAdd(-paid, -handedOver);
+    line.SetMoney(money);
+    OperatePlayerGoldCount(payer, money, true);
+    AddLineTypes(line, winner);
+    return paid;
 }

@@ -58,6 +58,16 @@ void CGameLogical::FlushPendingDiscard() {
     m_OutCard = {INVALID_BYTE, INVALID_BYTE};
 }
 
+int CGameLogical::FindMeld(uint8_t chair, uint8_t kind, uint8_t tile) const {
+    const STAND_CARD& melds = m_StandCard[chair];
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (melds.meldKind[m] == kind && melds.meldTaken[m] == tile) {
+            return m;
+        }
+    }
+    return -1;
+}
+
 void CGameLogical::AddMeld(uint8_t chair, uint8_t kind, uint8_t from, uint8_t tile) {
     STAND_CARD& melds = m_StandCard[chair];
     if (melds.meldCount >= MAX_MELDS) {
@@ -264,37 +274,28 @@ void CGameLogical::HandleChooseResult() {
                          : "错误的牌类型，发生在HandleChooseResult 不是抢杠");
         return;
     }
-
-    int scored = 0;
     uint8_t highestWinner = 0;
+    if (ScoreHuClaims(tile, payer, robbing, &highestWinner) > 0) {
+        FinishHuClaims(tile, payer, robbing, highestWinner);
+    } else if (robbing) {
+        ResumeRobbedGang(payer);
+    } else {
+        CarryOutClaim();
+    }
+    if (m_nEndReason == END_NO_CARD) {
+        WriteLog("end reason no card");
+    }
+}
+
+int CGameLogical::ScoreHuClaims(uint8_t tile, uint8_t payer, bool robbing, uint8_t* highestWinner) {
+    int scored = 0;
     for (int i = 0; i < m_nHuClaimCount; ++i) {
         const uint8_t chair = m_nHuClaimChair[i];
-        HU_CURT& curt = m_HuCurt[chair];
-        const bool wins = JudgeHuWith(chair, tile);
-        curt.huCard = tile;
-        bool paid = false;
-        if (wins) {
-            if (robbing) {
-                m_bGangKai = 0;
-                AddHuMethod(chair, HU_ADD_QIANGGANG);
-                curt.method = HM_ZIMO;
-                WriteLog("player %d QIANGGANG hu", chair);
-            } else {
-                curt.method = HM_DIANPAO;
-                m_nPaoChair = payer;
-            }
-            WriteLog("%d winners，curent %d winner， loser %d ", m_nHuClaimCount, chair, payer);
-            paid = ScoreOneHuCal(chair, payer) != 0;
-        }
-        if (!paid) {
-            WriteLog(robbing ? "有人诈胡 at HandleChooseResult1"
-                             : "有人诈胡 at HandleChooseResult2");
-            HandleZhaHu(chair);
-            curt.clear();
+        if (!ScoreHuClaim(chair, tile, payer, robbing)) {
             continue;
         }
         ++scored;
-        highestWinner = chair > highestWinner ? chair : highestWinner;
+        *highestWinner = chair > *highestWinner ? chair : *highestWinner;
         PLAYER_DATA& hand = m_PlayerData[chair];
         if (m_Config.m_nGameMode != MODE_SINGLE_WIN) {
             ++hand.huCount;
@@ -306,67 +307,93 @@ void CGameLogical::HandleChooseResult() {
         }
         hand.drawnCard = tile;
     }
+    return scored;
+}
 
-    if (scored > 0) {
-        m_nLastCmd = CMD_HU;
+bool CGameLogical::ScoreHuClaim(uint8_t chair, uint8_t tile, uint8_t payer, bool robbing) {
+    HU_CURT& curt = m_HuCurt[chair];
+    const bool wins = JudgeHuWith(chair, tile);
+    curt.huCard = tile;
+    bool paid = false;
+    if (wins) {
         if (robbing) {
-            m_OutCard = {payer, tile};
-            STAND_CARD& melds = m_StandCard[payer];
-            for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-                if (melds.meldKind[m] == MELD_WANGANG && melds.meldCard[m] == tile) {
-                    melds.meldKind[m] = MELD_KE;
-                    break;
-                }
-            }
-            // The robbed gang is settled; a later self-drawn win must not be charged to it.
-            ClearQiangGang();
-        }
-        if (m_Config.m_nGameMode == MODE_SINGLE_WIN ||
-            (m_Config.m_nGameMode == MODE_BLOOD_FIGHT && m_nWinnerCount > 2)) {
-            EndRound(END_WINS);
-            return;
-        }
-        const bool bloodFlow = m_Config.m_nGameMode == MODE_BLOOD_FLOW;
-        const uint8_t next = NextChairInPlay(bloodFlow ? highestWinner : payer);
-        // In blood flow the won tile stays pending and reaches the payer's pile with the next
-        // discard; otherwise it is the winner's.
-        if (!bloodFlow) {
-            m_OutCard = {INVALID_BYTE, INVALID_BYTE};
-        }
-        DrawAfterWin(next);
-    } else if (robbing) {
-        m_sysPhase = PhaseThinkingOutCard;
-        m_nCurrentChair = payer;
-        ClearQiangGang();
-        // The gang changed the hand, as it does when nobody may rob.
-        InitHuList(payer);
-        if (DealCard(payer)) {
-            m_nBestClaimChair = payer;
-            m_nLastCmd = CMD_WAN_GANG;
-        }
-    } else {
-        m_bFirstTurn = 0;
-        if (m_bLastGang) {
-            ClearLastGang();
-        }
-        if (m_nLastCmd == CMD_PENG || m_nLastCmd == CMD_ZHI_GANG) {
-            if (m_nLastCmd == CMD_PENG) {
-                HandleChoosePeng(m_nBestClaimChair);
-            } else {
-                HandleChooseMingGangC(m_nBestClaimChair);
-            }
-            std::memset(m_nDrawCount, INVALID_BYTE, sizeof m_nDrawCount);
+            m_bGangKai = 0;
+            AddHuMethod(chair, HU_ADD_QIANGGANG);
+            curt.method = HM_ZIMO;
+            WriteLog("player %d QIANGGANG hu", chair);
         } else {
-            const uint8_t next = NextChairInPlay(m_nCurrentChair);
-            if (next != INVALID_BYTE && next != m_nCurrentChair) {
-                m_sysPhase = PhaseThinkingOutCard;
-                m_nCurrentChair = next;
-                DealCard(next);
-            }
+            curt.method = HM_DIANPAO;
+            m_nPaoChair = payer;
         }
+        WriteLog("%d winners，curent %d winner， loser %d ", m_nHuClaimCount, chair, payer);
+        paid = ScoreOneHuCal(chair, payer) != 0;
     }
-    if (m_nEndReason == END_NO_CARD) {
-        WriteLog("end reason no card");
+    if (!paid) {
+        WriteLog(robbing ? "有人诈胡 at HandleChooseResult1" : "有人诈胡 at HandleChooseResult2");
+        HandleZhaHu(chair);
+        curt.clear();
+    }
+    return paid;
+}
+
+void CGameLogical::FinishHuClaims(uint8_t tile, uint8_t payer, bool robbing,
+                                  uint8_t highestWinner) {
+    m_nLastCmd = CMD_HU;
+    if (robbing) {
+        m_OutCard = {payer, tile};
+        const int robbed = FindMeld(payer, MELD_WANGANG, tile);
+        if (robbed >= 0) {
+            m_StandCard[payer].meldKind[robbed] = MELD_KE;
+        }
+        // The robbed gang is settled; a later self-drawn win must not be charged to it.
+        ClearQiangGang();
+    }
+    if (m_Config.m_nGameMode == MODE_SINGLE_WIN ||
+        (m_Config.m_nGameMode == MODE_BLOOD_FIGHT && m_nWinnerCount > 2)) {
+        EndRound(END_WINS);
+        return;
+    }
+    const bool bloodFlow = m_Config.m_nGameMode == MODE_BLOOD_FLOW;
+    const uint8_t next = NextChairInPlay(bloodFlow ? highestWinner : payer);
+    // In blood flow the won tile stays pending and reaches the payer's pile with the next
+    // discard; otherwise it is the winner's.
+    if (!bloodFlow) {
+        m_OutCard = {INVALID_BYTE, INVALID_BYTE};
+    }
+    DrawAfterWin(next);
+}
+
+void CGameLogical::ResumeRobbedGang(uint8_t ganger) {
+    m_sysPhase = PhaseThinkingOutCard;
+    m_nCurrentChair = ganger;
+    ClearQiangGang();
+    // The gang changed the hand, as it does when nobody may rob.
+    InitHuList(ganger);
+    if (DealCard(ganger)) {
+        m_nBestClaimChair = ganger;
+        m_nLastCmd = CMD_WAN_GANG;
+    }
+}
+
+void CGameLogical::CarryOutClaim() {
+    m_bFirstTurn = 0;
+    if (m_bLastGang) {
+        ClearLastGang();
+    }
+    if (m_nLastCmd == CMD_PENG || m_nLastCmd == CMD_ZHI_GANG) {
+        if (m_nLastCmd == CMD_PENG) {
+            HandleChoosePeng(m_nBestClaimChair);
+        } else {
+            HandleChooseMingGangC(m_nBestClaimChair);
+        }
+        std::memset(m_nDrawCount, INVALID_BYTE, sizeof m_nDrawCount);
+        return;
+    }
+    const uint8_t next = NextChairInPlay(m_nCurrentChair);
+    if (next != INVALID_BYTE && next != m_nCurrentChair) {
+        m_sysPhase = PhaseThinkingOutCard;
+        m_nCurrentChair = next;
+        DealCard(next);
     }
 }
 
@@ -487,12 +514,9 @@ void CGameLogical::HandleChooseMingGangM(uint8_t chair, uint8_t tile) {
         }
     }
     hand.drawnCard = INVALID_BYTE;
-    STAND_CARD& melds = m_StandCard[chair];
-    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-        if (melds.meldKind[m] == MELD_KE && melds.meldTaken[m] == tile) {
-            melds.meldKind[m] = MELD_WANGANG;
-            break;
-        }
+    const int peng = FindMeld(chair, MELD_KE, tile);
+    if (peng >= 0) {
+        m_StandCard[chair].meldKind[peng] = MELD_WANGANG;
     }
     FlushPendingDiscard();
 

@@ -137,85 +137,122 @@ bool Robot::SelectLowestOfSuit(uint8_t suit) {
 }
 
 bool Robot::DingQueAI() {
-    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
-    if (m_pLogic->m_bDingQueRule) {
-        const uint8_t voidSuit = m_pLogic->GetDingQue()[m_nChair].suit;
-        if (voidSuit > 2) {
-            return false;
-        }
-        const uint8_t tile = VoidSuitTileToThrow(me, voidSuit);
-        if (tile == kNone) {
-            WriteLog("手牌中找不到定缺牌");
-            return false;
-        }
-        SelectTile(tile);
-        return true;
-    }
+    return m_pLogic->m_bDingQueRule ? ThrowVoidSuitTile() : ShedThirdSuit();
+}
 
+bool Robot::ThrowVoidSuitTile() {
+    const uint8_t voidSuit = m_pLogic->GetDingQue()[m_nChair].suit;
+    if (voidSuit > 2) {
+        return false;
+    }
+    const uint8_t tile = VoidSuitTileToThrow(m_pLogic->GetPlayerData()[m_nChair], voidSuit);
+    if (tile == kNone) {
+        WriteLog("手牌中找不到定缺牌");
+        return false;
+    }
+    SelectTile(tile);
+    return true;
+}
+
+namespace {
+
+// Which suits a blood-flow hand shows in its melds and holds in its hand.
+struct SuitsHeld {
+    bool melded[3] = {false, false, false};
+    int meldSuits = 0;
+    int count[3] = {};  // tiles in hand per suit
+    int handSuits = 0;
+};
+
+// With no meld: the suit with the fewest tiles, only when all three are held; equal counts
+// favour tong, then wan.
+uint8_t SuitToShedWithoutMelds(const SuitsHeld& held) {
+    for (int s = 0; s < 3; ++s) {
+        if (held.count[s] == 0) {
+            WriteLog("错误发生在countLeastShouCard， 必须三门都有");
+        }
+    }
+    if (held.handSuits != 3) {
+        return kNone;
+    }
+    const int* count = held.count;
+    const uint8_t lower = count[PAI_WAN] <= count[PAI_TIAO] ? uint8_t{PAI_WAN} : uint8_t{PAI_TIAO};
+    return count[PAI_TONG] <= count[lower] ? uint8_t{PAI_TONG} : lower;
+}
+
+// With one suit shown in melds: the fewer of the other two, unless the hand already lacks one.
+uint8_t SuitToShedBesideShown(const SuitsHeld& held) {
+    const bool* melded = held.melded;
+    const int* count = held.count;
+    const uint8_t shown = melded[PAI_TONG]   ? uint8_t{PAI_TONG}
+                          : melded[PAI_TIAO] ? uint8_t{PAI_TIAO}
+                                             : uint8_t{PAI_WAN};
+    if (held.handSuits == 2 && count[shown] > 0) {
+        return kNone;
+    }
+    if (held.handSuits != 2 && held.handSuits != 3) {
+        return kNone;
+    }
+    int fewest = -1;
+    for (int s = 0; s < 3; ++s) {
+        if (s != shown && (fewest < 0 || count[s] < fewest)) {
+            fewest = count[s];
+        }
+    }
+    // Equal counts favour tong, then tiao; the shown suit is never the one dropped.
+    if (shown != PAI_TONG && count[PAI_TONG] == fewest) {
+        return PAI_TONG;
+    }
+    if (shown != PAI_TIAO && count[PAI_TIAO] == fewest) {
+        return PAI_TIAO;
+    }
+    return PAI_WAN;
+}
+
+// With two suits shown in melds: the third.
+uint8_t SuitNotShown(const SuitsHeld& held) {
+    for (uint8_t s = 0; s < 3; ++s) {
+        if (!held.melded[s]) {
+            return s;
+        }
+    }
+    return kNone;
+}
+
+}  // namespace
+
+bool Robot::ShedThirdSuit() {
     // Blood flow: keep at most two suits, counting the suits already shown in melds.
+    const PLAYER_DATA& me = m_pLogic->GetPlayerData()[m_nChair];
     const STAND_CARD& melds = m_pLogic->GetStandCard()[m_nChair];
-    bool meldSuit[3] = {false, false, false};
+    SuitsHeld held;
     for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
         const uint8_t suit = SuitOf(melds.meldCard[m]);
         if (suit != kNone) {
-            meldSuit[suit] = true;
+            held.melded[suit] = true;
         }
     }
-    const int meldSuits = meldSuit[0] + meldSuit[1] + meldSuit[2];
-    int count[3];
-    int handSuits = 0;
+    held.meldSuits = held.melded[0] + held.melded[1] + held.melded[2];
     for (int s = 0; s < 3; ++s) {
         // The drawn tile counts with its suit.
-        count[s] = me.suitList[s][0] + (s == m_nDrawnSuit);
-        handSuits += count[s] > 0;
+        held.count[s] = me.suitList[s][0] + (s == m_nDrawnSuit);
+        held.handSuits += held.count[s] > 0;
     }
-
-    if (meldSuits == 0) {
-        for (int s = 0; s < 3; ++s) {
-            if (count[s] == 0) {
-                WriteLog("错误发生在countLeastShouCard， 必须三门都有");
-            }
-        }
-        if (handSuits != 3) {
-            return false;
-        }
-        const uint8_t lower =
-            count[PAI_WAN] <= count[PAI_TIAO] ? uint8_t{PAI_WAN} : uint8_t{PAI_TIAO};
-        return SelectLowestOfSuit(count[PAI_TONG] <= count[lower] ? uint8_t{PAI_TONG} : lower);
+    uint8_t shed = kNone;
+    switch (held.meldSuits) {
+        case 0:
+            shed = SuitToShedWithoutMelds(held);
+            break;
+        case 1:
+            shed = SuitToShedBesideShown(held);
+            break;
+        case 2:
+            shed = SuitNotShown(held);
+            break;
+        default:
+            break;
     }
-    if (meldSuits == 1) {
-        const uint8_t shown = meldSuit[PAI_TONG]   ? uint8_t{PAI_TONG}
-                              : meldSuit[PAI_TIAO] ? uint8_t{PAI_TIAO}
-                                                   : uint8_t{PAI_WAN};
-        if (handSuits == 2 && count[shown] > 0) {
-            return false;
-        }
-        if (handSuits != 2 && handSuits != 3) {
-            return false;
-        }
-        int fewest = -1;
-        for (int s = 0; s < 3; ++s) {
-            if (s != shown && (fewest < 0 || count[s] < fewest)) {
-                fewest = count[s];
-            }
-        }
-        // Equal counts favour tong, then tiao; the shown suit is never the one dropped.
-        uint8_t drop = PAI_WAN;
-        if (shown != PAI_TONG && count[PAI_TONG] == fewest) {
-            drop = PAI_TONG;
-        } else if (shown != PAI_TIAO && count[PAI_TIAO] == fewest) {
-            drop = PAI_TIAO;
-        }
-        return SelectLowestOfSuit(drop);
-    }
-    if (meldSuits == 2) {
-        for (uint8_t s = 0; s < 3; ++s) {
-            if (!meldSuit[s]) {
-                return SelectLowestOfSuit(s);
-            }
-        }
-    }
-    return false;
+    return shed != kNone && SelectLowestOfSuit(shed);
 }
 
 bool Robot::TingHuAI() {

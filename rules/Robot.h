@@ -34,6 +34,10 @@ class Robot {
   private:
     // Each step selects a tile (and its hand position) or leaves the selection at 255.
     bool DingQueAI();
+    // DingQueAI's two ways: a tile of the declared void suit while the rule holds, else (blood
+    // flow) the lowest tile of the suit to drop so that at most two remain.
+    bool ThrowVoidSuitTile();
+    bool ShedThirdSuit();
     bool TingHuAI();
     bool BasicAI();
 

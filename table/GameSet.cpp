@@ -108,15 +108,31 @@ bool GameSet::init() {
     m_record = &app->getSaveData();
     setName("GameSet");
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Common.plist");
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     std::vector<ChoiceRow> rows = choiceRows();
     const int rowCount = static_cast<int>(rows.size());
     m_grid = ChoiceGrid::forTouchSize(engine::Director::getInstance()->minimumTouchSizeInScene());
     m_panelHeight = m_grid.panelHeight(rowCount);
+
+    engine::Node* panel = addPanel();
+    addNameRow(panel);
+    m_musicSlider = makeVolumeRow(panel, kRowDepth[1], "音乐");
+    m_musicSlider->setName("music");
+    m_musicSlider->setPercent(m_record->m_musicVolume);
+    m_effectSlider = makeVolumeRow(panel, kRowDepth[2], "音效");
+    m_effectSlider->setName("effect");
+    m_effectSlider->setPercent(m_record->m_effectVolume);
+    for (int row = 0; row < rowCount; ++row) {
+        addChoiceRow(panel, row, std::move(rows[row]));
+    }
+    addServiceButton(panel, rowCount);
+    holdInput();
+    return true;
+}
+
+engine::Node* GameSet::addPanel() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float height = m_panelHeight;
     const float width = m_grid.panelWidth;
-    const float rowsLeft = m_grid.rowsLeft();
-
     engine::SpriteFrame* frame = engine::findSpriteFrame("img_sz_bg.png");
     engine::Rect caps;
     if (frame) {
@@ -153,10 +169,13 @@ bool GameSet::init() {
         divider->setPosition(width / 2, height - depth);
         panel->addChild(divider);
     }
+    return panel;
+}
 
+void GameSet::addNameRow(engine::Node* panel) {
     addRowLabel(panel, kRowDepth[0], "用户名");
     auto* nameBox = engine::Sprite::createWithSpriteFrameName("img_sz_bg04.png");
-    nameBox->setPosition(rowsLeft + 0.575f * kPanelWidth, height - kRowDepth[0]);
+    nameBox->setPosition(m_grid.rowsLeft() + 0.575f * kPanelWidth, m_panelHeight - kRowDepth[0]);
     panel->addChild(nameBox);
     auto* name = engine::Label::createWithSystemFont(m_record->name(), "Arial", kRowTextSize);
     name->setName("name");
@@ -167,23 +186,14 @@ bool GameSet::init() {
     name->setPosition(boxSize.width / 2, boxSize.height / 2);
     name->setFitWidth(boxSize.width - 2 * kNameBoxMargin, 0.6f);  // a long name drawn smaller
     nameBox->addChild(name);
+}
 
-    m_musicSlider = makeVolumeRow(panel, kRowDepth[1], "音乐");
-    m_musicSlider->setName("music");
-    m_musicSlider->setPercent(m_record->m_musicVolume);
-    m_effectSlider = makeVolumeRow(panel, kRowDepth[2], "音效");
-    m_effectSlider->setName("effect");
-    m_effectSlider->setPercent(m_record->m_effectVolume);
-
-    for (int row = 0; row < rowCount; ++row) {
-        addChoiceRow(panel, row, std::move(rows[row]));
-    }
-
+void GameSet::addServiceButton(engine::Node* panel, int slot) {
     auto* service = engine::ui::Button::create("btn_normal_huangse.png", "btn_normal_huangse.png",
                                                "", Widget::TextureResType::PLIST);
     service->setName("service");
     service->setScale(kServiceScale);
-    service->setPosition(m_grid.columnX(rowCount), height - m_grid.depth(rowCount));
+    service->setPosition(m_grid.columnX(slot), m_panelHeight - m_grid.depth(slot));
     service->addClickEventListener([](engine::Ref*) { serviceDialog::Show(); });
     panel->addChild(service);
     auto* caption = engine::Label::createWithSystemFont("联系客服", "Arial", 30);
@@ -194,7 +204,9 @@ bool GameSet::init() {
     const engine::Size serviceSize = service->getContentSize();
     caption->setPosition(serviceSize.width / 2, serviceSize.height / 2 + 8);
     service->addChild(caption, 1);
+}
 
+void GameSet::holdInput() {
     auto* touches = engine::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
@@ -209,7 +221,6 @@ bool GameSet::init() {
     auto* dispatcher = engine::EventDispatcher::getInstance();
     dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
-    return true;
 }
 
 void GameSet::addRowLabel(engine::Node* panel, float depth, const char* title) {

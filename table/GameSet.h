@@ -96,6 +96,13 @@ class GameSet : public engine::LayerColor {
     GameSet() = default;
 
   private:
+    // The steps of init: the panel with its header, close button and row dividers (returned),
+    // the name row, the customer-service button after the choice rows, and the listeners that
+    // keep touches and keys (the back key closes) from the screen below.
+    engine::Node* addPanel();
+    void addNameRow(engine::Node* panel);
+    void addServiceButton(engine::Node* panel, int slot);
+    void holdInput();
     engine::ui::Slider* makeVolumeRow(engine::Node* panel, float depth, const char* title);
     void addRowLabel(engine::Node* panel, float depth, const char* title);
     void addChoiceRow(engine::Node* panel, int slot, ChoiceRow row);
