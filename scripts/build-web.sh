@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game as a web page with Debian's emscripten: build-web/page/ then holds
-# index.html, index.js, index.wasm and index.data (the assets and the page's font), the web
+# index.html, index.js, index.wasm and index.data (the start screen's assets and the page's
+# font), later.js and later.data (the rest of the assets, loaded after the start screen), the web
 # app manifest with its icons, and the service worker that keeps the page for offline play.
 # The libraries come from scripts/build-web-deps.sh (built once, then cached). Fails when the
 # page's files together pass the size budget. MAHJONG_JOBS sets the parallel jobs.
@@ -43,14 +44,24 @@ cmake --build build-web/cmake --target mahjong_web -j "$jobs"
 rm -rf build-web/page
 mkdir -p build-web/page
 cp build-web/cmake/page/index.{html,js,wasm,data} build-web/page/
+# The second data package, loaded once the start screen shows: what only the lobby and the
+# screens after it use (app/web/later-assets.txt; index.data leaves it out).
+say "packing the lobby's data in a second package"
+packager="$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py"
+later=()
+while read -r path; do
+    [[ -z "$path" || "$path" == \#* ]] || later+=("$PWD/assets/$path@/assets/$path")
+done <app/web/later-assets.txt
+(cd build-web/page && /usr/bin/python3 "$packager" later.data --preload "${later[@]}" \
+    --js-output=later.js >/dev/null)
 # What a phone needs to add the page to its home screen, and the worker that keeps the page
 # for offline play under a version made of everything it serves.
 cp app/web/manifest.webmanifest build-web/page/
 for size in 32 128 256; do
     cp "app/desktop/install/icons/${size}x${size}/sichuan-mahjong.png" "build-web/page/icon-$size.png"
 done
-served=(index.html index.js index.wasm index.data manifest.webmanifest icon-32.png icon-128.png
-    icon-256.png)
+served=(index.html index.js index.wasm index.data later.js later.data manifest.webmanifest
+    icon-32.png icon-128.png icon-256.png)
 version="$(cd build-web/page && cat "${served[@]}" | sha256sum | cut -c1-16)"
 files="\"./\""
 for f in "${served[@]}"; do

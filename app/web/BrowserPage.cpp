@@ -47,6 +47,14 @@ EM_JS(void, persistStorage, (), {
     copy();
 });
 
+EM_JS(void, askForLaterAssets, (), {
+    Module.loadLaterAssets();
+});
+
+EM_JS(int, laterAssetsReady, (), {
+    return Module.laterAssetsReady ? 1 : 0;
+});
+
 EM_JS(int, pageWidth, (), { return window.innerWidth; });
 EM_JS(int, pageHeight, (), { return window.innerHeight; });
 
@@ -85,6 +93,14 @@ bool StorageReady() {
 
 void PersistBrowserStorage() {
     persistStorage();
+}
+
+void AskForLaterAssets() {
+    askForLaterAssets();
+}
+
+bool LaterAssetsReady() {
+    return laterAssetsReady() != 0;
 }
 
 int PageWidth() {

@@ -14,6 +14,11 @@ bool StorageReady();
 // another runs follows it, so the last save always reaches the storage.
 void PersistBrowserStorage();
 
+// The second data package (app/web/later-assets.txt): asked for once, after the start screen
+// shows; ready once its files are in place under the assets folder.
+void AskForLaterAssets();
+bool LaterAssetsReady();
+
 // The page's visible size in CSS pixels.
 int PageWidth();
 int PageHeight();

@@ -1,18 +1,21 @@
 // The game in a web page: the same start-up as on the desktop, with the desktop host in place
-// of the phone's, its files in the browser's storage, and a frame drawn at every animation
-// callback of the browser instead of a loop of our own.
+// of the phone's (waiting for the page's second data package, PageHost.h), its files in the
+// browser's storage, and a frame drawn at every animation callback of the browser instead of a
+// loop of our own.
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameOptions.h"
 #include "app/desktop/FirstScene.h"
 #include "app/web/BrowserPage.h"
 #include "app/web/FrameStats.h"
+#include "app/web/PageHost.h"
 #include "base/WriteLog.h"
 #include "bridge/HostActivity.h"
 #include "bridge/HostReports.h"
@@ -23,7 +26,6 @@
 #include "engine/render/SystemFont.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
-#include "host/DesktopHost.h"
 #include "host/EnginePresenter.h"
 #include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
@@ -44,12 +46,13 @@ struct WebGame {
     std::unique_ptr<AppDelegate> app;
     std::unique_ptr<GameHostReports> reports;
     EnginePresenter presenter;
-    std::unique_ptr<DesktopHost> host;
+    std::unique_ptr<PageHost> host;
     std::unique_ptr<engine::Window> window;
     int pageWidth = 0;
     int pageHeight = 0;
     bool away = false;
     bool stopped = false;
+    bool laterAssetsAsked = false;
 };
 
 WebGame* g_game = nullptr;
@@ -61,7 +64,7 @@ bool Start(WebGame& game) {
     game.app = std::make_unique<AppDelegate>();
     game.reports = std::make_unique<GameHostReports>(game.app->getSaveData());
     SetHostReports(game.reports.get());
-    game.host = std::make_unique<DesktopHost>(&game.presenter);
+    game.host = std::make_unique<PageHost>(&game.presenter);
     SetHostActivity(game.host.get());
     game.host->deliverRemoteSwitches();
 
@@ -117,6 +120,14 @@ void FollowVisibility(WebGame& game) {
     }
 }
 
+// Asks for the second data package the first time; true once it is in.
+bool AskedForLaterAssets(WebGame& game) {
+    if (!std::exchange(game.laterAssetsAsked, true)) {
+        AskForLaterAssets();
+    }
+    return LaterAssetsReady();
+}
+
 void Stop(WebGame& game) {
     game.stopped = true;
     emscripten_cancel_main_loop();
@@ -137,6 +148,11 @@ void Frame(void*) {
         if (!StorageReady() || TurnNoticeShown()) {
             return;
         }
+        // A table named in the address opens at once: it needs the second package's sounds
+        // and animations from its first frame.
+        if (game.options.opensTable() && !AskedForLaterAssets(game)) {
+            return;
+        }
         if (!Start(game)) {
             Stop(game);
             ShowGameEndedNotice();
@@ -145,6 +161,10 @@ void Frame(void*) {
         engine::Director::getInstance()->setTimeScale(game.options.speed);
     }
     auto* director = engine::Director::getInstance();
+    // The first screen is up: what the lobby needs comes while the player reads it.
+    if (director->getRunningScene()) {
+        AskedForLaterAssets(game);
+    }
     FollowPageSize(game);
     if (!game.window->pumpEvents() || director->hasEnded()) {
         Stop(game);

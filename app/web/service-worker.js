@@ -10,8 +10,9 @@ const STORE = STORE_PREFIX + VERSION;
 
 self.addEventListener("install", function(event) {
   event.waitUntil(caches.open(STORE).then(function(store) {
-    // Asked afresh from the server: a copy in the browser's cache may be of the old build.
-    return store.addAll(FILES.map(function(file) { return new Request(file, { cache: "reload" }); }));
+    // The server is asked whether the browser's copy (of the old build, maybe) is still good:
+    // the files the page has just downloaded are not downloaded a second time.
+    return store.addAll(FILES.map(function(file) { return new Request(file, { cache: "no-cache" }); }));
   }).then(function() {
     return self.skipWaiting();
   }));

@@ -35,6 +35,13 @@ SPEED = 16
 SEED = 21
 
 
+# Transferred before the start screen shows, at most (the rest comes behind it).
+FIRST_SCREEN_BUDGET = 8e6
+
+
+SECOND_PACKAGE = ("later.js", "later.data")
+
+
 def nodes(tree):
     if tree:
         yield tree
@@ -171,8 +178,12 @@ def first_visit(browser, server, shots):
     started = time.monotonic()
     page.navigate(server.url("index.html?speed=%d&seed=%d" % (SPEED, SEED)))
     page.wait_until("the start-up screen", lambda: running(page, "Scene_Login"), 120)
+    # The page asks for its second data package, and registers its service worker, only once
+    # the start screen runs: what came before is all the rest.
+    early = server.bytes_sent(leave_out=SECOND_PACKAGE)
     print("web: first visit, transferred before the start screen (gzip as served): %.2f MB"
-          % (page.transferred / 1e6), flush=True)
+          % (early / 1e6), flush=True)
+    assert early <= FIRST_SCREEN_BUDGET, "%.2f MB came before the start screen" % (early / 1e6)
     done, total = page.evaluate("[document.getElementById('loading-bar').value, "
                                 "document.getElementById('loading-bar').max]")
     assert total > 1e6 and done == total, "the loading bar stood at %s of %s" % (done, total)
@@ -182,6 +193,11 @@ def first_visit(browser, server, shots):
     page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
     print("web: from loading the page to the lobby (consent and start pressed): %.1f s"
           % (time.monotonic() - started), flush=True)
+    later = server.bytes_sent() - server.bytes_sent(leave_out=SECOND_PACKAGE)
+    assert later > 1e6, "the second data package came with %d bytes" % later
+    print("web: the second data package, loaded behind the start screen: %.2f MB; the first "
+          "visit, the service worker's copies included: %.2f MB" % (
+              later / 1e6, server.bytes_sent() / 1e6), flush=True)
     before = record(page)
     time.sleep(1)
     shoot(page, shots, "web-desktop-lobby.png")

@@ -4,6 +4,7 @@ Chromium runs with a profile folder of the caller's, so a second start with the 
 a second visit of the same browser. Every console message and uncaught exception of a page is
 kept for the test to judge.
 """
+import email.utils
 import functools
 import gzip
 import http.server
@@ -20,13 +21,21 @@ import websocket
 
 class PageServer:
     """Serves a folder on 127.0.0.1 at a free port, in a thread, compressed with gzip for a
-    browser that takes it, as a web server would serve the page."""
+    browser that takes it, with the file's time for a browser to ask whether its copy is still
+    good, as a web server would serve the page. Counts the bytes it sends for each file, to
+    the page and to its service worker alike."""
 
     def __init__(self, folder):
         handler = functools.partial(QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd.sent = []  # (file name, bytes of the body sent)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def bytes_sent(self, leave_out=()):
+        """The bytes of every body sent so far, but for the files named in `leave_out`."""
+        with QuietHandler.lock:
+            return sum(size for name, size in self.httpd.sent if name not in leave_out)
 
     def url(self, path):
         return "http://127.0.0.1:%d/%s" % (self.port, path)
@@ -46,7 +55,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         path = self.translate_path(self.path)
         if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            if os.path.isfile(path):
+                self.count(path, os.path.getsize(path))
             return super().do_GET()
+        modified = int(os.stat(path).st_mtime)
+        asked = self.headers.get("If-Modified-Since")
+        try:
+            unchanged = asked and email.utils.parsedate_to_datetime(asked).timestamp() >= modified
+        except (TypeError, ValueError):
+            unchanged = False
+        if unchanged:
+            self.send_response(304)
+            self.end_headers()
+            return
         key = (path, os.stat(path).st_mtime_ns)
         with self.lock:
             body = self.compressed.get(key)
@@ -57,8 +78,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
         self.end_headers()
         self.wfile.write(body)
+        self.count(path, len(body))
+
+    def count(self, path, size):
+        with self.lock:
+            self.server.sent.append((os.path.basename(path), size))
 
     def log_message(self, *args):
         pass
