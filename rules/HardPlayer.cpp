@@ -20,8 +20,8 @@ constexpr double kFlowerPigFine = 3000;
 
 }  // namespace
 
-double HardPlayer::Worth(const SeatView& view, const Holding& holding) {
-    const Standing standing = Stand(view, holding);
+double HardPlayer::Worth(const SeatView& view, const Holding& holding, const Counters& counters) {
+    const Standing standing = Stand(view, holding, counters);
     double worth = NormalWorth(standing);
     if (standing.draws == 1 && standing.waits > 0) {
         // Ready: the wait that wins the most coins, not only the most tiles.

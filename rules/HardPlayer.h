@@ -13,7 +13,7 @@
 
 class HardPlayer : public NormalPlayer {
   protected:
-    double Worth(const SeatView& view, const Holding& holding) override;
+    double Worth(const SeatView& view, const Holding& holding, const Counters& counters) override;
     double Risk(const SeatView& view, uint8_t tile) override;
     double GangBonus() const override;
 

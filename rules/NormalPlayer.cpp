@@ -108,14 +108,33 @@ int NormalPlayer::AllowedMasks(const SeatView& view, unsigned masks[3]) const {
     return count;
 }
 
-NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& holding) {
+NormalPlayer::Counters NormalPlayer::CountersOf(const SeatView& view,
+                                                const Holding& holding) const {
+    Counters counters;
+    counters.count = AllowedMasks(view, counters.masks);
+    for (int i = 0; i < counters.count; ++i) {
+        counters.of[i].emplace(holding.counts, holding.laidSets, counters.masks[i], true);
+    }
+    return counters;
+}
+
+NormalPlayer::Counters NormalPlayer::Counters::Without(int tile) const {
+    Counters fewer;
+    std::copy(masks, masks + 3, fewer.masks);
+    fewer.count = count;
+    for (int i = 0; i < count; ++i) {
+        fewer.of[i].emplace(of[i]->Without(tile));
+    }
+    return fewer;
+}
+
+NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& holding,
+                                           const Counters& counters) {
     Standing standing;
-    const int maskCount = standing.maskCount = AllowedMasks(view, standing.masks);
-    std::optional<efficiency::DrawCounter> counters[3];
+    const int maskCount = standing.maskCount = counters.count;
+    std::copy(counters.masks, counters.masks + 3, standing.masks);
     for (int i = 0; i < maskCount; ++i) {
-        counters[i].emplace(holding.counts, holding.laidSets, standing.masks[i], true);
-        standing.maskDraws[i] = counters[i]->Draws();
-        standing.draws = std::min(standing.draws, standing.maskDraws[i]);
+        standing.draws = std::min(standing.draws, counters.of[i]->Draws());
     }
     if (standing.draws >= efficiency::kUnreachable) {
         return standing;
@@ -138,31 +157,34 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
     // Only the suit pairs that are best now can be brought closer, and only by a tile of theirs.
     uint32_t bestSuits = 0;
     for (int i = 0; i < maskCount; ++i) {
-        bestSuits |= counters[i]->Draws() == standing.draws ? MaskTiles(standing.masks[i]) : 0;
+        bestSuits |=
+            counters.of[i]->Draws() == standing.draws ? MaskTiles(standing.masks[i]) : 0;
     }
     uint32_t asked = NearHeld(holding.counts) & bestSuits;
     if (view.voidRule && view.ownVoidSuit <= PAI_TONG) {
         asked &= ~MaskTiles(efficiency::SuitBit(view.ownVoidSuit));
     }
+    // Tiles nobody can draw cannot help.
+    uint32_t drawable = 0;
     for (; asked != 0; asked &= asked - 1) {
         const int tile = std::countr_zero(asked);
-        const int unseen = view.Unseen(static_cast<uint8_t>(tile));
-        if (unseen == 0) {
-            continue;
+        drawable |= view.Unseen(static_cast<uint8_t>(tile)) > 0 ? uint32_t{1} << tile : 0;
+    }
+    uint32_t lowering = 0;
+    for (int i = 0; i < maskCount; ++i) {
+        if (counters.of[i]->Draws() == standing.draws) {
+            lowering |= counters.of[i]->Lowering(drawable & ~lowering);
         }
-        for (int i = 0; i < maskCount; ++i) {
-            if (counters[i]->Draws() == standing.draws &&
-                counters[i]->DrawsWith(tile) < standing.draws) {
-                standing.helpers += unseen;
-                break;
-            }
-        }
+    }
+    for (; lowering != 0; lowering &= lowering - 1) {
+        standing.helpers += view.Unseen(static_cast<uint8_t>(std::countr_zero(lowering)));
     }
     return standing;
 }
 
-double NormalPlayer::Worth(const SeatView& view, const Holding& holding) {
-    return NormalWorth(Stand(view, holding));
+double NormalPlayer::Worth(const SeatView& view, const Holding& holding,
+                          const Counters& counters) {
+    return NormalWorth(Stand(view, holding, counters));
 }
 
 double NormalPlayer::NormalWorth(const Standing& standing) {
@@ -192,12 +214,7 @@ uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double
     }
     // The void suit must go before anything else can win; otherwise every held face is a
     // candidate, first measured by draws alone and worked out in full among the closest.
-    unsigned masks[3];
-    const int maskCount = AllowedMasks(view, masks);
-    std::optional<efficiency::DrawCounter> counters[3];
-    for (int i = 0; i < maskCount; ++i) {
-        counters[i].emplace(holding.counts, holding.laidSets, masks[i], true);
-    }
+    const Counters counters = CountersOf(view, holding);
     bool candidate[MAX_CARD_CODE] = {};
     int draws[MAX_CARD_CODE] = {};
     int fewest = efficiency::kUnreachable;
@@ -207,8 +224,8 @@ uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double
             continue;
         }
         draws[tile] = efficiency::kUnreachable;
-        for (int i = 0; i < maskCount; ++i) {
-            draws[tile] = std::min(draws[tile], counters[i]->DrawsWithout(tile));
+        for (int i = 0; i < counters.count; ++i) {
+            draws[tile] = std::min(draws[tile], counters.of[i]->DrawsWithout(tile));
         }
         fewest = std::min(fewest, draws[tile]);
     }
@@ -219,7 +236,8 @@ uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double
             continue;
         }
         --holding.counts[tile];
-        const double value = Worth(view, holding) - Risk(view, uint8_t(tile));
+        const double value =
+            Worth(view, holding, counters.Without(tile)) - Risk(view, uint8_t(tile));
         ++holding.counts[tile];
         if (best == INVALID_BYTE || value > bestWorth) {
             best = static_cast<uint8_t>(tile);
@@ -264,16 +282,15 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
             ++perSuit[s];
         }
     }
-    Holding holding;
-    std::copy(dealt, dealt + MAX_CARD_CODE, holding.counts);
     SeatView free = view;
     free.voidRule = false;  // no void suit yet: any two suits may be kept
-    // Each suit pair a hand may keep, counted on the dealt hand: a choice changes one suit.
+    // Each suit pair a hand may keep, counted on the dealt hand (no melds yet): a choice
+    // changes one suit.
     unsigned masks[3];
     const int maskCount = AllowedMasks(free, masks);
     std::optional<efficiency::DrawCounter> counters[3];
     for (int i = 0; i < maskCount; ++i) {
-        counters[i].emplace(dealt, holding.laidSets, masks[i], true);
+        counters[i].emplace(dealt, 0, masks[i], true);
     }
     double bestCost = 0;
     bool found = false;
@@ -285,36 +302,31 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
         // Every choice of three tiles of suit s, faces a <= b <= c.
         const int first = s * kFaces;
         for (int a = first; a < first + kFaces; ++a) {
+            if (dealt[a] == 0) {
+                continue;
+            }
             for (int b = a; b < first + kFaces; ++b) {
+                if (dealt[b] < 1 + (b == a)) {
+                    continue;
+                }
                 for (int c = b; c < first + kFaces; ++c) {
-                    Holding& h = holding;
-                    if (h.counts[a] == 0) {
+                    if (dealt[c] < 1 + (c == a) + (c == b)) {
                         continue;
                     }
-                    --h.counts[a];
-                    if (h.counts[b] > 0) {
-                        --h.counts[b];
-                        if (h.counts[c] > 0) {
-                            --h.counts[c];
-                            int draws = efficiency::kUnreachable;
-                            for (int i = 0; i < maskCount; ++i) {
-                                draws = std::min(draws,
-                                                 counters[i]->DrawsWithSuit(s, h.counts + first));
-                            }
-                            // Fewer tiles left in the suit given away is the easier void.
-                            const double cost = draws + 0.3 * (perSuit[s] - 3);
-                            if (!found || cost < bestCost) {
-                                found = true;
-                                bestCost = cost;
-                                out[0] = uint8_t(a);
-                                out[1] = uint8_t(b);
-                                out[2] = uint8_t(c);
-                            }
-                            ++h.counts[c];
-                        }
-                        ++h.counts[b];
+                    const int given[3] = {a, b, c};
+                    int draws = efficiency::kUnreachable;
+                    for (int i = 0; i < maskCount; ++i) {
+                        draws = std::min(draws, counters[i]->DrawsWithout(given));
                     }
-                    ++h.counts[a];
+                    // Fewer tiles left in the suit given away is the easier void.
+                    const double cost = draws + 0.3 * (perSuit[s] - 3);
+                    if (!found || cost < bestCost) {
+                        found = true;
+                        bestCost = cost;
+                        out[0] = uint8_t(a);
+                        out[1] = uint8_t(b);
+                        out[2] = uint8_t(c);
+                    }
                 }
             }
         }
@@ -365,7 +377,7 @@ uint8_t NormalPlayer::AnswerClaim(const SeatView& view, bool peng, bool gang, bo
         return gang ? CMD_ZHI_GANG : CMD_CANCEL;
     }
     Holding now = HoldingOf(view);
-    const double stay = Worth(view, now);
+    const double stay = Worth(view, now, CountersOf(view, now));
     uint8_t answer = CMD_CANCEL;
     double bestWorth = stay;
     if (gang && now.counts[tile] >= 3) {
@@ -374,7 +386,7 @@ uint8_t NormalPlayer::AnswerClaim(const SeatView& view, bool peng, bool gang, bo
         AddMeld(after.melds, MELD_MINGGANG, tile, view.discarder);
         ++after.laidSets;
         ++after.gangs;
-        const double worth = Worth(view, after) + GangBonus();
+        const double worth = Worth(view, after, CountersOf(view, after)) + GangBonus();
         if (worth >= bestWorth) {
             answer = CMD_ZHI_GANG;
             bestWorth = worth;
@@ -440,7 +452,7 @@ TurnChoice NormalPlayer::AfterDraw(const SeatView& view, bool anGang, bool wanGa
             }
             continue;
         }
-        const double worth = Worth(view, after) + GangBonus();
+        const double worth = Worth(view, after, CountersOf(view, after)) + GangBonus();
         if (worth >= bestWorth) {
             bestWorth = worth;
             choice = {command, code, INVALID_BYTE};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "rules/ComputerPlayer.h"
 #include "rules/HandJudge.h"
@@ -35,6 +36,15 @@ class NormalPlayer {
         bool sequenceMeld = false;
         int gangs = 0;
     };
+    // The draw counters of a holding, one for each suit pair it may still win with.
+    struct Counters {
+        unsigned masks[3] = {};
+        int count = 0;
+        std::optional<efficiency::DrawCounter> of[3];
+
+        // The counters once one copy of `tile` is thrown.
+        Counters Without(int tile) const;
+    };
     // How the hand stands: draws to a win, unseen tiles that bring it closer, and when ready
     // the winning tiles from the rules' ting list.
     struct Standing {
@@ -45,14 +55,14 @@ class NormalPlayer {
         int waits = 0;         // ready: unseen copies of the winning tiles
         double waitValue = 0;  // ready: unseen copies weighted by 2^(fan-1)
         int bestFan = 0;
-        // Draws to four sets and a pair (or seven pairs) within each allowed suit pair.
+        // The suit pairs it may still win with.
         unsigned masks[3] = {};
-        int maskDraws[3] = {};
         int maskCount = 0;
     };
 
-    // The worth of a holding between turns (3n+1 concealed tiles): higher is better.
-    virtual double Worth(const SeatView& view, const Holding& holding);
+    // The worth of a holding between turns (3n+1 concealed tiles), counted by `counters`
+    // (CountersOf the holding): higher is better.
+    virtual double Worth(const SeatView& view, const Holding& holding, const Counters& counters);
     // Worth as this level weighs a standing: draws first, then helpers or winning tiles.
     static double NormalWorth(const Standing& standing);
     // What throwing `tile` now risks, in the same units as Worth; nothing at this level.
@@ -64,7 +74,8 @@ class NormalPlayer {
     Holding HoldingOf(const SeatView& view) const;
     // The suit masks the chair may still win with.
     int AllowedMasks(const SeatView& view, unsigned masks[3]) const;
-    Standing Stand(const SeatView& view, const Holding& holding);
+    Counters CountersOf(const SeatView& view, const Holding& holding) const;
+    Standing Stand(const SeatView& view, const Holding& holding, const Counters& counters);
     // The best tile to throw from a holding of 3n+2 tiles and the worth it leaves.
     uint8_t BestDiscard(const SeatView& view, Holding& holding, double* worth);
     bool IsVoidTile(const SeatView& view, uint8_t tile) const;

@@ -1,7 +1,9 @@
 #include "rules/TileEfficiency.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -121,6 +123,8 @@ SuitKey KeyOfFaces(const uint8_t* faces, int* tiles) {
     return key;
 }
 
+}  // namespace
+
 // Every holding of one suit maps to its split, worked out at its first use and kept by the
 // holding's rank in the hand judgement's tables. All 405,350 holdings of at most 14 tiles
 // have fewer than 256 distinct splits, so the table holds a byte into a pool of them; each
@@ -146,8 +150,6 @@ class SuitTable {
         return OfRanked(key, tiles);
     }
 
-    const SuitBlocks& Pattern(int pattern) const { return m_pool[size_t(pattern)]; }
-
     const SuitBlocks& Of(const uint8_t* faces) {
         int tiles = 0;
         const SuitKey key = KeyOfFaces(faces, &tiles);
@@ -160,13 +162,36 @@ class SuitTable {
         if (a.pattern < 0 || b.pattern < 0 || laidSets < 0 || laidSets > kMaxSets) {
             return MostOf(a, b, laidSets);
         }
-        int8_t& most = m_most[(size_t(laidSets) * kPoolSize + size_t(a.pattern)) * kPoolSize +
-                              size_t(b.pattern)];
+        return MostInRow(MostRow(a, laidSets), a, b.pattern, laidSets);
+    }
+    // Most(a, b) for every pooled b: the row to give MostInRow (a pooled, laidSets 0 to 4).
+    int8_t* MostRow(const SuitBlocks& a, int laidSets) {
+        return &m_most[(size_t(laidSets) * kPoolSize + size_t(a.pattern)) * kPoolSize];
+    }
+    int MostInRow(int8_t* row, const SuitBlocks& a, int pattern, int laidSets) {
+        int8_t& most = row[pattern];
         if (most == kMostUnknown) {
-            most = static_cast<int8_t>(MostOf(a, b, laidSets));
+            most = static_cast<int8_t>(MostOf(a, m_pool[size_t(pattern)], laidSets));
         }
         return most;
     }
+
+    // The pool places of the splits of the holding `key` (of `tiles` tiles, at most 13) with
+    // one more tile of each face; kNoPattern for a face held four times. Kept for the
+    // holdings asked about last, as Of keeps their own splits.
+    const uint8_t* PlusOne(SuitKey key, int tiles) {
+        Neighbours& slot = m_neighbours[RecentSlot(key) & (kNeighbourSlots - 1)];
+        if (slot.key != key) {
+            for (int face = 0; face < kFaces; ++face) {
+                slot.plus[face] = CountOf(key, face) < 4
+                                      ? static_cast<uint8_t>(Of(key + FaceUnit(face), tiles + 1).pattern)
+                                      : kNoPattern;
+            }
+            slot.key = key;
+        }
+        return slot.plus;
+    }
+    static constexpr uint8_t kNoPattern = UINT8_MAX;
 
   private:
     static int RecentSlot(SuitKey key) { return int((key * 0x9E3779B1u) >> (32 - kRecentBits)); }
@@ -190,10 +215,15 @@ class SuitTable {
     static constexpr uint8_t kUnknown = UINT8_MAX;
     static constexpr size_t kPoolSize = kUnknown;
     static constexpr int8_t kMostUnknown = INT8_MIN;
-    static constexpr int kRecentBits = 12;
+    static constexpr int kRecentBits = 14;
     struct Recent {
         SuitKey key = ~SuitKey{0};  // no holding: every count 7
         uint8_t pattern = 0;
+    };
+    static constexpr int kNeighbourSlots = 1 << 12;
+    struct Neighbours {
+        SuitKey key = ~SuitKey{0};
+        uint8_t plus[kFaces] = {};
     };
 
     // The lowest held face goes into a set, the eye, a two-tile block or stays single; the
@@ -266,12 +296,15 @@ class SuitTable {
     }
 
     Recent m_recent[1 << kRecentBits];
+    Neighbours m_neighbours[kNeighbourSlots];
     std::vector<uint8_t> m_index;
     std::vector<int8_t> m_most;
     std::vector<SuitBlocks> m_pool;
     std::deque<SuitBlocks> m_more;
     std::unordered_map<uint32_t, const SuitBlocks*> m_known;
 };
+
+namespace {
 
 SuitTable& Table() {
     thread_local SuitTable table;
@@ -362,17 +395,17 @@ int DrawsToStandard(const Counts counts, int laidSets, unsigned suitMask) {
 }
 
 DrawCounter::DrawCounter(const Counts counts, int laidSets, unsigned suitMask, bool sevenPairs)
-    : m_counts(counts),
+    : m_table(&Table()),
       m_laidSets(laidSets),
       m_mask(suitMask),
       m_sevenPairs(sevenPairs && laidSets == 0) {
-    SuitTable& table = Table();
-    const SuitBlocks* blocks[3] = {};
+    std::copy(counts, counts + MAX_CARD_CODE, m_counts);
+    SuitTable& table = *m_table;
     int suits = 0;
     for (int suit = 0; suit < 3; ++suit) {
         if (m_mask & SuitBit(suit)) {
             m_keys[suit] = KeyOfFaces(counts + suit * kFaces, &m_tiles[suit]);
-            blocks[suit] = &table.Of(m_keys[suit], m_tiles[suit]);
+            m_own[suit] = &table.Of(m_keys[suit], m_tiles[suit]);
             ++suits;
             for (int code = suit * kFaces; code < (suit + 1) * kFaces; ++code) {
                 m_usable += counts[code];
@@ -381,88 +414,187 @@ DrawCounter::DrawCounter(const Counts counts, int laidSets, unsigned suitMask, b
             }
         }
     }
-    m_draws = kUnreachable;
+    int first = -1;
     for (int suit = 0; suit < 3; ++suit) {
         if (!(m_mask & SuitBit(suit))) {
             continue;  // its tiles change nothing
         }
-        m_otherPattern[suit] = -1;
+        first = first < 0 ? suit : first;
         if (suits < 3) {
             // Every mask a player asks about: the other suit's splits, or the empty holding's.
             const SuitBlocks* other = &table.Of(0, 0);
             for (int s = 0; s < 3; ++s) {
-                other = s != suit && blocks[s] != nullptr ? blocks[s] : other;
+                other = s != suit && m_own[s] != nullptr ? m_own[s] : other;
             }
-            m_otherPattern[suit] = other->pattern;
-            if (other->pattern < 0) {
-                m_others[suit].count = other->count;
-                std::copy(other->entries, other->entries + other->count, m_others[suit].entries);
-            }
+            m_partner[suit] = other;
         } else {
             Combined combined;
             ClearCombined(combined);
             combined[0][0] = 0;
             for (int other = 0; other < 3; ++other) {
                 if (other != suit) {
-                    AddSuit(combined, blocks[other]->partials);
+                    AddSuit(combined, m_own[other]->partials);
                 }
             }
             ListEntries(combined, m_others[suit]);
         }
-        if (m_draws == kUnreachable) {
-            m_draws = DrawsOf(MostBeside(suit, *blocks[suit]), m_laidSets, m_usable);
-        }
     }
+    m_suits = suits;
+    m_draws = first < 0 ? kUnreachable
+                        : DrawsOf(MostBeside(first, *m_own[first]), m_laidSets, m_usable);
     if (m_sevenPairs) {
         m_draws = std::min(m_draws, SevenPairsOf(m_pairs, m_singles));
     }
 }
 
 int DrawCounter::MostBeside(int suit, const SuitBlocks& changed) const {
-    SuitTable& table = Table();
-    return m_otherPattern[suit] >= 0
-               ? table.Most(table.Pattern(m_otherPattern[suit]), changed, m_laidSets)
-               : MostOf(m_others[suit], changed, m_laidSets);
+    return m_partner[suit] != nullptr ? m_table->Most(*m_partner[suit], changed, m_laidSets)
+                                      : MostOf(m_others[suit], changed, m_laidSets);
+}
+
+int DrawCounter::DrawsOfChange(int suit, const SuitBlocks& changed, int usable, int pairs,
+                               int singles) const {
+    const int draws = DrawsOf(MostBeside(suit, changed), m_laidSets, usable);
+    return m_sevenPairs ? std::min(draws, SevenPairsOf(pairs, singles)) : draws;
 }
 
 int DrawCounter::DrawsChanged(int tile, int change) const {
     const int suit = tile / kFaces;
-    const int held = m_counts[tile] + change;
+    const int was = m_counts[tile];
+    const int held = was + change;
     if (!(m_mask & SuitBit(suit)) || held < 0 || held > 4) {
         return m_draws;
     }
     const SuitKey unit = FaceUnit(tile % kFaces);
     const SuitKey key = change > 0 ? m_keys[suit] + unit : m_keys[suit] - unit;
-    const SuitBlocks& changed = Table().Of(key, m_tiles[suit] + change);
-    int draws = DrawsOf(MostBeside(suit, changed), m_laidSets, m_usable + change);
-    if (m_sevenPairs) {
-        // An odd count becoming even makes a pair; an even one becoming odd breaks one (taking
-        // out) or adds a single (putting in).
-        const int pairs = m_pairs - m_counts[tile] / 2 + held / 2;
-        const int singles = m_singles - m_counts[tile] % 2 + held % 2;
-        draws = std::min(draws, SevenPairsOf(pairs, singles));
-    }
-    return draws;
+    // An odd count becoming even makes a pair; an even one becoming odd breaks one (taking
+    // out) or adds a single (putting in).
+    return DrawsOfChange(suit, m_table->Of(key, m_tiles[suit] + change), m_usable + change,
+                         m_pairs - was / 2 + held / 2, m_singles - was % 2 + held % 2);
 }
 
-int DrawCounter::DrawsWithSuit(int suit, const uint8_t faces[kFaces]) const {
-    if (suit < 0 || suit > 2 || !(m_mask & SuitBit(suit))) {
-        return m_draws;
+DrawCounter DrawCounter::Without(int tile) const {
+    const int suit = tile / kFaces;
+    if (!(m_mask & SuitBit(suit)) || m_counts[tile] == 0) {
+        DrawCounter same = *this;
+        if (m_counts[tile] > 0) {
+            --same.m_counts[tile];  // dead weight: nothing else changes
+        }
+        return same;
     }
+    if (m_suits == 3) {
+        Counts fewer;
+        std::copy(m_counts, m_counts + MAX_CARD_CODE, fewer);
+        --fewer[tile];
+        return DrawCounter(fewer, m_laidSets, m_mask, m_sevenPairs);
+    }
+    DrawCounter fewer = *this;
+    const int was = m_counts[tile];
+    --fewer.m_counts[tile];
+    fewer.m_keys[suit] -= FaceUnit(tile % kFaces);
+    --fewer.m_tiles[suit];
+    --fewer.m_usable;
+    fewer.m_pairs += (was - 1) / 2 - was / 2;
+    fewer.m_singles += (was - 1) % 2 - was % 2;
+    const SuitBlocks& changed = m_table->Of(fewer.m_keys[suit], fewer.m_tiles[suit]);
+    fewer.m_own[suit] = &changed;
+    for (int other = 0; other < 3; ++other) {
+        if (other != suit && (m_mask & SuitBit(other))) {
+            fewer.m_partner[other] = &changed;
+        }
+    }
+    fewer.m_draws =
+        DrawsOfChange(suit, changed, fewer.m_usable, fewer.m_pairs, fewer.m_singles);
+    return fewer;
+}
+
+uint32_t DrawCounter::Lowering(uint32_t among) const {
+    uint32_t lowering = 0;
+    if (m_draws == 0) {
+        return lowering;
+    }
+    // No split of the standard hand needs fewer draws than the tiles the hand still lacks.
+    const bool standardMayLower = 14 - 3 * m_laidSets - (m_usable + 1) < m_draws;
+    // With one more tile a split lowers the draws when it holds more than this (see DrawsOf).
+    const int enough = 9 - m_draws;
+    for (int suit = 0; suit < 3; ++suit) {
+        uint32_t faces = (among >> (suit * kFaces)) & 0x1FF;
+        if (!(m_mask & SuitBit(suit)) || faces == 0) {
+            continue;
+        }
+        const SuitBlocks* partner = m_partner[suit];
+        const bool pooled = partner != nullptr && partner->pattern >= 0 &&
+                            m_laidSets <= kMaxSets && m_tiles[suit] < LIST_MAX_TILES;
+        int8_t* row = pooled ? m_table->MostRow(*partner, m_laidSets) : nullptr;
+        const uint8_t* plus = pooled ? m_table->PlusOne(m_keys[suit], m_tiles[suit]) : nullptr;
+        for (; faces != 0; faces &= faces - 1) {
+            const int face = std::countr_zero(faces);
+            const int code = suit * kFaces + face;
+            const int was = m_counts[code];
+            if (was >= 4) {
+                continue;
+            }
+            bool lower = m_sevenPairs && SevenPairsOf(m_pairs + was % 2,
+                                                      m_singles + (was % 2 ? -1 : 1)) < m_draws;
+            if (!lower && standardMayLower) {
+                int most;
+                if (pooled) {
+                    most = m_table->MostInRow(row, *partner, plus[face], m_laidSets);
+                } else {
+                    const SuitBlocks& changed =
+                        m_table->Of(m_keys[suit] + FaceUnit(face), m_tiles[suit] + 1);
+                    most = MostBeside(suit, changed);
+                }
+                lower = most >= 0 && most > enough;
+            }
+            lowering |= uint32_t{lower} << code;
+        }
+    }
+    return lowering;
+}
+
+int DrawCounter::DrawsWithout(std::span<const int> tiles) const {
+    Counts counts;
+    std::copy(m_counts, m_counts + MAX_CARD_CODE, counts);
+    SuitKey keys[3] = {m_keys[0], m_keys[1], m_keys[2]};
+    int held[3] = {m_tiles[0], m_tiles[1], m_tiles[2]};
     int usable = m_usable;
     int pairs = m_pairs;
     int singles = m_singles;
-    for (int face = 0; face < kFaces; ++face) {
-        const int was = m_counts[suit * kFaces + face];
-        usable += faces[face] - was;
-        pairs += faces[face] / 2 - was / 2;
-        singles += faces[face] % 2 - was % 2;
+    unsigned changed = 0;
+    for (const int tile : tiles) {
+        if (tile < 0 || tile >= MAX_CARD_CODE || counts[tile] == 0) {
+            continue;
+        }
+        const int was = counts[tile]--;
+        const int suit = tile / kFaces;
+        if (!(m_mask & SuitBit(suit))) {
+            continue;  // dead weight
+        }
+        keys[suit] -= FaceUnit(tile % kFaces);
+        --held[suit];
+        --usable;
+        pairs += (was - 1) / 2 - was / 2;
+        singles += (was - 1) % 2 - was % 2;
+        changed |= SuitBit(suit);
     }
-    int draws = DrawsOf(MostBeside(suit, Table().Of(faces)), m_laidSets, usable);
-    if (m_sevenPairs) {
-        draws = std::min(draws, SevenPairsOf(pairs, singles));
+    if (changed == 0) {
+        return m_draws;
     }
-    return draws;
+    if (m_suits == 3) {
+        return DrawCounter(counts, m_laidSets, m_mask, m_sevenPairs).Draws();
+    }
+    // One or two suits: their splits pair with each other, or with the empty holding's.
+    const SuitBlocks* blocks[2] = {&m_table->Of(0, 0), &m_table->Of(0, 0)};
+    int suits = 0;
+    for (int suit = 0; suit < 3; ++suit) {
+        if (m_mask & SuitBit(suit)) {
+            blocks[suits++] =
+                (changed & SuitBit(suit)) ? &m_table->Of(keys[suit], held[suit]) : m_own[suit];
+        }
+    }
+    const int draws = DrawsOf(m_table->Most(*blocks[0], *blocks[1], m_laidSets), m_laidSets, usable);
+    return m_sevenPairs ? std::min(draws, SevenPairsOf(pairs, singles)) : draws;
 }
 
 int DrawsToSevenPairs(const Counts counts, unsigned suitMask) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "rules/GameRecords.h"
 
@@ -29,23 +30,32 @@ int DrawsToSevenPairs(const Counts counts, unsigned suitMask);
 // Fewest draws to triplets and a pair; `laidSets` are pengs or gangs (no sequence melds).
 int DrawsToAllTriplets(const Counts counts, int laidSets, unsigned suitMask);
 
-// The splits of one suit's holding into sets, blocks and an eye, as the counting keeps them.
+// The splits of one suit's holding into sets, blocks and an eye, as the counting keeps them,
+// and each thread's table of them.
 struct SuitBlocks;
+class SuitTable;
 
 // Draws to four sets and a pair (or seven pairs, when asked and there are no melds) of one
 // holding, and of that holding with one more tile: the question a player asks of every tile it
-// might draw, answered without working out the unchanged suits again.
+// might draw, answered without working out the unchanged suits again. The counter keeps its
+// own copy of the holding, and lives on the thread that made it (its splits are the thread's).
 class DrawCounter {
   public:
     DrawCounter(const Counts counts, int laidSets, unsigned suitMask, bool sevenPairs);
     int Draws() const { return m_draws; }
     // Draws once `tile` is added (a tile outside the mask changes nothing).
     int DrawsWith(int tile) const { return DrawsChanged(tile, 1); }
+    // A bit per tile code among `among` (a bit per code) whose addition lowers Draws(): the
+    // tiles with DrawsWith(tile) < Draws().
+    uint32_t Lowering(uint32_t among) const;
     // Draws once one held copy of `tile` is taken out.
     int DrawsWithout(int tile) const { return DrawsChanged(tile, -1); }
-    // Draws once suit `suit`'s holding is `faces` instead (nine counts of at most 4; a suit
-    // outside the mask changes nothing).
-    int DrawsWithSuit(int suit, const uint8_t faces[9]) const;
+    // Draws once one held copy of each of `tiles` is taken out (a tile listed twice: two
+    // copies; a tile not held is passed over).
+    int DrawsWithout(std::span<const int> tiles) const;
+    // The counter of the holding with one held copy of `tile` taken out (its Draws() is
+    // DrawsWithout(tile)): only the changed suit is looked up again.
+    DrawCounter Without(int tile) const;
 
     // Splits of some suits: count entries packed eye << 7 | sets << 4 | partials.
     struct SplitList {
@@ -57,11 +67,14 @@ class DrawCounter {
     int DrawsChanged(int tile, int change) const;
     // The best pairing of a split of `suit`'s holding with one of the other suits in the mask.
     int MostBeside(int suit, const SuitBlocks& blocks) const;
+    int DrawsOfChange(int suit, const SuitBlocks& changed, int usable, int pairs,
+                      int singles) const;
 
-    const uint8_t* m_counts;
-    int m_laidSets;
-    unsigned m_mask;
-    bool m_sevenPairs;
+    SuitTable* m_table = nullptr;
+    Counts m_counts = {};
+    int m_laidSets = 0;
+    unsigned m_mask = 0;
+    bool m_sevenPairs = false;
     // Per suit in the mask: its holding as a key of the hand judgement's tables (three bits a
     // face) and its tiles.
     uint32_t m_keys[3] = {};
@@ -69,11 +82,14 @@ class DrawCounter {
     int m_usable = 0;
     int m_pairs = 0;
     int m_singles = 0;
-    // Per suit: the other suit's splits by their place in the thread's pool (its own table
-    // pairs them), or -1 and the splits of the other suits in the mask together.
-    int m_otherPattern[3] = {-1, -1, -1};
+    int m_suits = 0;  // in the mask
+    // Per suit in the mask: its own splits.
+    const SuitBlocks* m_own[3] = {};
+    // Per suit of a mask of one or two suits: the splits of the other suit (or of the empty
+    // holding) that its own pair with. With three suits, the other two suits' splits together.
+    const SuitBlocks* m_partner[3] = {};
     SplitList m_others[3];
-    int m_draws;
+    int m_draws = kUnreachable;
 };
 
 // Draws still needed with `sets` sets made (melds included), `partials` two-tile blocks (a

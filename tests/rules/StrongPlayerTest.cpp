@@ -161,16 +161,43 @@ TEST(StrongPlayerTest, DrawCountsAgreeWithASearchOfEverySplit) {
                     << "round " << round << " tile " << tile << " change " << change;
             }
         }
-        // One suit's holding swapped for another of up to three tiles fewer.
-        const int suit = static_cast<int>(random() % 3);
+        // Up to three tiles taken out together, of one suit or of any.
         std::memcpy(changed, counts, sizeof changed);
-        for (int taken = static_cast<int>(random() % 4); taken > 0; --taken) {
-            const int tile = suit * 9 + static_cast<int>(random() % 9);
+        std::vector<int> taken;
+        const int suit = static_cast<int>(random() % 3);
+        const bool oneSuit = random() % 2 == 0;
+        for (int take = static_cast<int>(random() % 4); take > 0; --take) {
+            const int tile = oneSuit ? suit * 9 + static_cast<int>(random() % 9)
+                                     : static_cast<int>(random() % MAX_CARD_CODE);
+            taken.push_back(tile);  // a tile no longer held is passed over
             changed[tile] = changed[tile] > 0 ? static_cast<uint8_t>(changed[tile] - 1) : 0;
         }
-        ASSERT_EQ(counter.DrawsWithSuit(suit, changed + suit * 9),
-                  DrawsBySearch(changed, mask, laidSets, 0, 0, false, 0))
-            << "round " << round << " suit " << suit;
+        ASSERT_EQ(counter.DrawsWithout(taken), DrawsBySearch(changed, mask, laidSets, 0, 0, false, 0))
+            << "round " << round << " taken " << taken.size();
+        // The counter of a holding with one tile thrown, made from this one, answers as one
+        // made afresh: its draws, the tiles that lower them, and what it answers in turn.
+        for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+            if (counts[tile] == 0) {
+                continue;
+            }
+            std::memcpy(changed, counts, sizeof changed);
+            --changed[tile];
+            const efficiency::DrawCounter fresh(changed, laidSets, mask, true);
+            const efficiency::DrawCounter derived =
+                efficiency::DrawCounter(counts, laidSets, mask, true).Without(tile);
+            ASSERT_EQ(derived.Draws(), fresh.Draws()) << "round " << round << " - " << tile;
+            uint32_t lowering = 0;
+            for (int more = 0; more < MAX_CARD_CODE; ++more) {
+                ASSERT_EQ(derived.DrawsWith(more), fresh.DrawsWith(more))
+                    << "round " << round << " - " << tile << " + " << more;
+                ASSERT_EQ(derived.DrawsWithout(more), fresh.DrawsWithout(more))
+                    << "round " << round << " - " << tile << " - " << more;
+                lowering |= fresh.DrawsWith(more) < fresh.Draws() ? uint32_t{1} << more : 0;
+            }
+            ASSERT_EQ(derived.Lowering(0x7FFFFFF), lowering) << "round " << round << " - " << tile;
+            ASSERT_EQ(fresh.Lowering(0x7FFFFFF), lowering) << "round " << round << " - " << tile;
+            ASSERT_EQ(derived.Lowering(0x1FF << 9), lowering & (0x1FF << 9)) << "round " << round;
+        }
     }
 }
 
