@@ -38,15 +38,6 @@ PLAYER_DATA OwnHand(const SeatView& view) {
     return hand;
 }
 
-// A bit per tile code of the suits in a suit mask.
-uint32_t MaskTiles(unsigned suitMask) {
-    uint32_t tiles = 0;
-    for (int suit = 0; suit < 3; ++suit) {
-        tiles |= (suitMask & efficiency::SuitBit(suit)) ? uint32_t{0x1FF} << (suit * kFaces) : 0;
-    }
-    return tiles;
-}
-
 // A bit per tile code of the same suit within two faces of a held tile: only such a draw can
 // help a set.
 uint32_t NearHeld(const efficiency::Counts counts) {
@@ -66,6 +57,10 @@ uint32_t NearHeld(const efficiency::Counts counts) {
 
 void NormalPlayer::SeatJudge(const SeatView& view) {
     m_judge.Seat(view);
+    m_drawable = 0;
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        m_drawable |= view.Unseen(static_cast<uint8_t>(tile)) > 0 ? uint32_t{1} << tile : 0;
+    }
 }
 
 NormalPlayer::Holding NormalPlayer::HoldingOf(const SeatView& view) const {
@@ -119,11 +114,9 @@ NormalPlayer::Counters NormalPlayer::CountersOf(const SeatView& view,
 }
 
 NormalPlayer::Counters NormalPlayer::Counters::Without(int tile) const {
-    Counters fewer;
-    std::copy(masks, masks + 3, fewer.masks);
-    fewer.count = count;
+    Counters fewer = *this;
     for (int i = 0; i < count; ++i) {
-        fewer.of[i].emplace(of[i]->Without(tile));
+        fewer.of[i]->TakeOut(tile);
     }
     return fewer;
 }
@@ -154,26 +147,13 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
             return standing;  // a ready hand is weighed by its winning tiles alone
         }
     }
-    // Only the suit pairs that are best now can be brought closer, and only by a tile of theirs.
-    uint32_t bestSuits = 0;
-    for (int i = 0; i < maskCount; ++i) {
-        bestSuits |=
-            counters.of[i]->Draws() == standing.draws ? MaskTiles(standing.masks[i]) : 0;
-    }
-    uint32_t asked = NearHeld(holding.counts) & bestSuits;
-    if (view.voidRule && view.ownVoidSuit <= PAI_TONG) {
-        asked &= ~MaskTiles(efficiency::SuitBit(view.ownVoidSuit));
-    }
-    // Tiles nobody can draw cannot help.
-    uint32_t drawable = 0;
-    for (; asked != 0; asked &= asked - 1) {
-        const int tile = std::countr_zero(asked);
-        drawable |= view.Unseen(static_cast<uint8_t>(tile)) > 0 ? uint32_t{1} << tile : 0;
-    }
+    // Only the suit pairs that are best now can be brought closer, by a tile of theirs near
+    // one held (only such a draw can help a set) that somebody may still draw.
+    const uint32_t asked = NearHeld(holding.counts) & m_drawable;
     uint32_t lowering = 0;
     for (int i = 0; i < maskCount; ++i) {
         if (counters.of[i]->Draws() == standing.draws) {
-            lowering |= counters.of[i]->Lowering(drawable & ~lowering);
+            lowering |= counters.of[i]->Lowering(asked & ~lowering);
         }
     }
     for (; lowering != 0; lowering &= lowering - 1) {
@@ -282,16 +262,12 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
             ++perSuit[s];
         }
     }
+    Holding holding;
+    std::copy(dealt, dealt + MAX_CARD_CODE, holding.counts);
     SeatView free = view;
     free.voidRule = false;  // no void suit yet: any two suits may be kept
-    // Each suit pair a hand may keep, counted on the dealt hand (no melds yet): a choice
-    // changes one suit.
-    unsigned masks[3];
-    const int maskCount = AllowedMasks(free, masks);
-    std::optional<efficiency::DrawCounter> counters[3];
-    for (int i = 0; i < maskCount; ++i) {
-        counters[i].emplace(dealt, 0, masks[i], true);
-    }
+    // Each suit pair a hand may keep, counted on the dealt hand: a choice changes one suit.
+    const Counters counters = CountersOf(free, holding);
     double bestCost = 0;
     bool found = false;
     std::fill(out, out + 3, INVALID_BYTE);
@@ -315,8 +291,8 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
                     }
                     const int given[3] = {a, b, c};
                     int draws = efficiency::kUnreachable;
-                    for (int i = 0; i < maskCount; ++i) {
-                        draws = std::min(draws, counters[i]->DrawsWithout(given));
+                    for (int i = 0; i < counters.count; ++i) {
+                        draws = std::min(draws, counters.of[i]->DrawsWithout(given));
                     }
                     // Fewer tiles left in the suit given away is the easier void.
                     const double cost = draws + 0.3 * (perSuit[s] - 3);

@@ -80,10 +80,13 @@ class NormalPlayer {
     uint8_t BestDiscard(const SeatView& view, Holding& holding, double* worth);
     bool IsVoidTile(const SeatView& view, uint8_t tile) const;
 
-    // Every decision starts here: the judge takes the chair's melds and rules.
+    // Every decision starts here: the judge takes the chair's melds and rules, and the tiles
+    // still to be drawn are noted.
     void SeatJudge(const SeatView& view);
 
     HandJudge m_judge;
+    // A bit per tile code of which some copy is unseen (SeatView::Unseen), as at SeatJudge.
+    uint32_t m_drawable = 0;
 
   private:
     TurnChoice DiscardTile(const SeatView& view, uint8_t tile) const;

@@ -399,34 +399,43 @@ DrawCounter::DrawCounter(const Counts counts, int laidSets, unsigned suitMask, b
       m_laidSets(laidSets),
       m_mask(suitMask),
       m_sevenPairs(sevenPairs && laidSets == 0) {
-    std::copy(counts, counts + MAX_CARD_CODE, m_counts);
     SuitTable& table = *m_table;
-    int suits = 0;
-    for (int suit = 0; suit < 3; ++suit) {
-        if (m_mask & SuitBit(suit)) {
-            m_keys[suit] = KeyOfFaces(counts + suit * kFaces, &m_tiles[suit]);
-            m_own[suit] = &table.Of(m_keys[suit], m_tiles[suit]);
-            ++suits;
-            for (int code = suit * kFaces; code < (suit + 1) * kFaces; ++code) {
-                m_usable += counts[code];
-                m_pairs += counts[code] / 2;
-                m_singles += counts[code] % 2;
-            }
-        }
-    }
-    int first = -1;
     for (int suit = 0; suit < 3; ++suit) {
         if (!(m_mask & SuitBit(suit))) {
             continue;  // its tiles change nothing
         }
+        ++m_suits;
+        SuitKey key = 0;
+        for (int face = 0; face < kFaces; ++face) {
+            const int held = counts[suit * kFaces + face];
+            key += static_cast<SuitKey>(std::min(held, 4)) * FaceUnit(face);
+            m_tiles[suit] += std::min(held, 4);
+            m_usable += held;
+            m_pairs += held / 2;
+            m_singles += held % 2;
+        }
+        m_keys[suit] = key;
+        m_own[suit] = &table.Of(key, m_tiles[suit]);
+    }
+    Pair();
+}
+
+// Sets each suit's partner splits (or, with three suits, the other two suits' together) and
+// the draws, from the suits' own splits.
+void DrawCounter::Pair() {
+    int first = -1;
+    for (int suit = 0; suit < 3; ++suit) {
+        if (!(m_mask & SuitBit(suit))) {
+            continue;
+        }
         first = first < 0 ? suit : first;
-        if (suits < 3) {
+        if (m_suits < 3) {
             // Every mask a player asks about: the other suit's splits, or the empty holding's.
-            const SuitBlocks* other = &table.Of(0, 0);
+            const SuitBlocks* other = nullptr;
             for (int s = 0; s < 3; ++s) {
                 other = s != suit && m_own[s] != nullptr ? m_own[s] : other;
             }
-            m_partner[suit] = other;
+            m_partner[suit] = other != nullptr ? other : &m_table->Of(0, 0);
         } else {
             Combined combined;
             ClearCombined(combined);
@@ -439,7 +448,6 @@ DrawCounter::DrawCounter(const Counts counts, int laidSets, unsigned suitMask, b
             ListEntries(combined, m_others[suit]);
         }
     }
-    m_suits = suits;
     m_draws = first < 0 ? kUnreachable
                         : DrawsOf(MostBeside(first, *m_own[first]), m_laidSets, m_usable);
     if (m_sevenPairs) {
@@ -460,9 +468,12 @@ int DrawCounter::DrawsOfChange(int suit, const SuitBlocks& changed, int usable, 
 
 int DrawCounter::DrawsChanged(int tile, int change) const {
     const int suit = tile / kFaces;
-    const int was = m_counts[tile];
+    if (tile < 0 || tile >= MAX_CARD_CODE || !(m_mask & SuitBit(suit))) {
+        return m_draws;
+    }
+    const int was = CountOf(m_keys[suit], tile % kFaces);
     const int held = was + change;
-    if (!(m_mask & SuitBit(suit)) || held < 0 || held > 4) {
+    if (held < 0 || held > 4) {
         return m_draws;
     }
     const SuitKey unit = FaceUnit(tile % kFaces);
@@ -473,89 +484,41 @@ int DrawCounter::DrawsChanged(int tile, int change) const {
                          m_pairs - was / 2 + held / 2, m_singles - was % 2 + held % 2);
 }
 
-DrawCounter DrawCounter::Without(int tile) const {
+void DrawCounter::TakeOut(int tile) {
     const int suit = tile / kFaces;
-    if (!(m_mask & SuitBit(suit)) || m_counts[tile] == 0) {
-        DrawCounter same = *this;
-        if (m_counts[tile] > 0) {
-            --same.m_counts[tile];  // dead weight: nothing else changes
-        }
-        return same;
+    if (tile < 0 || tile >= MAX_CARD_CODE || !(m_mask & SuitBit(suit))) {
+        return;  // dead weight: nothing changes
     }
-    if (m_suits == 3) {
-        Counts fewer;
-        std::copy(m_counts, m_counts + MAX_CARD_CODE, fewer);
-        --fewer[tile];
-        return DrawCounter(fewer, m_laidSets, m_mask, m_sevenPairs);
+    const int was = CountOf(m_keys[suit], tile % kFaces);
+    if (was == 0) {
+        return;
     }
-    DrawCounter fewer = *this;
-    const int was = m_counts[tile];
-    --fewer.m_counts[tile];
-    fewer.m_keys[suit] -= FaceUnit(tile % kFaces);
-    --fewer.m_tiles[suit];
-    --fewer.m_usable;
-    fewer.m_pairs += (was - 1) / 2 - was / 2;
-    fewer.m_singles += (was - 1) % 2 - was % 2;
-    const SuitBlocks& changed = m_table->Of(fewer.m_keys[suit], fewer.m_tiles[suit]);
-    fewer.m_own[suit] = &changed;
-    for (int other = 0; other < 3; ++other) {
-        if (other != suit && (m_mask & SuitBit(other))) {
-            fewer.m_partner[other] = &changed;
-        }
-    }
-    fewer.m_draws =
-        DrawsOfChange(suit, changed, fewer.m_usable, fewer.m_pairs, fewer.m_singles);
-    return fewer;
-}
-
-uint32_t DrawCounter::Lowering(uint32_t among) const {
-    uint32_t lowering = 0;
-    if (m_draws == 0) {
-        return lowering;
-    }
-    // No split of the standard hand needs fewer draws than the tiles the hand still lacks.
-    const bool standardMayLower = 14 - 3 * m_laidSets - (m_usable + 1) < m_draws;
-    // With one more tile a split lowers the draws when it holds more than this (see DrawsOf).
-    const int enough = 9 - m_draws;
-    for (int suit = 0; suit < 3; ++suit) {
-        uint32_t faces = (among >> (suit * kFaces)) & 0x1FF;
-        if (!(m_mask & SuitBit(suit)) || faces == 0) {
-            continue;
-        }
-        const SuitBlocks* partner = m_partner[suit];
-        const bool pooled = partner != nullptr && partner->pattern >= 0 &&
-                            m_laidSets <= kMaxSets && m_tiles[suit] < LIST_MAX_TILES;
-        int8_t* row = pooled ? m_table->MostRow(*partner, m_laidSets) : nullptr;
-        const uint8_t* plus = pooled ? m_table->PlusOne(m_keys[suit], m_tiles[suit]) : nullptr;
-        for (; faces != 0; faces &= faces - 1) {
-            const int face = std::countr_zero(faces);
-            const int code = suit * kFaces + face;
-            const int was = m_counts[code];
-            if (was >= 4) {
-                continue;
+    m_keys[suit] -= FaceUnit(tile % kFaces);
+    --m_tiles[suit];
+    --m_usable;
+    m_pairs += (was - 1) / 2 - was / 2;
+    m_singles += (was - 1) % 2 - was % 2;
+    m_own[suit] = &m_table->Of(m_keys[suit], m_tiles[suit]);
+    if (m_suits < 3) {
+        for (int other = 0; other < 3; ++other) {
+            if (other != suit && (m_mask & SuitBit(other))) {
+                m_partner[other] = m_own[suit];
             }
-            bool lower = m_sevenPairs && SevenPairsOf(m_pairs + was % 2,
-                                                      m_singles + (was % 2 ? -1 : 1)) < m_draws;
-            if (!lower && standardMayLower) {
-                int most;
-                if (pooled) {
-                    most = m_table->MostInRow(row, *partner, plus[face], m_laidSets);
-                } else {
-                    const SuitBlocks& changed =
-                        m_table->Of(m_keys[suit] + FaceUnit(face), m_tiles[suit] + 1);
-                    most = MostBeside(suit, changed);
-                }
-                lower = most >= 0 && most > enough;
-            }
-            lowering |= uint32_t{lower} << code;
         }
+        m_draws = DrawsOfChange(suit, *m_own[suit], m_usable, m_pairs, m_singles);
+    } else {
+        Pair();
     }
-    return lowering;
 }
 
 int DrawCounter::DrawsWithout(std::span<const int> tiles) const {
-    Counts counts;
-    std::copy(m_counts, m_counts + MAX_CARD_CODE, counts);
+    if (m_suits == 3) {
+        DrawCounter fewer = *this;
+        for (const int tile : tiles) {
+            fewer.TakeOut(tile);
+        }
+        return fewer.m_draws;
+    }
     SuitKey keys[3] = {m_keys[0], m_keys[1], m_keys[2]};
     int held[3] = {m_tiles[0], m_tiles[1], m_tiles[2]};
     int usable = m_usable;
@@ -563,13 +526,13 @@ int DrawCounter::DrawsWithout(std::span<const int> tiles) const {
     int singles = m_singles;
     unsigned changed = 0;
     for (const int tile : tiles) {
-        if (tile < 0 || tile >= MAX_CARD_CODE || counts[tile] == 0) {
-            continue;
-        }
-        const int was = counts[tile]--;
         const int suit = tile / kFaces;
-        if (!(m_mask & SuitBit(suit))) {
+        if (tile < 0 || tile >= MAX_CARD_CODE || !(m_mask & SuitBit(suit))) {
             continue;  // dead weight
+        }
+        const int was = CountOf(keys[suit], tile % kFaces);
+        if (was == 0) {
+            continue;
         }
         keys[suit] -= FaceUnit(tile % kFaces);
         --held[suit];
@@ -581,20 +544,68 @@ int DrawCounter::DrawsWithout(std::span<const int> tiles) const {
     if (changed == 0) {
         return m_draws;
     }
-    if (m_suits == 3) {
-        return DrawCounter(counts, m_laidSets, m_mask, m_sevenPairs).Draws();
-    }
     // One or two suits: their splits pair with each other, or with the empty holding's.
-    const SuitBlocks* blocks[2] = {&m_table->Of(0, 0), &m_table->Of(0, 0)};
-    int suits = 0;
+    const SuitBlocks* blocks[3] = {};
     for (int suit = 0; suit < 3; ++suit) {
         if (m_mask & SuitBit(suit)) {
-            blocks[suits++] =
+            blocks[suit] =
                 (changed & SuitBit(suit)) ? &m_table->Of(keys[suit], held[suit]) : m_own[suit];
         }
     }
-    const int draws = DrawsOf(m_table->Most(*blocks[0], *blocks[1], m_laidSets), m_laidSets, usable);
+    const int suit = std::countr_zero(changed);
+    const SuitBlocks* partner = m_partner[suit];
+    for (int other = 0; other < 3; ++other) {
+        partner = other != suit && blocks[other] != nullptr ? blocks[other] : partner;
+    }
+    const int draws =
+        DrawsOf(m_table->Most(*partner, *blocks[suit], m_laidSets), m_laidSets, usable);
     return m_sevenPairs ? std::min(draws, SevenPairsOf(pairs, singles)) : draws;
+}
+
+uint32_t DrawCounter::Lowering(uint32_t among) const {
+    if (m_draws == 0) {
+        return 0;
+    }
+    // One more tile of a face held an odd number of times makes a pair, of a face held 0 or 2
+    // times a single.
+    const bool pairLowers = m_sevenPairs && SevenPairsOf(m_pairs + 1, m_singles - 1) < m_draws;
+    const bool singleLowers = m_sevenPairs && SevenPairsOf(m_pairs, m_singles + 1) < m_draws;
+    // No split of the standard hand needs fewer draws than the tiles the hand still lacks.
+    const bool standardMayLower = 14 - 3 * m_laidSets - (m_usable + 1) < m_draws;
+    if (!pairLowers && !singleLowers && !standardMayLower) {
+        return 0;
+    }
+    // With one more tile a split lowers the draws when it holds more than this (see DrawsOf).
+    const int enough = std::max(9 - m_draws, -1);
+    uint32_t lowering = 0;
+    for (int suit = 0; suit < 3; ++suit) {
+        uint32_t faces = (among >> (suit * kFaces)) & 0x1FF;
+        if (!(m_mask & SuitBit(suit)) || faces == 0) {
+            continue;
+        }
+        const SuitBlocks* partner = m_partner[suit];
+        const bool pooled = partner != nullptr && partner->pattern >= 0 &&
+                            m_laidSets <= kMaxSets && m_tiles[suit] < LIST_MAX_TILES;
+        int8_t* row = pooled ? m_table->MostRow(*partner, m_laidSets) : nullptr;
+        const uint8_t* plus = pooled ? m_table->PlusOne(m_keys[suit], m_tiles[suit]) : nullptr;
+        const SuitKey key = m_keys[suit];
+        for (; faces != 0; faces &= faces - 1) {
+            const int face = std::countr_zero(faces);
+            const int was = CountOf(key, face);
+            if (was >= 4) {
+                continue;
+            }
+            bool lower = (was % 2) ? pairLowers : singleLowers;
+            if (!lower && standardMayLower) {
+                const int most =
+                    pooled ? m_table->MostInRow(row, *partner, plus[face], m_laidSets)
+                           : MostBeside(suit, m_table->Of(key + FaceUnit(face), m_tiles[suit] + 1));
+                lower = most > enough;
+            }
+            lowering |= uint32_t{lower} << (suit * kFaces + face);
+        }
+    }
+    return lowering;
 }
 
 int DrawsToSevenPairs(const Counts counts, unsigned suitMask) {

@@ -38,7 +38,8 @@ class SuitTable;
 // Draws to four sets and a pair (or seven pairs, when asked and there are no melds) of one
 // holding, and of that holding with one more tile: the question a player asks of every tile it
 // might draw, answered without working out the unchanged suits again. The counter keeps its
-// own copy of the holding, and lives on the thread that made it (its splits are the thread's).
+// own account of the holding, and lives on the thread that made it (its splits are the
+// thread's).
 class DrawCounter {
   public:
     DrawCounter(const Counts counts, int laidSets, unsigned suitMask, bool sevenPairs);
@@ -51,11 +52,11 @@ class DrawCounter {
     // Draws once one held copy of `tile` is taken out.
     int DrawsWithout(int tile) const { return DrawsChanged(tile, -1); }
     // Draws once one held copy of each of `tiles` is taken out (a tile listed twice: two
-    // copies; a tile not held is passed over).
+    // copies; a tile no longer held is passed over).
     int DrawsWithout(std::span<const int> tiles) const;
-    // The counter of the holding with one held copy of `tile` taken out (its Draws() is
-    // DrawsWithout(tile)): only the changed suit is looked up again.
-    DrawCounter Without(int tile) const;
+    // Becomes the counter of the holding with one held copy of `tile` taken out (its Draws()
+    // then is DrawsWithout(tile)): only the changed suit is looked up again.
+    void TakeOut(int tile);
 
     // Splits of some suits: count entries packed eye << 7 | sets << 4 | partials.
     struct SplitList {
@@ -64,6 +65,7 @@ class DrawCounter {
     };
 
   private:
+    void Pair();
     int DrawsChanged(int tile, int change) const;
     // The best pairing of a split of `suit`'s holding with one of the other suits in the mask.
     int MostBeside(int suit, const SuitBlocks& blocks) const;
@@ -71,7 +73,6 @@ class DrawCounter {
                       int singles) const;
 
     SuitTable* m_table = nullptr;
-    Counts m_counts = {};
     int m_laidSets = 0;
     unsigned m_mask = 0;
     bool m_sevenPairs = false;

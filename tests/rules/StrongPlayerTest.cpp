@@ -145,7 +145,7 @@ TEST(StrongPlayerTest, DrawCountsAgreeWithASearchOfEverySplit) {
         const int expected = DrawsBySearch(counts, mask, laidSets, 0, 0, false, 0);
         ASSERT_EQ(efficiency::DrawsToStandard(counts, laidSets, mask), expected)
             << "round " << round << " mask " << mask << " laid " << laidSets;
-        // The counter reads the holding it was made from: the changed holdings are copies.
+        // A counter keeps its own account of the holding it was made from.
         const efficiency::DrawCounter counter(counts, laidSets, mask, false);
         ASSERT_EQ(counter.Draws(), expected) << "round " << round;
         efficiency::Counts changed;
@@ -161,19 +161,22 @@ TEST(StrongPlayerTest, DrawCountsAgreeWithASearchOfEverySplit) {
                     << "round " << round << " tile " << tile << " change " << change;
             }
         }
-        // Up to three tiles taken out together, of one suit or of any.
+        // Up to three tiles taken out one after another, or together, of one suit or of any.
         std::memcpy(changed, counts, sizeof changed);
+        efficiency::DrawCounter fewer = counter;
         std::vector<int> taken;
         const int suit = static_cast<int>(random() % 3);
         const bool oneSuit = random() % 2 == 0;
         for (int take = static_cast<int>(random() % 4); take > 0; --take) {
             const int tile = oneSuit ? suit * 9 + static_cast<int>(random() % 9)
                                      : static_cast<int>(random() % MAX_CARD_CODE);
-            taken.push_back(tile);  // a tile no longer held is passed over
+            fewer.TakeOut(tile);  // a tile no longer held is passed over
+            taken.push_back(tile);
             changed[tile] = changed[tile] > 0 ? static_cast<uint8_t>(changed[tile] - 1) : 0;
+            const int expected = DrawsBySearch(changed, mask, laidSets, 0, 0, false, 0);
+            ASSERT_EQ(fewer.Draws(), expected) << "round " << round << " taken " << tile;
+            ASSERT_EQ(counter.DrawsWithout(taken), expected) << "round " << round;
         }
-        ASSERT_EQ(counter.DrawsWithout(taken), DrawsBySearch(changed, mask, laidSets, 0, 0, false, 0))
-            << "round " << round << " taken " << taken.size();
         // The counter of a holding with one tile thrown, made from this one, answers as one
         // made afresh: its draws, the tiles that lower them, and what it answers in turn.
         for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
@@ -183,8 +186,8 @@ TEST(StrongPlayerTest, DrawCountsAgreeWithASearchOfEverySplit) {
             std::memcpy(changed, counts, sizeof changed);
             --changed[tile];
             const efficiency::DrawCounter fresh(changed, laidSets, mask, true);
-            const efficiency::DrawCounter derived =
-                efficiency::DrawCounter(counts, laidSets, mask, true).Without(tile);
+            efficiency::DrawCounter derived(counts, laidSets, mask, true);
+            derived.TakeOut(tile);
             ASSERT_EQ(derived.Draws(), fresh.Draws()) << "round " << round << " - " << tile;
             uint32_t lowering = 0;
             for (int more = 0; more < MAX_CARD_CODE; ++more) {
