@@ -188,21 +188,21 @@ double NormalPlayer::GangBonus() const {
 }
 
 uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double* worth) {
-    bool holdsVoid = false;
+    uint32_t held = 0;
     for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
-        holdsVoid = holdsVoid || (holding.counts[tile] > 0 && IsVoidTile(view, uint8_t(tile)));
+        held |= holding.counts[tile] > 0 ? uint32_t{1} << tile : 0;
     }
     // The void suit must go before anything else can win; otherwise every held face is a
     // candidate, first measured by draws alone and worked out in full among the closest.
+    const uint32_t voidTiles = view.voidRule && view.ownVoidSuit <= PAI_TONG
+                                   ? uint32_t{0x1FF} << (view.ownVoidSuit * kFaces)
+                                   : 0;
+    const uint32_t candidates = (held & voidTiles) != 0 ? held & voidTiles : held & ~voidTiles;
     const Counters counters = CountersOf(view, holding);
-    bool candidate[MAX_CARD_CODE] = {};
     int draws[MAX_CARD_CODE] = {};
     int fewest = efficiency::kUnreachable;
-    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
-        candidate[tile] = holding.counts[tile] > 0 && holdsVoid == IsVoidTile(view, uint8_t(tile));
-        if (!candidate[tile]) {
-            continue;
-        }
+    for (uint32_t left = candidates; left != 0; left &= left - 1) {
+        const int tile = std::countr_zero(left);
         draws[tile] = efficiency::kUnreachable;
         for (int i = 0; i < counters.count; ++i) {
             draws[tile] = std::min(draws[tile], counters.of[i]->DrawsWithout(tile));
@@ -211,8 +211,9 @@ uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double
     }
     uint8_t best = INVALID_BYTE;
     double bestWorth = 0;
-    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
-        if (!candidate[tile] || draws[tile] > fewest) {
+    for (uint32_t left = candidates; left != 0; left &= left - 1) {
+        const int tile = std::countr_zero(left);
+        if (draws[tile] > fewest) {
             continue;
         }
         --holding.counts[tile];
