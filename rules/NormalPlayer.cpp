@@ -162,8 +162,7 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
     return standing;
 }
 
-double NormalPlayer::Worth(const SeatView& view, const Holding& holding,
-                          const Counters& counters) {
+double NormalPlayer::Worth(const SeatView& view, const Holding& holding, const Counters& counters) {
     return NormalWorth(Stand(view, holding, counters));
 }
 

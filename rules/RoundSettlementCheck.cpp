@@ -16,6 +16,16 @@ bool HasType(const HU_INFO& line, int low, int high) {
     return false;
 }
 
+// A self-drawn win's extra base, which moves coins outside the accounts: the payer's line
+// shows it on top of the win.
+void AddZiMoExtra(const HU_INFO& line, int32_t base, int64_t extra[GAME_PLAYER]) {
+    const int c = line.chair & 3;
+    if (HasType(line, HU_ADD_ZIMO, HU_ADD_ZIMO) && line.otherChair != c) {
+        extra[c] -= base;
+        extra[line.otherChair & 3] += base;
+    }
+}
+
 struct LineSums {
     int64_t win[GAME_PLAYER] = {};     // lines of wins (they carry a hand type)
     int64_t settle[GAME_PLAYER] = {};  // flower-pig and ready-hand lines
@@ -39,10 +49,7 @@ LineSums SumLines(const CGameLogical& logic) {
         sums.total += money;
         if (HasType(line, HU_PING, HU_QINGLONGQIDUI)) {
             sums.win[c] += money;
-            if (HasType(line, HU_ADD_ZIMO, HU_ADD_ZIMO) && line.otherChair != c) {
-                sums.ziMoExtra[c] -= base;
-                sums.ziMoExtra[line.otherChair & 3] += base;
-            }
+            AddZiMoExtra(line, base, sums.ziMoExtra);
             if (line.otherChair == c && HasType(line, HU_ADD_QIANGGANG, HU_ADD_QIANGGANG)) {
                 // The ganger's lines just before carry one base per payment on top.
                 for (size_t j = i; j > 0; --j) {
@@ -130,9 +137,15 @@ bool CheckCoinsFollowAccounts(const CGameLogical& g, const CoinLedger& ledger,
     if (!ledger.Fault().empty()) {
         return Fail(why, ledger.Fault());
     }
-    const LineSums lines = SumLines(g);
+    // Only the win lines' self-draw extras are asked for: the lines are read where they lie.
+    int64_t ziMoExtra[GAME_PLAYER] = {};
+    for (const HU_INFO& line : g.m_HuFunList) {
+        if (HasType(line, HU_PING, HU_QINGLONGQIDUI)) {
+            AddZiMoExtra(line, g.m_nBaseScore, ziMoExtra);
+        }
+    }
     for (int c = 0; c < GAME_PLAYER; ++c) {
-        const int64_t accounts = RoundTotal(g, c) + 96 * falseHu[c] + lines.ziMoExtra[c];
+        const int64_t accounts = RoundTotal(g, c) + 96 * falseHu[c] + ziMoExtra[c];
         if (ledger.Requested(c) != accounts) {
             return Fail(why, ChairText(c) + "coins " + std::to_string(ledger.Requested(c)) +
                                  " vs accounts " + std::to_string(accounts));

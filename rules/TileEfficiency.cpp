@@ -183,9 +183,10 @@ class SuitTable {
         Neighbours& slot = m_neighbours[RecentSlot(key) & (kNeighbourSlots - 1)];
         if (slot.key != key) {
             for (int face = 0; face < kFaces; ++face) {
-                slot.plus[face] = CountOf(key, face) < 4
-                                      ? static_cast<uint8_t>(Of(key + FaceUnit(face), tiles + 1).pattern)
-                                      : kNoPattern;
+                slot.plus[face] =
+                    CountOf(key, face) < 4
+                        ? static_cast<uint8_t>(Of(key + FaceUnit(face), tiles + 1).pattern)
+                        : kNoPattern;
             }
             slot.key = key;
         }
@@ -448,8 +449,8 @@ void DrawCounter::Pair() {
             ListEntries(combined, m_others[suit]);
         }
     }
-    m_draws = first < 0 ? kUnreachable
-                        : DrawsOf(MostBeside(first, *m_own[first]), m_laidSets, m_usable);
+    m_draws =
+        first < 0 ? kUnreachable : DrawsOf(MostBeside(first, *m_own[first]), m_laidSets, m_usable);
     if (m_sevenPairs) {
         m_draws = std::min(m_draws, SevenPairsOf(m_pairs, m_singles));
     }
@@ -584,8 +585,8 @@ uint32_t DrawCounter::Lowering(uint32_t among) const {
             continue;
         }
         const SuitBlocks* partner = m_partner[suit];
-        const bool pooled = partner != nullptr && partner->pattern >= 0 &&
-                            m_laidSets <= kMaxSets && m_tiles[suit] < LIST_MAX_TILES;
+        const bool pooled = partner != nullptr && partner->pattern >= 0 && m_laidSets <= kMaxSets &&
+                            m_tiles[suit] < LIST_MAX_TILES;
         int8_t* row = pooled ? m_table->MostRow(*partner, m_laidSets) : nullptr;
         const uint8_t* plus = pooled ? m_table->PlusOne(m_keys[suit], m_tiles[suit]) : nullptr;
         const SuitKey key = m_keys[suit];

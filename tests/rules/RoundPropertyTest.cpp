@@ -80,7 +80,16 @@ class RandomRound {
             if (m_afterCommand) {
                 m_afterCommand(m_logic);
             }
-            if (!CheckRoundInvariants(m_logic, why)) {
+            const bool consistent = CheckRoundInvariants(m_logic, why);
+            // The watch that reads only what changed gives the same verdict in the same words.
+            std::string watched;
+            if (m_watch.Check(m_logic, &watched) != consistent ||
+                (!consistent && watched != *why)) {
+                m_watchDisagrees = "step " + std::to_string(step) + ": the records say '" +
+                                   (consistent ? std::string("consistent") : *why) +
+                                   "', the watch '" + (consistent ? watched : "consistent") + "'";
+            }
+            if (!consistent) {
                 return false;
             }
             if (m_logic.m_sysPhase != PhaseSetOver &&
@@ -96,6 +105,8 @@ class RandomRound {
     void AfterEveryCommand(std::function<void(CGameLogical&)> check) {
         m_afterCommand = std::move(check);
     }
+    // Where RoundInvariantWatch and CheckRoundInvariants first disagreed, or empty.
+    const std::string& WatchDisagrees() const { return m_watchDisagrees; }
 
   private:
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
@@ -269,6 +280,8 @@ class RandomRound {
     std::vector<uint8_t> m_claimants;
     int m_winsAtClaim[GAME_PLAYER] = {};
     std::function<void(CGameLogical&)> m_afterCommand;
+    RoundInvariantWatch m_watch;
+    std::string m_watchDisagrees;
 };
 
 class RoundProperty : public ::testing::TestWithParam<int> {
@@ -286,8 +299,131 @@ TEST_P(RoundProperty, RandomRoundsKeepRecordsAndMoneyConsistent) {
         RandomRound play(mode, seed);
         std::string why;
         ASSERT_TRUE(play.Play(&why)) << "mode " << mode << " seed " << seed << ": " << why;
+        ASSERT_EQ(play.WatchDisagrees(), "") << "mode " << mode << " seed " << seed;
         if (HasFailure()) {
             FAIL() << "mode " << mode << " seed " << seed;
+        }
+    }
+}
+
+// A fault planted in the records after a command, wherever it lies (a record the command
+// changed or one it left alone), is caught after that command, by the whole check and by the
+// watch that reads only what changed, in the same words.
+TEST_P(RoundProperty, AFaultPlantedInTheRecordsIsCaughtByEitherCheck) {
+    const int mode = GetParam();
+    const auto other = [](uint8_t tile) {
+        return static_cast<uint8_t>((tile + 1) % MAX_CARD_CODE);
+    };
+    const struct {
+        const char* fault;
+        std::function<bool(CGameLogical&)> plant;  // false: nothing to plant it in yet
+    } faults[] = {
+        {"a hand tile becomes another",
+         [&](CGameLogical& g) {
+             for (PLAYER_DATA& hand : g.m_PlayerData) {
+                 for (int s = 0; s < 3; ++s) {
+                     uint8_t* list = hand.suitList[s];
+                     if (list[0] > 0 && list[list[0]] % 9 < 8) {
+                         ++list[list[0]];  // still sorted, one more of a face, one fewer of another
+                         return true;
+                     }
+                 }
+             }
+             return false;
+         }},
+        {"a hand out of order",
+         [](CGameLogical& g) {
+             for (PLAYER_DATA& hand : g.m_PlayerData) {
+                 for (int s = 0; s < 3; ++s) {
+                     uint8_t* list = hand.suitList[s];
+                     if (list[0] >= 2 && list[1] != list[2]) {
+                         std::swap(list[1], list[2]);
+                         return true;
+                     }
+                 }
+             }
+             return false;
+         }},
+        {"a hand count one off",
+         [](CGameLogical& g) {
+             ++g.m_PlayerData[g.m_nBanker & 3].handCount;
+             return true;
+         }},
+        {"a drawn tile becomes another",
+         [&](CGameLogical& g) {
+             for (PLAYER_DATA& hand : g.m_PlayerData) {
+                 if (hand.drawnCard < MAX_CARD_CODE) {
+                     hand.drawnCard = other(hand.drawnCard);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"a tile still in the wall becomes another",
+         [&](CGameLogical& g) {
+             if (g.m_nCountAllot >= ALL_CARD_COUNT) {
+                 return false;
+             }
+             g.m_nCardBuf[ALL_CARD_COUNT - 1] = other(g.m_nCardBuf[ALL_CARD_COUNT - 1]);
+             return true;
+         }},
+        {"a discard long in a pile becomes another",
+         [&](CGameLogical& g) {
+             for (int c = 0; c < GAME_PLAYER; ++c) {
+                 if (g.m_nTableCount[c] >= 2) {
+                     g.m_nTableCards[c][0] = other(g.m_nTableCards[c][0]);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"the piles' per-tile counts one off",
+         [](CGameLogical& g) {
+             ++g.m_nPileCopies[5];
+             return true;
+         }},
+        {"a meld becomes one of another tile",
+         [&](CGameLogical& g) {
+             for (STAND_CARD& melds : g.m_StandCard) {
+                 if (melds.meldCount > 0) {
+                     melds.meldCard[0] = other(melds.meldCard[0]);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"the discard on the table becomes another",
+         [&](CGameLogical& g) {
+             if (g.m_OutCard.card >= MAX_CARD_CODE) {
+                 return false;
+             }
+             g.m_OutCard.card = other(g.m_OutCard.card);
+             return true;
+         }},
+        {"a computer player's balance below 0",
+         [](CGameLogical& g) {
+             g.m_nScore[2] = -1;
+             return true;
+         }},
+    };
+    for (const auto& fault : faults) {
+        for (int after : {1, 4, 30, 90}) {
+            for (uint32_t seed = 1; seed <= 3; ++seed) {
+                RandomRound play(mode, seed * 104729 + static_cast<uint32_t>(after));
+                int commands = 0;
+                bool planted = false;
+                play.AfterEveryCommand([&](CGameLogical& g) {
+                    if (!planted && ++commands >= after && g.m_sysPhase != PhaseSetOver) {
+                        planted = fault.plant(g);
+                    }
+                });
+                std::string why;
+                const bool passed = play.Play(&why);
+                EXPECT_EQ(play.WatchDisagrees(), "") << fault.fault << " after " << after;
+                if (planted) {
+                    EXPECT_FALSE(passed) << fault.fault << " after " << after << " seed " << seed;
+                }
+            }
         }
     }
 }

@@ -90,7 +90,7 @@ class Table {
             return;
         }
         std::string why;
-        if (!CheckRoundInvariants(m_logic, &why) ||
+        if (!m_invariants.Check(m_logic, &why) ||
             !CheckCoinsFollowAccounts(m_logic, m_ledger, kNoFalseHu, &why)) {
             Problem(std::string(when) + ": " + why);
         } else if (!m_ledger.Fault().empty() && !m_ledgerFaultSeen) {
@@ -214,6 +214,7 @@ class Table {
     InMemoryCoinAccount m_human;
     CGameLogical m_logic;
     CoinLedger m_ledger;
+    RoundInvariantWatch m_invariants;
     bool m_ledgerFaultSeen = false;
     std::array<std::unique_ptr<ComputerPlayer>, 4> m_robots;
     RoundOutcome m_outcome;
