@@ -4,7 +4,10 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "lobby/GuidedRound.h"
 #include "shell/AppDelegate.h"
+#include "table/CapsuleButton.h"
 
 namespace {
 
@@ -23,6 +26,10 @@ constexpr PageLook kPageLooks[Scene_Help::kPageCount] = {
 constexpr engine::Vec2 kContentPosition(0.0193f, 0.4392f);
 constexpr float kPageInset = 10;
 constexpr float kCharacterX = 0.8783f;
+// Between the coin bar and the tabs, level with the back button.
+constexpr engine::Vec2 kGuideButtonPosition(0.43f, 0.936f);
+const engine::Size kGuideButtonSize(130, 44);
+constexpr float kGuideButtonFont = 22;
 
 }  // namespace
 
@@ -62,7 +69,7 @@ bool Scene_Help::init() {
     content->setAnchorPoint(engine::Vec2(0, 0.5f));
     content->setPosition(kContentPosition.x * size.width, kContentPosition.y * size.height);
     panel->addChild(content);
-    if (!addPages(content) || !addTabs()) {
+    if (!addPages(content) || !addTabs() || !addGuideButton()) {
         return false;
     }
     selectTab(m_tabs[kFirstPage]);
@@ -105,6 +112,19 @@ bool Scene_Help::addTabs() {
     }
     m_arrow = AddPageArrow(m_frame);
     return m_arrow != nullptr;
+}
+
+bool Scene_Help::addGuideButton() {
+    m_guide = makeCapsuleButton(
+        "guide", "新手教学", kGuideButtonSize, kGuideButtonFont, [] { OpenGuidedRound(); },
+        CapsuleColour::Green);
+    if (!m_guide) {
+        return false;
+    }
+    const engine::Size size = m_frame.panel->getContentSize();
+    m_guide->setPosition(kGuideButtonPosition.x * size.width, kGuideButtonPosition.y * size.height);
+    m_frame.panel->addChild(m_guide, 1);
+    return true;
 }
 
 void Scene_Help::selectTab(engine::Ref* tapped) {

@@ -27,6 +27,8 @@ class Scene_Help : public engine::Scene {
     ButtonEx* tab(int index) const { return m_tabs[index]; }
     engine::ui::ListView* page(int index) const { return m_pages[index]; }
     engine::Sprite* arrow() const { return m_arrow; }
+    // "新手教学": plays the guided first round over this screen.
+    engine::ui::Button* guideButton() const { return m_guide; }
 
   protected:
     Scene_Help() = default;
@@ -34,6 +36,7 @@ class Scene_Help : public engine::Scene {
   private:
     bool addPages(engine::Sprite* content);
     bool addTabs();
+    bool addGuideButton();
     // Raises the tapped tab and shows its page, lowering and hiding the others; anything that
     // is not a tab is ignored.
     void selectTab(engine::Ref* tapped);
@@ -42,4 +45,5 @@ class Scene_Help : public engine::Scene {
     std::array<ButtonEx*, kPageCount> m_tabs{};
     std::array<engine::ui::ListView*, kPageCount> m_pages{};
     engine::Sprite* m_arrow = nullptr;
+    engine::ui::Button* m_guide = nullptr;
 };

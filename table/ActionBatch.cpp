@@ -122,6 +122,12 @@ void ActionBatch::ActionDingQue(uint8_t suit) {
     }
 }
 
+void ActionBatch::offerOnly(ButtonId id) {
+    for (int other = 0; other < kButtons; ++other) {
+        setOffered(m_buttons[other], other == id);
+    }
+}
+
 void ActionBatch::countGangMissions() {
     if (SaveData* record = m_desk ? m_desk->GetPlayerRecord() : nullptr) {
         advanceDailyCounter(record->m_dayToDay[kDailyGang]);

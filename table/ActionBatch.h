@@ -32,6 +32,8 @@ class ActionBatch : public engine::Node {
     // A void-suit button: hides the menu and tells the desk.
     void ActionDingQue(uint8_t suit);
     void hide() { setVisible(false); }
+    // Of the buttons showing, only this one stays on offer (the guided round's one answer).
+    void offerOnly(ButtonId id);
     // The discard hint: an arrow over the button of the answer the computer player would give,
     // or under it for the claim block's bottom row (shown until the menu is shown again).
     void showHint(ButtonId id);

@@ -24,7 +24,9 @@
 #include "shell/SaveData.h"
 #include "table/ActionBatch.h"
 #include "table/DeskCardsBatch.h"
+#include "table/DeskGuide.h"
 #include "table/GameMenu.h"
+#include "table/GuideRound.h"
 #include "table/MarkBatch.h"
 #include "table/MyCardsBatch.h"
 #include "table/Node_NumberLabel.h"
@@ -207,7 +209,7 @@ bool GameDesk::touchBegan(engine::Touch* touch, engine::Event*) {
         m_handBackTouch = true;
         return true;
     }
-    if (humanHasWon()) {
+    if (humanHasWon() || (m_guide && !m_guide->allowsTouch(touch))) {
         return false;
     }
     const bool humansTurn =
@@ -346,6 +348,10 @@ void GameDesk::initGame(float) {
         m_deskState = DS_GAME_OVER;
         return;
     }
+    if (m_guide) {
+        seatGuideRound();
+        return;
+    }
 
     const SaveData& saved = record();
     m_marks->SetMarkPerson(0, saved.name(), saved.m_coins, saved.m_gender);
@@ -373,20 +379,25 @@ void GameDesk::DealAllCardAction() {
     m_logic.OnInit();
     // A run with a fixed seed deals every round from it too; otherwise the wash is seeded from
     // the clock as the rules say. Either way the seed is set here, so that the history knows it.
-    const uint64_t seed = engine::fixedRunSeed()
+    // The guide deals its fixed round.
+    const uint64_t seed = m_guide ? guide_round::kSeed
+                          : engine::fixedRunSeed()
                               ? engine::nextSeedFor("wash")
                               : static_cast<uint64_t>(std::time(nullptr)) & 0xffffffffULL;
     m_logic.SetRandomSeed(seed);
-    const uint8_t banker = static_cast<uint8_t>(lrand48() % 4);
+    const uint8_t banker = m_guide ? guide_round::kDealer : static_cast<uint8_t>(lrand48() % 4);
     m_logic.m_nBanker = banker;
     m_roundLog = LoggedRound();
     m_roundLog.seed = seed;
     m_roundLog.mode = m_logic.m_Config.m_nGameMode;
     m_roundLog.base = static_cast<uint16_t>(m_logic.m_nBaseScore);
     m_roundLog.dealer = banker;
-    m_roundLog.coins[0] = std::max(0, record().m_coins);
+    m_roundLog.coins[0] = std::max(0, m_coinAccount.GetCoins());
     for (uint8_t chair = 1; chair < GAME_PLAYER; ++chair) {
         m_roundLog.coins[chair] = std::max(0, m_logic.m_nScore[chair]);
+    }
+    if (m_guide && !m_logic.RigWall(guide_round::Wall().data())) {
+        WriteLog("%s", "新手教学的牌墙不完整, 按洗牌发牌");
     }
     m_logic.OnSceneStatusToPlaying();
 
@@ -398,13 +409,17 @@ void GameDesk::DealAllCardAction() {
     const int chosen = Preferences::current().robotStrength;
     const auto strength = static_cast<RobotStrength>(chosen >= 0 && chosen <= 2 ? chosen : 0);
     for (uint8_t chair = 1; chair <= 3; ++chair) {
-        m_robots[chair - 1] = ComputerPlayer::Make(strength, m_logic, chair);
+        m_robots[chair - 1] = m_guide ? guide_round::Player(m_logic, chair)
+                                      : ComputerPlayer::Make(strength, m_logic, chair);
     }
     m_myCards->SetMyCard(m_logic.m_PlayerData[0]);
     m_deskCards->SetCardHand(m_logic.m_PlayerData);
 
     m_menu->showSelExchangeCardMsg();
     m_myCards->autoSelExchangeCard(m_logic.m_PlayerData[0]);
+    if (m_guide) {
+        m_myCards->reSelExchangeCard();  // the player picks the three the guide points at
+    }
 
     for (uint8_t chair = 1; chair <= 3; ++chair) {
         uint8_t tiles[3];
@@ -413,7 +428,9 @@ void GameDesk::DealAllCardAction() {
     }
     SetDeskState(DS_EXCHANGE);
     showWallCount();
-    openRoundNote();
+    if (!booksNothing()) {
+        openRoundNote();
+    }
     startTick();
 }
 

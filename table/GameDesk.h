@@ -35,6 +35,7 @@ class EventListenerTouchOneByOne;
 
 class ActionBatch;
 class DeskCardsBatch;
+class DeskGuide;
 class GameMenu;
 class MarkBatch;
 class MyCardsBatch;
@@ -83,7 +84,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void ActionMoG() override;
     void Action_H(uint8_t chair) override;
     void ActionDingQue(uint8_t chair, uint8_t suit) override;
-    SaveData* GetPlayerRecord() override { return &record(); }
+    // None for a desk that books nothing: its gang button and self-drawn wins count no mission.
+    SaveData* GetPlayerRecord() override { return booksNothing() ? nullptr : &record(); }
     int ActionSelExCard(int confirm) override;
     void ActionExChangCard(uint8_t chair, const uint8_t tiles[3]);
 
@@ -96,8 +98,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // no statistic. Returns the charge (negative), 0 when the round was over or the human had
     // won, and then nothing happens.
     int64_t SettleFlight() override;
+    // A winner's coins were credited with every win, a finished round is settled, and a replay
+    // or the guide plays for nothing.
     bool leavesForFree() const override {
-        return humanHasWon() || m_logic.m_sysPhase == PhaseSetOver;
+        return humanHasWon() || m_logic.m_sysPhase == PhaseSetOver || booksNothing();
     }
     // A chair's round accounts: wins and losses, net gang money, flower-pig and ready-hand money.
     static int64_t RoundAccounts(const CGameLogical& logic, uint8_t chair);
@@ -153,6 +157,18 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     bool canPlayAgain() const override { return seatCoins(0) >= m_minCoins; }
     bool playAgain() override;
 
+    // ---- The guided first round (GameDeskGuide.cpp) ------------------------------------------
+    // A desk that plays the fixed round of the guide (GuideRound) step by step under the
+    // guide's captions (DeskGuide). Like a replay it touches no coins, missions, counters or
+    // history. Null when it cannot be built.
+    static GameDesk* createGuide();
+    DeskGuide* guide() const { return m_guide.get(); }
+    // The result screen's next round, in the guide: the guided round from its start. False
+    // elsewhere.
+    bool guideFromStart();
+    // A replay or the guide: nothing of this round reaches the player's record or history.
+    bool booksNothing() const { return m_replay || m_guide; }
+
     // ---- The rules engine's listener ---------------------------------------------------------
     void OnLogicOver(int reserved) override;
     void ShowGoldAction(uint8_t chair, int32_t amount, bool animate) override;
@@ -197,6 +213,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     ~GameDesk() override;
 
   private:
+    friend class DeskGuide;
+
     // ---- set-up (GameDesk.cpp) ----
     // A name that does not fit is cut before the character that would not fit whole.
     static void copyName(const std::string& name, char (&out)[kAiNameSize]);
@@ -217,6 +235,8 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // Starts the tick at the pace the preferences ask for (every second, or every half second
     // on a fast table); on a fast table a second of the human's timer takes two ticks.
     void startTick();
+    // The tick's interval: the table's pace, or the guide's while the others play the wall out.
+    float tickSeconds() const;
     void undateState(float dt);
     // After the exchange: who the human exchanged with, said for a while and marked on the three
     // tiles received.
@@ -282,6 +302,10 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     void noteHumanMove();
     // The human's turn ran out of time.
     void noteTimeOut();
+
+    // ---- the guide (GameDeskGuide.cpp) ----
+    // The guide's seats and deal in place of the field's random ones.
+    void seatGuideRound();
 
     // ---- replay (GameDeskReplay.cpp) ----
     bool startReplay();
@@ -351,4 +375,5 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     GameDeskCoinAccount m_coinAccount;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
     std::unique_ptr<DeskReplay> m_replay;
+    std::unique_ptr<DeskGuide> m_guide;
 };

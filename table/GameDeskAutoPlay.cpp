@@ -46,7 +46,8 @@ void GameDesk::addAutoPlay() {
 }
 
 void GameDesk::setAutoPlay(bool on) {
-    if (on == m_autoPlay || !m_autoPlayView || m_replay || (on && m_deskState == DS_GAME_OVER)) {
+    if (on == m_autoPlay || !m_autoPlayView || booksNothing() ||
+        (on && m_deskState == DS_GAME_OVER)) {
         return;
     }
     m_autoPlay = on;

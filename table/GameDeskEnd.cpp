@@ -37,7 +37,7 @@ void GameDesk::GameOver() {
     m_logic.GethuFunList(lines);
     const RoundOutcome round =
         ReadRoundOutcome(m_logic, lines, m_huShown[0] != 0, m_humanWinFan.total());
-    if (!m_replay) {
+    if (!booksNothing()) {
         BookRoundInRecord(record(), round);
         AppDelegate::getInstance()->getRoundHistory().append(keptRound(round));
     }
@@ -62,7 +62,7 @@ void GameDesk::GameOver() {
         result->refresh();
     }
     m_timer->setVisible(false);
-    if (!m_replay) {
+    if (!booksNothing()) {
         record().save();
     }
     closeRoundNote();
@@ -84,7 +84,7 @@ KeptRound GameDesk::keptRound(const RoundOutcome& outcome) const {
 }
 
 bool GameDesk::playAgain() {
-    if (replayFromStart()) {
+    if (replayFromStart() || guideFromStart()) {
         return false;
     }
     GameScene* scene = GameScene::create();

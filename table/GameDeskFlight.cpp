@@ -5,6 +5,7 @@
 #include "base/WriteLog.h"
 #include "shell/SaveData.h"
 #include "shell/UnfinishedRound.h"
+#include "table/DeskGuide.h"
 #include "table/GameDesk.h"
 #include "table/MarkBatch.h"
 
@@ -16,9 +17,9 @@ int64_t GameDesk::RoundAccounts(const CGameLogical& logic, uint8_t chair) {
 }
 
 int64_t GameDesk::SettleFlight() {
-    // A table whose views could not be built never dealt, and a replay plays for nothing:
-    // nothing is owed.
-    if (!m_myCards || m_replay || m_logic.m_sysPhase == PhaseSetOver || humanHasWon()) {
+    // A table whose views could not be built never dealt, and a replay or the guide plays for
+    // nothing: nothing is owed.
+    if (!m_myCards || booksNothing() || m_logic.m_sysPhase == PhaseSetOver || humanHasWon()) {
         return 0;
     }
     // Every win and gang of the round has already moved coins; only what the flight adds to the

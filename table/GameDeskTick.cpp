@@ -7,6 +7,7 @@
 #include "profile/Preferences.h"
 #include "table/ActionBatch.h"
 #include "table/DeskCardsBatch.h"
+#include "table/DeskGuide.h"
 #include "table/DiscardHint.h"
 #include "table/GameDesk.h"
 #include "table/GameMenu.h"
@@ -71,8 +72,13 @@ void GameDesk::showExchangeDirection() {
                         "互换\n换来的三张标有“" + kFrom[partner] + "”");
 }
 
+float GameDesk::tickSeconds() const {
+    const float guided = m_guide ? m_guide->tickSeconds() : 0;
+    return guided > 0 ? guided : table_pace::factor();
+}
+
 void GameDesk::startTick() {
-    m_tickSeconds = table_pace::factor();
+    m_tickSeconds = tickSeconds();
     m_ticksInSecond = 0;
     schedule(&GameDesk::undateState, m_tickSeconds);
 }
@@ -87,8 +93,14 @@ bool GameDesk::timerSecondPassed() {
 }
 
 void GameDesk::undateState(float) {
-    if (m_tickSeconds != table_pace::factor()) {
-        startTick();  // the speed was changed on the settings panel
+    if (m_tickSeconds != tickSeconds()) {
+        startTick();  // the speed was changed on the settings panel, or by the guide
+    }
+    if (m_guide) {
+        m_guide->update();
+        if (m_guide->holdsTable()) {
+            return;  // the open step waits for the player; no time runs out meanwhile
+        }
     }
     showWallCount();
     showFlowerPigWarning();
@@ -190,7 +202,9 @@ void GameDesk::SetTimer(uint16_t seconds) {
         m_timer->SetTime(seconds, m_logic.m_nCurrentChair);
         // A computer player discards on the next tick: its turn shows the pointer without a
         // countdown that would stand still at its full time.
-        m_timer->showSeconds(!(m_deskState == DS_DISCARD && m_logic.m_nCurrentChair != 0));
+        // In the guide the player's turn waits for as long as the player reads.
+        m_timer->showSeconds(!m_guide &&
+                             !(m_deskState == DS_DISCARD && m_logic.m_nCurrentChair != 0));
     }
 }
 

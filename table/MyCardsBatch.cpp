@@ -472,6 +472,10 @@ bool MyCardsBatch::isOnHand(const engine::Vec2& location) const {
                        [&](const engine::RefPtr<MyCard>& card) { return under(card.get()); });
 }
 
+MyCard* MyCardsBatch::cardAt(engine::Touch* touch) const {
+    return hitCard(toBatchSpace(touch->getLocation()));
+}
+
 bool MyCardsBatch::touchBegan(engine::Touch* touch) {
     // A touch that begins off the hand is not the hand's: released above a raised tile, it
     // would otherwise throw that tile.

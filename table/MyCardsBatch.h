@@ -110,6 +110,8 @@ class MyCardsBatch : public engine::Node {
     // The point (in the desk's space, where touches arrive) lies on a tile of the hand shown
     // (the drawn tile too).
     bool isOnHand(const engine::Vec2& location) const;
+    // The tile a touch there would pick; null off the hand or on a tile that cannot be picked.
+    MyCard* cardAt(engine::Touch* touch) const;
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);
 

@@ -1,12 +1,14 @@
 #include "table/Node_ReplayBar.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "table/CapsuleButton.h"
 
 namespace {
 
@@ -18,19 +20,7 @@ constexpr float kCaptionSize = 20;
 constexpr float kEdge = 12;  // from the screen's right and top edges
 
 engine::ui::Button* Capsule(const char* name, const char* caption, std::function<void()> action) {
-    auto* button = engine::ui::Button::create("btn_normal_lanse.png", "btn_pressed_lanse.png", "",
-                                              Widget::TextureResType::PLIST);
-    if (!button) {
-        return nullptr;
-    }
-    button->setName(name);
-    button->setScale9Enabled(true);
-    button->setContentSize(kButtonSize);
-    button->setTitleFontSize(kCaptionSize);
-    button->setTitleColor(engine::Color3B(255, 255, 255));
-    button->setTitleText(caption);
-    button->addClickEventListener([action](engine::Ref*) { action(); });
-    return button;
+    return makeCapsuleButton(name, caption, kButtonSize, kCaptionSize, std::move(action));
 }
 
 }  // namespace

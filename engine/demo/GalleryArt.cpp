@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/render/PaintedTexture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/SystemFont.h"
 #include "engine/render/TextureCache.h"
@@ -18,20 +19,14 @@ namespace {
 
 using Paint = std::function<Color4B(int x, int y, int w, int h)>;
 
-Texture* paintTexture(int w, int h, const Paint& paint) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) {
-            const Color4B c = paint(x, y, w, h);
-            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
-        }
-    }
-    return Texture::createWithSurface(s);
+Texture* paintFrameTexture(int w, int h, const Paint& paint) {
+    return paintTexture(w, h, [&paint, w, h](float x, float y) {
+        return paint(static_cast<int>(x), static_cast<int>(y), w, h);
+    });
 }
 
 void addFrame(const std::string& name, int w, int h, const Paint& paint) {
-    Texture* texture = paintTexture(w, h, paint);
+    Texture* texture = paintFrameTexture(w, h, paint);
     SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(texture, name), name);
 }
 

@@ -1,0 +1,250 @@
+// The guided first round as a new player meets it: opened from the help screen, each step
+// opening in turn with its caption and the hand over what to tap, played by tapping (and
+// dragging) exactly where the hand points, or passed by 跳过 at every step, or left midway; and
+// the player's record, missions, counters and history exactly as they were.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Label.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "lobby/Scene_Help.h"
+#include "table/DeskGuide.h"
+#include "table/GameDesk.h"
+#include "table/Layer_Win.h"
+#include "table/Node_Guide.h"
+#include "tests/lobby/GameScreensFixture.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GuidedRoundTest : public GameScreensFixture {
+  protected:
+    // The files the round must leave alone, and what the record holds in memory.
+    std::map<std::string, std::string> kept() const {
+        std::map<std::string, std::string> files;
+        for (const char* name : {"sav.sav", "round_history.jsonl", "round.note"}) {
+            files[name] = FileBytes(m_data.path() + name);
+        }
+        return files;
+    }
+    std::string recordInMemory() {
+        const SaveData& r = record();
+        std::ostringstream out;
+        out << r.m_coins << ' ' << r.m_winCount << ' ' << r.m_loseCount << ' ' << r.m_drawCount;
+        for (int32_t counter : r.m_dayToDay) {
+            out << ' ' << counter;
+        }
+        for (int32_t counter : r.m_growth) {
+            out << ' ' << counter;
+        }
+        return out.str();
+    }
+
+    // The lobby, its help button, and 新手教学 there: the guided table, dealt.
+    GameDesk* openGuide() {
+        openLobby(50000);
+        m_before = kept();
+        m_recordBefore = recordInMemory();
+        if (!tap(find("help"))) {
+            return nullptr;
+        }
+        m_bot.advance(0.5);
+        help = dynamic_cast<Scene_Help*>(running());
+        if (!help || !tap(help->guideButton())) {
+            return nullptr;
+        }
+        m_bot.advance(1.5);
+        GameDesk* desk = runningDesk();
+        return desk && desk->guide() ? desk : nullptr;
+    }
+
+    // Lets the game's clock run until a step opens other than `after` (or any step when none).
+    DeskGuide* nextOpenStep(GameDesk* desk, int after, double limitSeconds = 600) {
+        for (double waited = 0; waited < limitSeconds; waited += 0.05) {
+            DeskGuide* guide = desk->guide();
+            if (guide->stepOpen() && guide->step() != after) {
+                return guide;
+            }
+            m_bot.advance(0.05);
+        }
+        return nullptr;
+    }
+
+    // The step as the player sees it, in $MAHJONG_SCREENSHOTS when set.
+    void screenshot(const std::string& name) {
+        const char* folder = std::getenv("MAHJONG_SCREENSHOTS");
+        if (!folder || !*folder) {
+            return;
+        }
+        auto renderer = engine::Renderer::createHeadless(960, 540);
+        ASSERT_NE(renderer, nullptr);
+        renderer->renderFrame(running());
+        EXPECT_TRUE(renderer->saveScreenshot(std::string(folder) + "/" + name + ".png"));
+    }
+
+    void tapAt(const engine::Vec2& at) { m_bot.tap(at.x, at.y); }
+
+    // What the player does on the open step: tap (or for a discard, drag up) where the hand
+    // points; the steps that only explain take 继续.
+    void playStep(DeskGuide* guide) {
+        Node_Guide* view = guide->view();
+        const engine::Rect box = view->pointedBox();
+        const engine::Vec2 at(box.getMidX(), box.getMidY());
+        switch (guide->step()) {
+            case DeskGuide::PickExchange:
+                // Three tiles, then 确定: the hand moves on after each.
+                for (int tap = 0; tap < 4 && guide->step() == DeskGuide::PickExchange; ++tap) {
+                    const engine::Rect next = view->pointedBox();
+                    tapAt(engine::Vec2(next.getMidX(), next.getMidY()));
+                    m_bot.advanceFrames(2);
+                }
+                break;
+            case DeskGuide::DiscardVoid:
+            case DeskGuide::DiscardAfterPeng:
+            case DeskGuide::DiscardDraw:
+                m_bot.drag(at.x, at.y, at.x, at.y + 160, 0.3);
+                break;
+            case DeskGuide::Checks:
+                // The details open where the hand points; closed, the last step follows.
+                tapAt(at);
+                m_bot.advanceFrames(2);
+                EXPECT_FALSE(guide->stepOpen());
+                m_bot.keyBack();
+                break;
+            case DeskGuide::SeeExchange:
+            case DeskGuide::GangPayment:
+            case DeskGuide::WinFan:
+            case DeskGuide::WallEnd:
+                ASSERT_TRUE(tap(view->nextButton()));
+                break;
+            default:
+                tapAt(at);
+                break;
+        }
+        m_bot.advanceFrames(2);
+    }
+
+    // Nothing of the round reached the player.
+    void expectNothingBooked() {
+        EXPECT_EQ(kept(), m_before);
+        EXPECT_EQ(recordInMemory(), m_recordBefore);
+    }
+
+    Scene_Help* help = nullptr;
+    std::map<std::string, std::string> m_before;
+    std::string m_recordBefore;
+};
+
+const char* const kStepNames[DeskGuide::kSteps] = {
+    "pick_exchange", "see_exchange", "choose_void",
+    "discard_void",  "peng",         "discard_after_peng",
+    "gang",          "gang_payment", "discard_draw",
+    "win",           "win_fan",      "after_win",
+    "wall_end",      "checks",       "finished",
+};
+
+TEST_F(GuidedRoundTest, EveryStepOpensInTurnAndIsPlayedWhereTheHandPoints) {
+    GameDesk* desk = openGuide();
+    ASSERT_NE(desk, nullptr);
+    std::vector<int> seen;
+    int last = -1;
+    while (DeskGuide* guide = nextOpenStep(desk, last)) {
+        last = guide->step();
+        seen.push_back(last);
+        SCOPED_TRACE(kStepNames[last]);
+        Node_Guide* view = guide->view();
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_FALSE(view->caption()->getString().empty());
+        // The hand shows over something to look at or tap, and the caption covers none of it.
+        ASSERT_TRUE(view->hand()->isVisible());
+        const engine::Rect box = view->pointedBox();
+        EXPECT_GT(box.size.width, 0);
+        const engine::Rect panel = view->captionPanel()->getBoundingBox();
+        if (!panel.containsPoint(engine::Vec2(box.getMidX(), box.getMidY()))) {  // not 继续
+            EXPECT_FALSE(panel.intersectsRect(box)) << "caption over the pointed box";
+            EXPECT_FALSE(panel.intersectsRect(view->hand()->getBoundingBox()))
+                << "caption over the hand";
+        }
+        screenshot(std::string("guide_") + std::to_string(last) + "_" + kStepNames[last]);
+        if (last == DeskGuide::Finished) {
+            ASSERT_TRUE(tap(view->nextButton()));  // 完成
+            break;
+        }
+        playStep(guide);
+    }
+    std::vector<int> all;
+    for (int step = 0; step < DeskGuide::kSteps; ++step) {
+        all.push_back(step);
+    }
+    EXPECT_EQ(seen, all);
+    m_bot.advance(1);
+    EXPECT_EQ(running(), help) << "完成 returns to the help screen";
+    expectNothingBooked();
+}
+
+TEST_F(GuidedRoundTest, SkipPassesEveryStepAndTheRoundStillEndsAsWritten) {
+    GameDesk* desk = openGuide();
+    ASSERT_NE(desk, nullptr);
+    std::vector<int> seen;
+    int last = -1;
+    while (DeskGuide* guide = nextOpenStep(desk, last)) {
+        last = guide->step();
+        seen.push_back(last);
+        if (last == DeskGuide::Finished) {
+            break;
+        }
+        ASSERT_EQ(guide->view()->nextButton()->getTitleText(),
+                  guide->step() == DeskGuide::SeeExchange ||
+                          guide->step() == DeskGuide::GangPayment ||
+                          guide->step() == DeskGuide::WinFan || guide->step() == DeskGuide::AfterWin
+                      ? "继续"
+                      : "跳过");
+        ASSERT_TRUE(tap(guide->view()->nextButton()));
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(DeskGuide::kSteps));
+    // The round played as it was written: the human pengs, gangs and wins; at the wall's end
+    // one flower pig and one hand not ready.
+    const CGameLogical& logic = desk->logic();
+    EXPECT_EQ(logic.m_sysPhase, PhaseSetOver);
+    EXPECT_EQ(logic.m_PlayerData[0].huCount, 1);
+    EXPECT_EQ(logic.m_StandCard[0].meldCount, 2);
+    EXPECT_EQ(logic.m_PlayerData[1].state, PS_HUAZHU);
+    EXPECT_EQ(logic.m_PlayerData[3].state, PS_NOT_TING);
+    EXPECT_EQ(logic.m_HuCurt[2].method, HM_DAJIAO);
+    const std::string checks = desk->guide()->caption(DeskGuide::Checks);
+    EXPECT_NE(checks.find(desk->aiName(1)), std::string::npos) << checks;
+    EXPECT_NE(checks.find(desk->aiName(3)), std::string::npos) << checks;
+    expectNothingBooked();
+}
+
+TEST_F(GuidedRoundTest, LeavingMidwayReturnsToTheHelpScreenAndBooksNothing) {
+    GameDesk* desk = openGuide();
+    ASSERT_NE(desk, nullptr);
+    int last = -1;
+    while (DeskGuide* guide = nextOpenStep(desk, last)) {
+        last = guide->step();
+        if (last == DeskGuide::Gang) {
+            ASSERT_TRUE(tap(guide->view()->leaveButton()));
+            break;
+        }
+        ASSERT_TRUE(tap(guide->view()->nextButton()));
+    }
+    ASSERT_EQ(last, DeskGuide::Gang);
+    m_bot.advance(1);
+    EXPECT_EQ(running(), help);
+    expectNothingBooked();
+}
+
+}  // namespace
