@@ -6,6 +6,8 @@
 #include "rules/CoinAccount.h"
 #include "shell/RoundHistoryFile.h"
 #include "shell/SaveData.h"
+#include "table/GameScene.h"
+#include "table/MarkBatch.h"
 #include "tests/table/DeskFixture.h"
 
 namespace {
@@ -53,3 +55,31 @@ TEST_F(DeskFixture, ARoundPlayedAtTheTableIsKeptAndItsReplayEndsTheSame) {
 }
 
 }  // namespace
+
+// The mission counters the human's self-drawn win in blood battle advances as its win mark is
+// drawn: a replay draws that mark too, and must count nothing.
+TEST_F(DeskFixture, AReplayDrawingTheHumansSelfDrawnWinCountsNoMission) {
+    KeptRound kept;
+    kept.round.mode = MODE_BLOOD_FIGHT;
+    kept.round.base = 100;
+    GameScene* scene = GameScene::create();
+    GameDesk* replay = GameDesk::createReplay(kept);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(replay, nullptr);
+    scene->addChild(replay, 0, GameDesk::kName);
+    engine::Director::getInstance()->runWithScene(scene);
+    m_bot.advanceFrames(1);
+    const int32_t daily = record().m_dayToDay[2];
+    const int32_t growth = record().m_growth[3];
+    replay->marks()->SetMarkHU(0, 1, 0);
+    EXPECT_EQ(record().m_dayToDay[2], daily);
+    EXPECT_EQ(record().m_growth[3], growth);
+
+    // At a table in play the same mark counts both.
+    GameDesk* desk = openTable(MODE_BLOOD_FIGHT, 3);
+    ASSERT_NE(desk, nullptr);
+    m_bot.advance(1.5);
+    desk->marks()->SetMarkHU(0, 1, 0);
+    EXPECT_EQ(record().m_dayToDay[2], daily + 1);
+    EXPECT_EQ(record().m_growth[3], growth + 1);
+}
