@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "lobby/GuidedRound.h"
 #include "lobby/Layer_PersonalInfo.h"
 #include "lobby/Layer_SignIn.h"
 #include "lobby/LobbyScreens.h"
@@ -169,6 +170,7 @@ void Scene_Main::onEnter() {
         m_displayed = true;
         showStartUpOffer();
         showLeftRoundNotice();
+        OfferGuidedRoundOnce(this);
     } else if (record.canSign() && !getChildByName(Layer_SignIn::kName)) {
         // A new day began while the game stayed open: its sign-in and daily reset come with
         // the next entry, as they would with a start.

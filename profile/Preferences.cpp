@@ -42,6 +42,7 @@ constexpr FlagKey kFlagKeys[] = {
     {Preferences::kAutoHuKey, &Preferences::autoHu},
     {Preferences::kTapAgainDiscardsKey, &Preferences::tapAgainDiscards},
     {Preferences::kLargeTilesKey, &Preferences::largeTiles},
+    {Preferences::kGuideOfferedKey, &Preferences::guideOffered, "yes", "no"},
 };
 
 // "x,y,width,height": four decimal int32s, the size positive.

@@ -24,6 +24,7 @@ struct Preferences {
     static constexpr const char* kTapAgainDiscardsKey = "tap_again_discards";
     static constexpr const char* kLargeTilesKey = "large_tiles";
     static constexpr const char* kRobotStrengthKey = "robot_strength";
+    static constexpr const char* kGuideOfferedKey = "guide_offered";
     // The strengths of the three computer players, weakest first (the values of the key; the
     // rules' RobotStrength in the same order).
     static constexpr const char* kRobotStrengths[3] = {"easy", "normal", "hard"};
@@ -47,6 +48,8 @@ struct Preferences {
     bool largeTiles = false;
     // Index into kRobotStrengths: the table's computer players play at that strength.
     int robotStrength = 0;
+    // The guided first round has been offered (and answered) at a first start; not again.
+    bool guideOffered = false;
 
     // The desktop window (app/desktop): fullscreen as F11 last left it, and the plain window's
     // place at the last exit ("x,y,width,height" in screen points; none: centred, 960 x 540).

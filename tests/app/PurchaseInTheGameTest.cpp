@@ -19,9 +19,10 @@
 
 namespace {
 
-// Consent, the start button, the first start's sign-in panel closed (200 coins): the lobby.
+// Consent, the start button, the first start's offer of the guided round answered later, its
+// sign-in panel closed (200 coins): the lobby.
 constexpr const char* kIntoTheLobby =
-    "wait 1\ntap 583 146\nwait 1\ntap 480 274\nwait 2\ntap 782 482\nwait 1\n";
+    "wait 1\ntap 583 146\nwait 1\ntap 480 274\nwait 2\ntap 345 171\nwait 1\ntap 782 482\nwait 1\n";
 constexpr const char* kConfirmThePaySheet = "tap 615 171\n";
 constexpr int32_t kCoinsInTheLobby = 5200;
 

@@ -100,7 +100,8 @@ TEST(WindowClose, RightAfterAConfirmedPurchaseTheRecordHoldsIt) {
     std::filesystem::create_directory(folder.path() + "data");
     std::ofstream(folder.path() + "data/remote-switches.txt") << "0 1 0\n";  // no offer
     std::ofstream(folder.path() + "script.txt")
-        << "wait 1\ntap 583 146\nwait 1\ntap 480 274\nwait 2\ntap 782 482\nwait 1\n"
+        << "wait 1\ntap 583 146\nwait 1\ntap 480 274\nwait 2\ntap 345 171\nwait 1\n"
+        << "tap 782 482\nwait 1\n"
            "tap 288 20\nwait 1\ntap 165 175\ntap 615 171\nclose\nwait 30\n"
            "screenshot after-close.png\n";
     const pid_t game =

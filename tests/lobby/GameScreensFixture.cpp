@@ -1,5 +1,7 @@
 #include "tests/lobby/GameScreensFixture.h"
 
+#include "profile/Preferences.h"
+
 #include <algorithm>
 
 #include "base/WriteLog.h"
@@ -16,6 +18,9 @@
 #include "table/GameDesk.h"
 
 void GameScreensFixture::SetUp() {
+    // The first display's offer of the guided round was answered at an earlier start.
+    Preferences::reload();
+    Preferences::current().guideOffered = true;
     *HttpData::getInstance() = HttpData();
     engine::fixRunSeed(7);
     m_app = std::make_unique<AppDelegate>();

@@ -2,6 +2,7 @@
 // opening in turn with its caption and the hand over what to tap, played by tapping (and
 // dragging) exactly where the hand points, or passed by 跳过 at every step, or left midway; and
 // the player's record, missions, counters and history exactly as they were.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "lobby/Scene_Help.h"
+#include "profile/Preferences.h"
+#include "shell/Layer_MessageBox.h"
 #include "table/DeskGuide.h"
 #include "table/GameDesk.h"
 #include "table/Layer_Win.h"
@@ -35,7 +38,7 @@ class GuidedRoundTest : public GameScreensFixture {
     std::map<std::string, std::string> kept() const {
         std::map<std::string, std::string> files;
         for (const char* name : {"sav.sav", "round_history.jsonl", "round.note"}) {
-            files[name] = FileBytes(m_data.path() + name);
+            files[name] = FileBytes(m_screen.dir.path() + name);
         }
         return files;
     }
@@ -245,6 +248,38 @@ TEST_F(GuidedRoundTest, LeavingMidwayReturnsToTheHelpScreenAndBooksNothing) {
     m_bot.advance(1);
     EXPECT_EQ(running(), help);
     expectNothingBooked();
+}
+
+// The first display of the lobby asks once whether to play the guide now; either answer is kept
+// and the question does not come again; yes opens the guided round over the lobby.
+TEST_F(GuidedRoundTest, TheFirstStartOffersTheGuideOnceAndYesOpensIt) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "later");
+        Preferences::reload();
+        ASSERT_FALSE(Preferences::current().guideOffered);
+        Scene_Main* lobby = openLobby(50000);
+        auto* offer = lobby->getChildByName<Layer_MessageBox>("guideOffer");
+        ASSERT_NE(offer, nullptr);
+        ASSERT_TRUE(tap(yes ? static_cast<engine::Node*>(offer->m_confirm) : offer->m_cancel));
+        m_bot.advance(1.5);
+        EXPECT_TRUE(Preferences::current().guideOffered);
+        EXPECT_NE(FileBytes(m_screen.dir.path() + Preferences::kFileName).find("guide_offered=yes"),
+                  std::string::npos);
+        GameDesk* desk = runningDesk();
+        EXPECT_EQ(desk && desk->guide(), yes);
+        const engine::Node* left = lobby->getChildByName("guideOffer");
+        EXPECT_TRUE(!left || !left->isVisible());
+
+        // The next start asks nothing.
+        Preferences::reload();
+        engine::RefPtr<Scene_Main> again(Scene_Main::create());
+        ASSERT_NE(again, nullptr);
+        engine::Director::getInstance()->pushScene(again.get());
+        m_bot.advanceFrames(2);
+        EXPECT_EQ(again->getChildByName("guideOffer"), nullptr);
+        // A fresh folder for the other answer.
+        std::remove((m_screen.dir.path() + Preferences::kFileName).c_str());
+    }
 }
 
 }  // namespace

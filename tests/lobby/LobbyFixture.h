@@ -13,6 +13,7 @@
 
 #include "engine/render/MissingPictures.h"
 #include "engine/testing/NodeDump.h"
+#include "profile/Preferences.h"
 #include "shell/AppDelegate.h"
 #include "tests/support/HeadlessScreen.h"
 #include "tests/support/LocalDay.h"
@@ -29,6 +30,9 @@ inline nlohmann::json dumpOf(const engine::Node* node) {
 class LobbyFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The first display's offer of the guided round was answered at an earlier start.
+        Preferences::reload();
+        Preferences::current().guideOffered = true;
         m_app = std::make_unique<AppDelegate>();
         // What the start-up screen loads for the rest of the run.
         AppDelegate::loadStartUpAtlases();

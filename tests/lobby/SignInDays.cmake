@@ -9,6 +9,8 @@ file(MAKE_DIRECTORY "${data}")
 # No start-up gift-bag offer (remote switch IsShowStart 0), so closing the sign-in panel leaves
 # the lobby free for the quick start.
 file(WRITE "${data}/remote-switches.txt" "0 1 0\n")
+# The first start's offer of the guided round was answered: these starts are about the days.
+file(WRITE "${data}/preferences.txt" "guide_offered=yes\n")
 
 # The little-endian integer of SIZE bytes at OFFSET of the record.
 function(record_field offset size out)

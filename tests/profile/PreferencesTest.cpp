@@ -11,9 +11,11 @@
 
 namespace {
 
-// The comfort settings as a file without them writes them: all at the plain game's.
+// The comfort settings as a file without them writes them: all at the plain game's; and the
+// guided round not yet offered.
 const std::string kComfortOff =
-    "animation_speed=normal\nauto_hu=off\ntap_again_discards=off\nlarge_tiles=off\n";
+    "animation_speed=normal\nauto_hu=off\ntap_again_discards=off\nlarge_tiles=off\n"
+    "guide_offered=no\n";
 
 class PreferencesTest : public ::testing::Test {
   protected:

@@ -198,6 +198,8 @@ def first_visit(browser, server, shots):
     print("web: the second data package, loaded behind the start screen: %.2f MB; the first "
           "visit, the service worker's copies included: %.2f MB" % (
               later / 1e6, server.bytes_sent() / 1e6), flush=True)
+    # A first visit offers the guided round first: later.
+    press(page, "guideLater")
     before = record(page)
     time.sleep(1)
     shoot(page, shots, "web-desktop-lobby.png")
@@ -540,6 +542,7 @@ def gallery(server, shots):
                 press(page, "accept")
                 press(page, "start")
                 page.wait_until("the sign-in", lambda: has_type(scene(page), "Layer_SignIn"), 60)
+                press(page, "guideLater")  # the first visit's offer of the guided round
                 time.sleep(2)
                 shoot(page, shots, "gallery-%s-signin.png" % size)
                 # Closing the sign-in may offer a gift bag, closed too.

@@ -37,6 +37,7 @@ def buy_and_quit(browser, server):
     press(page, "accept")
     press(page, "start")
     page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
+    press(page, "guideLater")  # the first visit's offer of the guided round
     press(page, "close")  # the sign-in panel
     page.wait_until("the sign-in's coins", lambda: not shown_node(scene(page), "close"), 30)
     before, _ = record(page)
