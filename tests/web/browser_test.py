@@ -488,6 +488,10 @@ def phone_touch_targets(server):
             press(page, "start")
             page.wait_until("the sign-in", lambda: has_type(scene(page), "Layer_SignIn"), 60)
             time.sleep(1)
+            # The first visit offers the guided round over the sign-in: later.
+            check_touch_targets(page, "the offer of the guided round")
+            press(page, "guideLater")
+            time.sleep(1)
             check_touch_targets(page, "the sign-in")
             press_beside(page, "close", 6)
             page.wait_until("the sign-in closed by a tap beside its button",
