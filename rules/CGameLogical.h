@@ -290,6 +290,9 @@ class CGameLogical {
     bool ScoreHuClaim(uint8_t chair, uint8_t tile, uint8_t payer, bool robbing);
     void FinishHuClaims(uint8_t tile, uint8_t payer, bool robbing, uint8_t highestWinner);
     void ResumeRobbedGang(uint8_t ganger);
+    // The ganger's replacement draw after a concealed or added gang (the command it is noted
+    // as); false when the wall had none.
+    bool DrawAfterGang(uint8_t ganger, uint8_t command);
     void CarryOutClaim();
     bool AddHuMethod(uint8_t chair, uint8_t code);
     void AddLineTypes(HU_INFO& line, uint8_t winner);
@@ -351,6 +354,10 @@ class CGameLogical {
     void MoveWinMoney(uint8_t payer, uint8_t winner, int32_t value);
     int32_t HandOverRobbedGang(uint8_t ganger, uint8_t winner);
     int32_t PayGangMoney(uint8_t ganger, uint8_t kind, uint8_t discarder);
+    // A gang's money and the records of the last gang (the next draw may be 杠上开花, the
+    // next discard 杠炮): the discard on the table when it was made, if any.
+    void PayAndNoteGang(uint8_t chair, uint8_t kind, uint8_t discarder, uint8_t lastCard,
+                        uint8_t lastChair);
     void RefundGangMoney(uint8_t from, uint8_t to, bool moveCoins);
     void ScoreNoCardBloodCal();
     void ScoreNoCardNormalCal();

@@ -364,15 +364,21 @@ void CGameLogical::FinishHuClaims(uint8_t tile, uint8_t payer, bool robbing,
 }
 
 void CGameLogical::ResumeRobbedGang(uint8_t ganger) {
+    ClearQiangGang();
+    DrawAfterGang(ganger, CMD_WAN_GANG);
+}
+
+bool CGameLogical::DrawAfterGang(uint8_t ganger, uint8_t command) {
     m_sysPhase = PhaseThinkingOutCard;
     m_nCurrentChair = ganger;
-    ClearQiangGang();
-    // The gang changed the hand, as it does when nobody may rob.
+    // The gang changed the hand.
     InitHuList(ganger);
-    if (DealCard(ganger)) {
-        m_nBestClaimChair = ganger;
-        m_nLastCmd = CMD_WAN_GANG;
+    if (!DealCard(ganger)) {
+        return false;
     }
+    m_nBestClaimChair = ganger;
+    m_nLastCmd = command;
+    return true;
 }
 
 void CGameLogical::CarryOutClaim() {
@@ -433,6 +439,17 @@ void CGameLogical::HandleChoosePeng(uint8_t chair) {
     hand.state = PS_DISCARD;
 }
 
+void CGameLogical::PayAndNoteGang(uint8_t chair, uint8_t kind, uint8_t discarder, uint8_t lastCard,
+                                  uint8_t lastChair) {
+    m_bGangKai = 1;
+    const int32_t money = PayGangMoney(chair, kind, discarder);
+    m_bLastGang = 1;
+    m_nLastGangCard = lastCard;
+    m_nLastGangPrevChair = lastChair;
+    m_nLastGangKind = kind;
+    m_nLastGangMoney = static_cast<uint8_t>(money);
+}
+
 void CGameLogical::HandleChooseMingGangC(uint8_t chair) {
     const uint8_t tile = m_OutCard.card;
     WriteLog("HandleChooseMingGangC player %d, card %s", chair, GetCard(tile));
@@ -448,13 +465,7 @@ void CGameLogical::HandleChooseMingGangC(uint8_t chair) {
     PLAYER_DATA& hand = m_PlayerData[chair];
     hand.handCount = static_cast<uint8_t>(hand.handCount - 3);
     m_OutCard = {INVALID_BYTE, INVALID_BYTE};
-    m_bGangKai = 1;
-    const int32_t money = PayGangMoney(chair, MELD_MINGGANG, discarder);
-    m_bLastGang = 1;
-    m_nLastGangCard = INVALID_BYTE;
-    m_nLastGangPrevChair = INVALID_BYTE;
-    m_nLastGangKind = MELD_MINGGANG;
-    m_nLastGangMoney = static_cast<uint8_t>(money);
+    PayAndNoteGang(chair, MELD_MINGGANG, discarder, INVALID_BYTE, INVALID_BYTE);
     m_sysPhase = PhaseThinkingOutCard;
     m_nCurrentChair = chair;
     DealCard(chair);
@@ -474,19 +485,8 @@ void CGameLogical::HandleChooseAnGang(uint8_t chair, uint8_t tile) {
     }
     hand.handCount = static_cast<uint8_t>(hand.handCount - 3);
     AddMeld(chair, MELD_ANGANG, chair, tile);
-    m_bGangKai = 1;
-    const int32_t money = PayGangMoney(chair, MELD_ANGANG, INVALID_BYTE);
-    m_bLastGang = 1;
-    m_nLastGangCard = m_OutCard.card;
-    m_nLastGangPrevChair = m_OutCard.chair;
-    m_nLastGangKind = MELD_ANGANG;
-    m_nLastGangMoney = static_cast<uint8_t>(money);
-    m_sysPhase = PhaseThinkingOutCard;
-    m_nCurrentChair = chair;
-    InitHuList(chair);
-    if (DealCard(chair)) {
-        m_nBestClaimChair = chair;
-        m_nLastCmd = CMD_AN_GANG;
+    PayAndNoteGang(chair, MELD_ANGANG, INVALID_BYTE, m_OutCard.card, m_OutCard.chair);
+    if (DrawAfterGang(chair, CMD_AN_GANG)) {
         FlushPendingDiscard();
     }
 }
@@ -496,13 +496,7 @@ void CGameLogical::HandleChooseMingGangM(uint8_t chair, uint8_t tile) {
     m_bQiangGang = 1;
     m_nQiangGangCard = tile;
     m_nQiangGangChair = chair;
-    m_bGangKai = 1;
-    const int32_t money = PayGangMoney(chair, MELD_WANGANG, INVALID_BYTE);
-    m_bLastGang = 1;
-    m_nLastGangCard = m_OutCard.card;
-    m_nLastGangPrevChair = m_OutCard.chair;
-    m_nLastGangKind = MELD_WANGANG;
-    m_nLastGangMoney = static_cast<uint8_t>(money);
+    PayAndNoteGang(chair, MELD_WANGANG, INVALID_BYTE, m_OutCard.card, m_OutCard.chair);
 
     PLAYER_DATA& hand = m_PlayerData[chair];
     if (tile != hand.drawnCard) {
@@ -535,13 +529,7 @@ void CGameLogical::HandleChooseMingGangM(uint8_t chair, uint8_t tile) {
         m_sysPhase = PhaseChoosing;
         return;
     }
-    m_sysPhase = PhaseThinkingOutCard;
-    m_nCurrentChair = chair;
-    InitHuList(chair);
-    if (DealCard(chair)) {
-        m_nBestClaimChair = chair;
-        m_nLastCmd = CMD_WAN_GANG;
-    }
+    DrawAfterGang(chair, CMD_WAN_GANG);
 }
 
 void CGameLogical::HandleHuZiMo(uint8_t chair) {

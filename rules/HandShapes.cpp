@@ -17,6 +17,26 @@ bool EveryHandTile(const Lists& lists, int listCount, bool (*test)(uint8_t)) {
     return true;
 }
 
+bool EverySuitList(const Lists& lists, bool (*test)(const uint8_t*)) {
+    for (int s = 0; s < 3; ++s) {
+        if (!test(lists[s])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every meld fits(kind, tile).
+template <typename Fits>
+bool EveryMeld(const STAND_CARD& melds, Fits fits) {
+    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
+        if (!fits(melds.meldKind[m], melds.meldCard[m])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 detail::MeldAllows MakeMeldAllows() {
     using suitshapes::SuitShape;
     auto unless = [](bool fits, uint16_t bit) {
@@ -65,12 +85,7 @@ bool Standard(const Lists& lists, uint8_t* jiang) {
 }
 
 bool HasSequenceMeld(const STAND_CARD& melds) {
-    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-        if (melds.meldKind[m] == MELD_SHUN) {
-            return true;
-        }
-    }
-    return false;
+    return !EveryMeld(melds, [](uint8_t kind, uint8_t) { return kind != MELD_SHUN; });
 }
 
 bool AllTriplets(const Lists& lists, const STAND_CARD& melds) {
@@ -93,24 +108,13 @@ bool SevenPairs(const Lists& lists, const STAND_CARD& melds) {
     if (melds.meldCount != 0) {
         return false;
     }
-    for (int s = 0; s < 3; ++s) {
-        if (!CGameLogical::ListJudgeDui(lists[s])) {
-            return false;
-        }
-    }
-    return true;
+    return EverySuitList(lists, &CGameLogical::ListJudgeDui);
 }
 
 bool MeldsAreYaoJiu(const STAND_CARD& melds) {
-    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-        const bool fits = melds.meldKind[m] == MELD_SHUN
-                              ? CGameLogical::IsYaoQi(melds.meldCard[m])
-                              : CGameLogical::IsYaoJiu(melds.meldCard[m]);
-        if (!fits) {
-            return false;
-        }
-    }
-    return true;
+    return EveryMeld(melds, [](uint8_t kind, uint8_t tile) {
+        return kind == MELD_SHUN ? CGameLogical::IsYaoQi(tile) : CGameLogical::IsYaoJiu(tile);
+    });
 }
 
 bool YaoJiu(const Lists& lists, const STAND_CARD& melds) {
@@ -118,21 +122,11 @@ bool YaoJiu(const Lists& lists, const STAND_CARD& melds) {
         !EveryHandTile(lists, 3, [](uint8_t tile) { return !CGameLogical::Is456(tile); })) {
         return false;
     }
-    for (int s = 0; s < 3; ++s) {
-        if (!CGameLogical::ListJudgeYaoJiu(lists[s])) {
-            return false;
-        }
-    }
-    return true;
+    return EverySuitList(lists, &CGameLogical::ListJudgeYaoJiu);
 }
 
 bool MeldsAre258(const STAND_CARD& melds) {
-    for (int m = 0; m < melds.meldCount && m < MAX_MELDS; ++m) {
-        if (!CGameLogical::Is258(melds.meldCard[m])) {
-            return false;
-        }
-    }
-    return true;
+    return EveryMeld(melds, [](uint8_t, uint8_t tile) { return CGameLogical::Is258(tile); });
 }
 
 bool All258(const Lists& lists, const STAND_CARD& melds) {
