@@ -16,6 +16,7 @@
 #include "base/WriteLog.h"
 #include "rules/CGameLogical.h"
 #include "rules/HandQueries.h"
+#include "rules/Robot.h"
 #include "rules/RoundInvariants.h"
 #include "rules/RoundSettlementCheck.h"
 
@@ -607,4 +608,46 @@ TEST_P(RoundProperty, TingListsFollowTheFullRebuildAfterEveryCommand) {
         ASSERT_TRUE(play.Play(&why)) << "mode " << mode << " seed " << seed << ": " << why;
         ASSERT_FALSE(HasFailure());
     }
+}
+
+// The computer player's ready-hand search (levels 3 and up, as the table's adviser asks it)
+// and the hand queries only read the round: every chair's records stay byte for byte as they
+// were, whatever they decide.
+TEST_P(RoundProperty, DecidingAndAskingAboutAHandChangeNothingInTheRound) {
+    const int mode = GetParam();
+    int decisions = 0;
+    for (int round = 0; round < 60; ++round) {
+        const uint32_t seed = static_cast<uint32_t>(round * 7919 + mode);
+        RandomRound play(mode, seed);
+        play.AfterEveryCommand([&](CGameLogical& g) {
+            const uint8_t chair = g.m_nCurrentChair;
+            if (HasFailure() || g.m_sysPhase != PhaseThinkingOutCard || chair >= GAME_PLAYER ||
+                g.m_PlayerData[chair].drawnCard >= MAX_CARD_CODE) {
+                return;
+            }
+            TingRecords before[GAME_PLAYER];
+            for (uint8_t c = 0; c < GAME_PLAYER; ++c) {
+                before[c] = TingRecords::Of(g, c);
+            }
+            for (const uint8_t level : {uint8_t{3}, uint8_t{4}}) {
+                Robot robot;
+                robot.Init(&g, chair);
+                robot.SetAILevel(level);
+                robot.ChoosingOutCard();
+            }
+            const Hand hand = HandOfChair(g, chair);
+            WaitsOf(hand);
+            TingChoicesOf(hand.With(g.m_PlayerData[chair].drawnCard));
+            WinOf(hand.With(g.m_PlayerData[chair].drawnCard));
+            ++decisions;
+            for (uint8_t c = 0; c < GAME_PLAYER; ++c) {
+                EXPECT_TRUE(TingRecords::Of(g, c) == before[c])
+                    << "mode " << mode << " seed " << seed << ", chair " << int(c);
+            }
+        });
+        std::string why;
+        ASSERT_TRUE(play.Play(&why)) << "mode " << mode << " seed " << seed << ": " << why;
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_GT(decisions, 1000);
 }
