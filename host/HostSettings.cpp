@@ -1,34 +1,19 @@
 #include "host/HostSettings.h"
 
-#include <sstream>
 #include <utility>
 
+#include "base/KeyValueLines.h"
 #include "engine/platform/AtomicFile.h"
 #include "host/SmallFile.h"
 
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-}  // namespace
-
 HostSettings::HostSettings(std::string path) : m_path(std::move(path)) {
-    std::istringstream lines(ReadSmallFile(m_path).value_or(""));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t equals = line.find('=');
-        const std::string key = Trimmed(line.substr(0, equals));
-        if (equals == std::string::npos || key.empty() || key[0] == '#') {
-            continue;
-        }
-        m_values[key] = Trimmed(line.substr(equals + 1));
-    }
+    forEachKeyValueLine(
+        ReadSmallFile(m_path).value_or(""),
+        [this](int, std::string_view key, std::string_view value, std::string_view) {
+            if (!key.empty()) {
+                m_values[std::string(key)] = value;
+            }
+        });
 }
 
 bool HostSettings::flag(const std::string& key) const {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "base/KeyValueLines.h"
 #include "base/WriteLog.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/ui/BrowserLauncher.h"
-#include "profile/KeyValueLines.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "base/KeyValueLines.h"
 #include "base/WriteLog.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RegularFile.h"
-#include "profile/KeyValueLines.h"
 
 namespace {
 

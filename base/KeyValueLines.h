@@ -1,5 +1,5 @@
-// The "key=value" text of the game's small settings files: one setting a line, blanks around key
-// and value ignored, "#" lines and lines without "=" skipped.
+// The "key=value" text of the small settings files, the game's and the desktop host's: one
+// setting a line, blanks around key and value ignored, "#" lines and lines without "=" skipped.
 #pragma once
 
 #include <functional>

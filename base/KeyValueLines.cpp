@@ -1,4 +1,4 @@
-#include "profile/KeyValueLines.h"
+#include "base/KeyValueLines.h"
 
 namespace {
 
