@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
+
 namespace {
 
 struct GameRun {
@@ -22,28 +24,18 @@ GameRun RunWithOutputOnAFullDevice(std::vector<std::string> words) {
     if (::pipe(pipe) != 0) {
         return {};
     }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int full = ::open("/dev/full", O_WRONLY);
-        ::dup2(full, STDOUT_FILENO);
-        ::dup2(pipe[1], STDERR_FILENO);
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    const int full = ::open("/dev/full", O_WRONLY);
+    const pid_t pid = testutil::StartChild(std::move(words), {full, pipe[1]});
+    ::close(full);
     ::close(pipe[1]);
     GameRun run;
     char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t n; pid > 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
         run.err.append(buffer, static_cast<size_t>(n));
     }
     ::close(pipe[0]);
     int status = 0;
-    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         run.status = WEXITSTATUS(status);
     }
     return run;

@@ -26,20 +26,11 @@ namespace {
 
 constexpr double kStep = 0.05;
 
-double Now() {
-    return engine::Director::getInstance()->getTotalTime();
-}
-
 class DeskAutoPlay : public DeskFixture {
   protected:
     void TearDown() override {
         Preferences::current().autoPlayAfterTimeOuts = false;
         DeskFixture::TearDown();
-    }
-
-    bool tapNode(const engine::Node* node) {
-        const engine::Vec2 at = centreOf(node);
-        return m_bot.tap(at.x, at.y);
     }
 
     // A tile of the hand, away from the drawn one.
@@ -54,10 +45,7 @@ class DeskAutoPlay : public DeskFixture {
 
     // Lets time pass in short steps until `done` or the limit.
     bool waitFor(const std::function<bool()>& done, double limitSeconds) {
-        for (double waited = 0; waited < limitSeconds && !done(); waited += kStep) {
-            m_bot.advance(kStep);
-        }
-        return done();
+        return runUntil(done, limitSeconds, kStep);
     }
 
     static std::string caption(GameDesk* desk) {
@@ -76,31 +64,21 @@ struct DecisionWatch {
                           << desk->deskState();
         }
         if (open && !wasOpen) {
-            since = Now();
+            since = DeskFixture::now();
             state = desk->deskState();
             expected = state == DS_DISCARD ? HumanAdviser::discard(logic).tile : INVALID_BYTE;
         }
         if (wasOpen && (!open || desk->deskState() != state)) {
-            const double lasted = Now() - since;
+            const double lasted = DeskFixture::now() - since;
             EXPECT_GE(lasted, GameDesk::kAutoPlayDelay - 0.05) << "state " << state;
             EXPECT_LE(lasted, GameDesk::kAutoPlayDelay + 0.1) << "state " << state;
             ++decisions;
             if (state == DS_DISCARD) {
-                const bool onTable = logic.m_OutCard.chair == 0 && logic.m_OutCard.card == expected;
-                const uint8_t count = logic.m_nTableCount[0];
-                const bool inPile = count > 0 && logic.m_nTableCards[0][count - 1] == expected;
-                bool claimed = false;
-                for (int chair = 1; chair <= 3; ++chair) {
-                    const STAND_CARD& melds = logic.m_StandCard[chair];
-                    claimed = claimed || (melds.meldCount > 0 &&
-                                          melds.meldTaken[melds.meldCount - 1] == expected &&
-                                          melds.meldFrom[melds.meldCount - 1] == 0);
-                }
-                EXPECT_TRUE(onTable || inPile || claimed) << "not the adviser's tile";
+                EXPECT_TRUE(DeskFixture::humanThrew(logic, expected)) << "not the adviser's tile";
                 ++discards;
             }
             if (open) {  // the next decision opened at once (a pass after a draw, then the discard)
-                since = Now();
+                since = DeskFixture::now();
                 state = desk->deskState();
                 expected = state == DS_DISCARD ? HumanAdviser::discard(logic).tile : INVALID_BYTE;
                 wasOpen = true;
@@ -172,7 +150,7 @@ TEST_P(DeskAutoPlayRound, PlaysTheWholeRoundFarFasterThanTheTimeOutsAndEndsWithI
     EXPECT_FALSE(desk->autoPlayView()->banner()->isVisible());
     screenshotOnce(mode == MODE_BLOOD_FIGHT ? "autoplay_button_off" : "autoplay_button_off_flow");
 
-    const double start = Now();
+    const double start = DeskFixture::now();
     ASSERT_TRUE(tapNode(desk->autoPlayView()->button()));
     ASSERT_TRUE(desk->autoPlay());
     EXPECT_EQ(caption(desk), Node_AutoPlay::kOnCaption);
@@ -191,7 +169,7 @@ TEST_P(DeskAutoPlayRound, PlaysTheWholeRoundFarFasterThanTheTimeOutsAndEndsWithI
         m_bot.advance(kStep);
     }
     ASSERT_NE(resultScreen(), nullptr) << "the round did not end";
-    const double elapsed = Now() - start;
+    const double elapsed = DeskFixture::now() - start;
     // The time-outs alone would need 15 s for the exchange and 30 s for every other decision;
     // the whole round, the computer players' turns included, takes less than that.
     const double timeOuts = 15 + 30.0 * (watch.decisions - 1);
@@ -305,10 +283,10 @@ TEST_F(DeskAutoPlay, RapidTapsOnTheButtonLeaveWhatTheLastSaysAndTheDelayRunsFrom
             EXPECT_TRUE(discarding()) << "moved for a human in control";
             ASSERT_TRUE(tapNode(desk->autoPlayView()->button()));
         }
-        const double lastTap = Now();
+        const double lastTap = DeskFixture::now();
         ASSERT_TRUE(waitFor([&] { return !discarding(); }, 3));
-        EXPECT_GE(Now() - lastTap, GameDesk::kAutoPlayDelay - 0.05);
-        EXPECT_LE(Now() - lastTap, GameDesk::kAutoPlayDelay + 0.1);
+        EXPECT_GE(DeskFixture::now() - lastTap, GameDesk::kAutoPlayDelay - 0.05);
+        EXPECT_LE(DeskFixture::now() - lastTap, GameDesk::kAutoPlayDelay + 0.1);
     }
 }
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kStep = 0.05;
 
-double Now() {
-    return engine::Director::getInstance()->getTotalTime();
-}
-
 class DeskComfort : public DeskFixture {
   protected:
     void SetUp() override {
@@ -35,16 +31,8 @@ class DeskComfort : public DeskFixture {
         DeskFixture::TearDown();
     }
 
-    bool tapNode(const engine::Node* node) {
-        const engine::Vec2 at = centreOf(node);
-        return m_bot.tap(at.x, at.y);
-    }
-
     bool waitFor(const std::function<bool()>& done, double limitSeconds) {
-        for (double waited = 0; waited < limitSeconds && !done(); waited += kStep) {
-            m_bot.advance(kStep);
-        }
-        return done();
+        return runUntil(done, limitSeconds, kStep);
     }
 
     static bool humansDiscard(GameDesk* desk) {
@@ -84,27 +72,29 @@ class DeskComfort : public DeskFixture {
         const CGameLogical& logic = desk->logic();
         std::copy(logic.m_nTableCount, logic.m_nTableCount + 4, discards.counts);
         double turnOpened = -1;
-        for (double waited = 0; waited < seconds; waited += kStep) {
-            m_bot.advance(kStep);
-            for (int chair = 1; chair <= 3; ++chair) {
-                if (logic.m_nTableCount[chair] > discards.counts[chair]) {
-                    discards.seen.emplace_back(Now(), chair);
+        waitFor(
+            [&] {
+                for (int chair = 1; chair <= 3; ++chair) {
+                    if (logic.m_nTableCount[chair] > discards.counts[chair]) {
+                        discards.seen.emplace_back(now(), chair);
+                    }
                 }
-            }
-            std::copy(logic.m_nTableCount, logic.m_nTableCount + 4, discards.counts);
-            // The human's turn, from its full 30 seconds to none left.
-            const bool humanTurn = humansDiscard(desk);
-            if (humanTurn && desk->secondsLeft() == 30 && turnOpened < 0) {
-                turnOpened = Now();
-            }
-            if (humanTurn && desk->secondsLeft() == 0 && turnOpened >= 0) {
-                humanTurns.push_back(Now() - turnOpened);
-                turnOpened = -1;
-            }
-            if (!humanTurn) {
-                turnOpened = -1;
-            }
-        }
+                std::copy(logic.m_nTableCount, logic.m_nTableCount + 4, discards.counts);
+                // The human's turn, from its full 30 seconds to none left.
+                const bool humanTurn = humansDiscard(desk);
+                if (humanTurn && desk->secondsLeft() == 30 && turnOpened < 0) {
+                    turnOpened = now();
+                }
+                if (humanTurn && desk->secondsLeft() == 0 && turnOpened >= 0) {
+                    humanTurns.push_back(now() - turnOpened);
+                    turnOpened = -1;
+                }
+                if (!humanTurn) {
+                    turnOpened = -1;
+                }
+                return false;
+            },
+            seconds);
     }
 };
 
@@ -187,12 +177,12 @@ TEST_F(AutoHu, OnTheWinOfferedIsTakenAtOnceWithoutTheMenu) {
         Preferences::current().autoHu = true;
         offered = playUntilAWinIsOffered(seed, [this](GameDesk* desk) {
             const uint8_t wins = desk->logic().m_PlayerData[0].huCount;
-            const double offeredAt = Now();
+            const double offeredAt = now();
             EXPECT_FALSE(desk->actionMenu()->isVisible());
             EXPECT_TRUE(waitFor(
                 [&] { return desk->logic().m_PlayerData[0].huCount > wins || resultScreen(); },
                 1.0));
-            EXPECT_LE(Now() - offeredAt, 0.6);
+            EXPECT_LE(now() - offeredAt, 0.6);
         });
     }
     EXPECT_TRUE(offered) << "no deal among the seeds offered the human a win";

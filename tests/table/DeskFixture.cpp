@@ -69,14 +69,31 @@ Layer_Win* DeskFixture::resultScreen() const {
     return nullptr;
 }
 
-bool DeskFixture::runUntil(const std::function<bool()>& done, double limitSeconds) {
-    for (double waited = 0; waited < limitSeconds; waited += 1) {
+bool DeskFixture::runUntil(const std::function<bool()>& done, double limitSeconds, double step) {
+    for (double waited = 0; waited < limitSeconds; waited += step) {
         if (done()) {
             return true;
         }
-        m_bot.advance(1.0);
+        m_bot.advance(step);
     }
     return done();
+}
+
+double DeskFixture::now() {
+    return engine::Director::getInstance()->getTotalTime();
+}
+
+bool DeskFixture::humanThrew(const CGameLogical& logic, uint8_t tile) {
+    const bool onTable = logic.m_OutCard.chair == 0 && logic.m_OutCard.card == tile;
+    const uint8_t count = logic.m_nTableCount[0];
+    const bool inPile = count > 0 && logic.m_nTableCards[0][count - 1] == tile;
+    bool claimed = false;
+    for (int chair = 1; chair <= 3; ++chair) {
+        const STAND_CARD& melds = logic.m_StandCard[chair];
+        claimed = claimed || (melds.meldCount > 0 && melds.meldTaken[melds.meldCount - 1] == tile &&
+                              melds.meldFrom[melds.meldCount - 1] == 0);
+    }
+    return onTable || inPile || claimed;
 }
 
 void DeskFixture::screenshotOnce(const std::string& name) {

@@ -20,6 +20,17 @@
 class Layer_Win;
 
 class DeskFixture : public ::testing::Test {
+  public:
+    // A design-unit point at the middle of a node.
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        return testutil::HeadlessScreen::centreOf(node);
+    }
+    // The game's clock: virtual seconds since the director's reset.
+    static double now();
+    // The human's last discard was `tile`: it lies on the table, on top of the human's pile, or
+    // a computer player claimed it at once.
+    static bool humanThrew(const CGameLogical& logic, uint8_t tile);
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -34,19 +45,17 @@ class DeskFixture : public ::testing::Test {
     GameDesk* runningDesk() const;
     Layer_Win* resultScreen() const;
 
-    // Lets time pass a second at a time until `done` or the limit; true when done.
-    bool runUntil(const std::function<bool()>& done, double limitSeconds);
+    // Lets time pass `step` at a time (a second by default) until `done` or the limit; true
+    // when done.
+    bool runUntil(const std::function<bool()>& done, double limitSeconds, double step = 1.0);
+    // Taps the middle of a node as a player would.
+    bool tapNode(const engine::Node* node) { return m_screen.tap(node); }
     // Plays on until the result screen shows.
     bool playToTheEnd(double limitSeconds = 3000);
 
     // The first picture of each name lands in $MAHJONG_SCREENSHOTS when it is set (to be
     // looked at); without it nothing is drawn.
     void screenshotOnce(const std::string& name);
-
-    // A design-unit point at the middle of a node.
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        return testutil::HeadlessScreen::centreOf(node);
-    }
 
     SaveData& record() { return m_app->getSaveData(); }
 

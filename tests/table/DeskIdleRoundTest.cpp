@@ -17,10 +17,6 @@
 
 namespace {
 
-double Now() {
-    return engine::Director::getInstance()->getTotalTime();
-}
-
 bool SameTiles(const uint8_t* a, const uint8_t* b) {
     uint8_t x[3] = {a[0], a[1], a[2]}, y[3] = {b[0], b[1], b[2]};
     std::sort(x, x + 3);
@@ -68,6 +64,19 @@ std::array<std::string, 3> RowTexts(engine::Node* row) {
     return texts;
 }
 
+// The details of the round, opened by a tap on the result screen's button; null when none opened.
+GameResultDialog* openDetails(engine::Automation& bot, Layer_Win* result) {
+    const engine::Vec2 details = DeskFixture::centreOf(result->detailButton());
+    bot.tap(details.x, details.y);
+    bot.advanceFrames(1);
+    for (engine::Node* child : result->getChildren()) {
+        if (auto* dialog = dynamic_cast<GameResultDialog*>(child)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
 // Watches the human's turns second by second: each must last its whole time and end in the
 // forced move.
 class TurnWatch {
@@ -91,18 +100,19 @@ class TurnWatch {
             finishDiscard();
         }
         if (m_turn == Turn::Claim && state != DS_CLAIM) {
-            EXPECT_GE(Now() - m_since, 29.0) << "a claim was answered before its time ran out";
+            EXPECT_GE(DeskFixture::now() - m_since, 29.0)
+                << "a claim was answered before its time ran out";
             EXPECT_EQ(logic.m_StandCard[0].meldCount, 0) << "an idle human made a meld";
             ++claimsPassed;
             m_turn = Turn::None;
         }
         if (m_turn == Turn::None && discarding) {
             m_turn = Turn::Discard;
-            m_since = Now();
+            m_since = DeskFixture::now();
             m_expected = m_desk->myCards()->GetForceOutCard()->m_tile;
         } else if (m_turn == Turn::None && state == DS_CLAIM) {
             m_turn = Turn::Claim;
-            m_since = Now();
+            m_since = DeskFixture::now();
         }
     }
 
@@ -114,20 +124,9 @@ class TurnWatch {
 
     void finishDiscard() {
         CGameLogical& logic = m_desk->logic();
-        EXPECT_GE(Now() - m_since, 29.0) << "a discard came before the time ran out";
-        // The tile left as the discard, unless a computer player claimed it at once.
-        bool claimed = false;
-        for (int chair = 1; chair <= 3; ++chair) {
-            const STAND_CARD& melds = logic.m_StandCard[chair];
-            claimed = claimed ||
-                      (melds.meldCount > 0 && melds.meldTaken[melds.meldCount - 1] == m_expected &&
-                       melds.meldFrom[melds.meldCount - 1] == 0);
-        }
-        const bool onTable = logic.m_OutCard.chair == 0 && logic.m_OutCard.card == m_expected;
-        const uint8_t* pile = logic.m_nTableCards[0];
-        const bool inPile =
-            logic.m_nTableCount[0] > 0 && pile[logic.m_nTableCount[0] - 1] == m_expected;
-        EXPECT_TRUE(onTable || inPile || claimed) << "not the forced tile " << int(m_expected);
+        EXPECT_GE(DeskFixture::now() - m_since, 29.0) << "a discard came before the time ran out";
+        EXPECT_TRUE(DeskFixture::humanThrew(logic, m_expected))
+            << "not the forced tile " << int(m_expected);
         ++discards;
         m_turn = Turn::None;
     }
@@ -246,13 +245,7 @@ TEST_F(DeskFixture, ResultScreenOffersNoNextRoundBelowTheFieldsMinimumAndShowsTh
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     EXPECT_FLOAT_EQ(resultScreen()->detailButton()->getPositionX(), 0.5f * width);
 
-    const engine::Vec2 details = centreOf(resultScreen()->detailButton());
-    m_bot.tap(details.x, details.y);
-    m_bot.advanceFrames(1);
-    GameResultDialog* dialog = nullptr;
-    for (engine::Node* child : resultScreen()->getChildren()) {
-        dialog = dialog ? dialog : dynamic_cast<GameResultDialog*>(child);
-    }
+    GameResultDialog* dialog = openDetails(m_bot, resultScreen());
     ASSERT_NE(dialog, nullptr);
     std::vector<HU_INFO*> lines;
     desk->logic().GethuFunList(lines);
@@ -301,13 +294,7 @@ TEST_F(DeskFixture, DetailsTellEveryPaymentAlikeOnThePayersAndThePayeesTab) {
         if (!bothWays) {
             continue;
         }
-        const engine::Vec2 details = centreOf(resultScreen()->detailButton());
-        m_bot.tap(details.x, details.y);
-        m_bot.advanceFrames(1);
-        GameResultDialog* dialog = nullptr;
-        for (engine::Node* child : resultScreen()->getChildren()) {
-            dialog = dialog ? dialog : dynamic_cast<GameResultDialog*>(child);
-        }
+        GameResultDialog* dialog = openDetails(m_bot, resultScreen());
         ASSERT_NE(dialog, nullptr);
 
         const std::string names[4] = {"我", desk->aiName(1), desk->aiName(2), desk->aiName(3)};

@@ -45,11 +45,6 @@ class ScriptedHuman : public DeskFixture {
         return nullptr;
     }
 
-    void tapNode(const engine::Node* node) {
-        const engine::Vec2 at = centreOf(node);
-        m_bot.tap(at.x, at.y);
-    }
-
     void tapButton(GameDesk* desk, ActionBatch::ButtonId id) {
         tapNode(actionMenu(desk)->button(id));
     }
