@@ -118,6 +118,7 @@ extern "C" void(WriteLog)(const char* format, ...) {
 namespace mjlog {
 
 std::atomic<bool> detail::g_enabled{true};
+thread_local bool detail::t_quiet = false;
 
 void SetLogDirectory(const std::string& directory) {
     g_directory = directory;

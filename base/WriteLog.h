@@ -45,11 +45,25 @@ void SetEnabled(bool enabled);
 
 namespace detail {
 extern std::atomic<bool> g_enabled;
-}
+extern thread_local bool t_quiet;
+}  // namespace detail
 // Inline, so that a line of a trace that is off costs one load and no call.
 inline bool IsEnabled() {
-    return detail::g_enabled.load(std::memory_order_relaxed);
+    return !detail::t_quiet && detail::g_enabled.load(std::memory_order_relaxed);
 }
+
+// While one lives, its thread writes no trace: work done only to weigh a choice (a computer
+// player playing rounds out in an engine of its own) would bury the round's own lines.
+class QuietScope {
+  public:
+    QuietScope() : m_wasQuiet(detail::t_quiet) { detail::t_quiet = true; }
+    ~QuietScope() { detail::t_quiet = m_wasQuiet; }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+
+  private:
+    bool m_wasQuiet;
+};
 
 // Forgets the file handle as if the process had ended, so that the next line starts a
 // new run (deleting and recreating the file). For tests.

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::writeInput(Preferences::kFileName, data, size);
     Preferences::reload();
     const Preferences& read = Preferences::current();
-    if (read.robotStrength < 0 || read.robotStrength > 2 ||
+    if (read.robotStrength < 0 || read.robotStrength >= Preferences::kRobotStrengthCount ||
         (read.window && (read.window->width <= 0 || read.window->height <= 0))) {
         std::abort();
     }

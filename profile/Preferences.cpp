@@ -68,7 +68,7 @@ std::optional<engine::WindowPlacement> parseWindowPlacement(std::string_view tex
 
 // The index of a strength's name, -1 for any other text.
 int strengthIndex(std::string_view name) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Preferences::kRobotStrengthCount; ++i) {
         if (name == Preferences::kRobotStrengths[i]) {
             return i;
         }
@@ -130,7 +130,8 @@ std::string Preferences::text() const {
             .append(this->*known.flag ? known.on : known.off)
             .append("\n");
     }
-    const int strength = robotStrength >= 0 && robotStrength < 3 ? robotStrength : 0;
+    const int strength =
+        robotStrength >= 0 && robotStrength < kRobotStrengthCount ? robotStrength : 0;
     out.append(kRobotStrengthKey).append("=").append(kRobotStrengths[strength]).append("\n");
     // The desktop window's keys only once the desktop game has set them.
     if (fullscreen) {

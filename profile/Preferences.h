@@ -4,6 +4,7 @@
 // kept as they stand, so a newer or older game's choices survive a save.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ struct Preferences {
     static constexpr const char* kGuideOfferedKey = "guide_offered";
     // The strengths of the three computer players, weakest first (the values of the key; the
     // rules' RobotStrength in the same order).
-    static constexpr const char* kRobotStrengths[3] = {"easy", "normal", "hard"};
+    static constexpr const char* kRobotStrengths[] = {"easy", "normal", "hard", "master"};
+    static constexpr int kRobotStrengthCount = static_cast<int>(std::size(kRobotStrengths));
 
     static constexpr const char* kFullscreenKey = "fullscreen";
     static constexpr const char* kWindowKey = "window";

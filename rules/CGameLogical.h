@@ -38,6 +38,8 @@ class CGameLogical {
     // ---- Randomness and rigged rounds --------------------------------------------------------
     // Every place that seeds the generator with the time uses this seed instead.
     void SetRandomSeed(uint64_t seed) { m_fixedSeed = seed; }
+    // The seed set for the round, 0 when it washes by the clock.
+    uint64_t RandomSeed() const { return m_fixedSeed.value_or(0); }
     void UseTimeSeed() { m_fixedSeed.reset(); }
     // The next deal takes the wall in this order instead of washing. Refused (false) unless the
     // tiles are exactly four copies of each code.
@@ -172,6 +174,9 @@ class CGameLogical {
     void SceneStatusToPhasePlaying();
     bool DealCard(uint8_t chair);
     void HandleOutCard(uint8_t chair, uint8_t position);
+    // Offers every other chair in play what it may do with the tile `chair` let go (peng, gang,
+    // hu: the option bytes and states); true when any chair has an option.
+    bool OpenClaims(uint8_t chair, uint8_t tile);
     void HandleChooseResult();
     void HandleChoosePeng(uint8_t chair);
     void HandleChooseMingGangC(uint8_t chair);
@@ -179,6 +184,8 @@ class CGameLogical {
     void HandleChooseMingGangM(uint8_t chair, uint8_t tile);
     void HandleHuZiMo(uint8_t chair);
     void HandleZhaHu(uint8_t chair);
+    // Keeps the tile of the chair's first win (m_nShownHuCard).
+    void NoteShownWin(uint8_t chair, uint8_t tile);
     void PrintfPlayerCard(uint8_t chair) const;
 
     // ---- Scoring -----------------------------------------------------------------------------
@@ -257,6 +264,8 @@ class CGameLogical {
     uint8_t m_nCurrentChair;
     uint8_t m_nLastCmd;
     uint8_t m_nMinFan;
+    // The tile of each chair's first win, which the table goes on showing (255 before).
+    uint8_t m_nShownHuCard[GAME_PLAYER];
 
   private:
     // Command handlers of OnGameMessage, one per phase.

@@ -1,6 +1,8 @@
 #include "rules/ComputerPlayer.h"
 
+#include "rules/CGameLogical.h"
 #include "rules/HardPlayer.h"
+#include "rules/MasterPlayer.h"
 #include "rules/NormalPlayer.h"
 #include "rules/Robot.h"
 #include "rules/SeatView.h"
@@ -40,11 +42,14 @@ class EasyPlayer final : public ComputerPlayer {
     Robot m_robot;
 };
 
-// 普通 and 困难 see the round only through the chair's SeatView, made afresh for each decision.
+// 普通, 困难 and 大师 see the round only through the chair's SeatView, made afresh for each
+// decision.
 template <class Player>
 class SeatedPlayer final : public ComputerPlayer {
   public:
-    SeatedPlayer(const CGameLogical& logic, uint8_t chair) : m_logic(logic), m_chair(chair) {}
+    template <class... Settings>
+    SeatedPlayer(const CGameLogical& logic, uint8_t chair, Settings... settings)
+        : m_logic(logic), m_chair(chair), m_player(settings...) {}
 
     void SelExChangeCard(uint8_t out[3]) override { m_player.Exchange(View(), out); }
     uint8_t DingQue() override { return m_player.VoidSuit(View()); }
@@ -72,6 +77,8 @@ const char* StrengthName(RobotStrength strength) {
             return "normal";
         case RobotStrength::Hard:
             return "hard";
+        case RobotStrength::Master:
+            return "master";
         default:
             return "easy";
     }
@@ -79,7 +86,7 @@ const char* StrengthName(RobotStrength strength) {
 
 std::optional<RobotStrength> StrengthNamed(std::string_view name) {
     for (RobotStrength strength :
-         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard}) {
+         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard, RobotStrength::Master}) {
         if (name == StrengthName(strength)) {
             return strength;
         }
@@ -94,7 +101,17 @@ std::unique_ptr<ComputerPlayer> ComputerPlayer::Make(RobotStrength strength, CGa
             return std::make_unique<SeatedPlayer<NormalPlayer>>(logic, chair);
         case RobotStrength::Hard:
             return std::make_unique<SeatedPlayer<HardPlayer>>(logic, chair);
+        case RobotStrength::Master:
+            return MakeMaster(logic, chair, MasterPlayer::Budget().deals);
         default:
             return std::make_unique<EasyPlayer>(logic, chair);
     }
+}
+
+std::unique_ptr<ComputerPlayer> ComputerPlayer::MakeMaster(CGameLogical& logic, uint8_t chair,
+                                                           int deals) {
+    // The round's seed only seeds 大师's own generator: its deals never touch the wall's.
+    MasterPlayer::Budget budget;
+    budget.deals = deals;
+    return std::make_unique<SeatedPlayer<MasterPlayer>>(logic, chair, logic.RandomSeed(), budget);
 }

@@ -1,7 +1,7 @@
 // The computer player of one chair at a chosen strength, behind one interface for the table and
-// the simulator. 简单 (easy) is the Robot as it always played; 普通 (normal) and 困难 (hard)
-// decide from the chair's SeatView alone. Like the Robot it only decides: the caller sends
-// the command.
+// the simulator. 简单 (easy) is the Robot as it always played; 普通 (normal), 困难 (hard) and
+// 大师 (master) decide from the chair's SeatView alone. Like the Robot it only decides: the
+// caller sends the command.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,10 @@
 
 class CGameLogical;
 
-enum class RobotStrength : uint8_t { Easy = 0, Normal = 1, Hard = 2 };
+enum class RobotStrength : uint8_t { Easy = 0, Normal = 1, Hard = 2, Master = 3 };
+inline constexpr int kRobotStrengthCount = 4;
 
-// "easy", "normal", "hard": the names in the preferences file and on the command line.
+// "easy", "normal", "hard", "master": the names in the preferences file and on the command line.
 const char* StrengthName(RobotStrength strength);
 std::optional<RobotStrength> StrengthNamed(std::string_view name);
 
@@ -35,6 +36,9 @@ class ComputerPlayer {
     // it, at most as long as the engine.
     static std::unique_ptr<ComputerPlayer> Make(RobotStrength strength, CGameLogical& logic,
                                                 uint8_t chair);
+    // 大师 playing out each move on `deals` deals of the unseen tiles (Make's: its own budget).
+    static std::unique_ptr<ComputerPlayer> MakeMaster(CGameLogical& logic, uint8_t chair,
+                                                      int deals);
 
     // The three tiles to give away in the exchange.
     virtual void SelExChangeCard(uint8_t out[3]) = 0;

@@ -83,6 +83,7 @@ void CGameLogical::InitData() {
         std::memset(m_nHuList[c], 0, HU_LIST_SIZE);
         std::memset(m_nHuListFan[c], 0, HU_LIST_SIZE);
         m_HuCurt[c].clear();
+        m_nShownHuCard[c] = INVALID_BYTE;
         m_bFlee[c] = 0;
     }
     m_bFirstTurn = 1;

@@ -196,6 +196,28 @@ void CGameLogical::HandleOutCard(uint8_t chair, uint8_t position) {
         hand.state = PS_IDLE;
     }
 
+    if (OpenClaims(chair, tile)) {
+        WriteLog("find Choosing！");
+        m_sysPhase = PhaseChoosing;
+        return;
+    }
+    const uint8_t next = NextChairInPlay(chair);
+    if (next == INVALID_BYTE || next == chair) {
+        WriteLog("find unHu player error, chair:%d", chair);
+        return;
+    }
+    m_sysPhase = PhaseThinkingOutCard;
+    m_nCurrentChair = next;
+    ClearLastGang();
+    if (!DealCard(next)) {
+        WriteLog("DealCard return false in HandleOutCard()");
+    }
+    if (m_nEndReason == END_NO_CARD) {
+        WriteLog("end reason no card");
+    }
+}
+
+bool CGameLogical::OpenClaims(uint8_t chair, uint8_t tile) {
     bool anyOption = false;
     uint8_t other = chair;
     for (int step = 1; step < GAME_PLAYER; ++step) {
@@ -227,25 +249,7 @@ void CGameLogical::HandleOutCard(uint8_t chair, uint8_t position) {
         anyOption = anyOption || m_nChooseBuf[other][OPT_PENG] || m_nChooseBuf[other][OPT_GANG] ||
                     m_nChooseBuf[other][OPT_HU];
     }
-    if (anyOption) {
-        WriteLog("find Choosing！");
-        m_sysPhase = PhaseChoosing;
-        return;
-    }
-    const uint8_t next = NextChairInPlay(chair);
-    if (next == INVALID_BYTE || next == chair) {
-        WriteLog("find unHu player error, chair:%d", chair);
-        return;
-    }
-    m_sysPhase = PhaseThinkingOutCard;
-    m_nCurrentChair = next;
-    ClearLastGang();
-    if (!DealCard(next)) {
-        WriteLog("DealCard return false in HandleOutCard()");
-    }
-    if (m_nEndReason == END_NO_CARD) {
-        WriteLog("end reason no card");
-    }
+    return anyOption;
 }
 
 void CGameLogical::DrawAfterWin(uint8_t nextDrawer) {
@@ -300,6 +304,7 @@ int CGameLogical::ScoreHuClaims(uint8_t tile, uint8_t payer, bool robbing, uint8
         if (m_Config.m_nGameMode != MODE_SINGLE_WIN) {
             ++hand.huCount;
         }
+        NoteShownWin(chair, tile);
         if (m_Config.m_nGameMode == MODE_BLOOD_FIGHT) {
             m_bLeft[chair] = 1;
             hand.state = PS_LEFT;
@@ -574,12 +579,19 @@ void CGameLogical::HandleHuZiMo(uint8_t chair) {
     if (mode != MODE_SINGLE_WIN) {
         m_nLastZiMoChair = chair;
         ++hand.huCount;
+        NoteShownWin(chair, tile);
         if (m_nWinnerCount <= 2) {
             DrawAfterWin(NextChairInPlay(chair));
             return;
         }
     }
     EndRound(END_WINS);
+}
+
+void CGameLogical::NoteShownWin(uint8_t chair, uint8_t tile) {
+    if (m_nShownHuCard[chair] == INVALID_BYTE) {
+        m_nShownHuCard[chair] = tile;
+    }
 }
 
 void CGameLogical::HandleZhaHu(uint8_t chair) {

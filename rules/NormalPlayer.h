@@ -84,11 +84,13 @@ class NormalPlayer {
     // still to be drawn are noted.
     void SeatJudge(const SeatView& view);
 
+    // The discard of `tile` by its hand position.
+    TurnChoice DiscardTile(const SeatView& view, uint8_t tile) const;
+
     HandJudge m_judge;
     // A bit per tile code of which some copy is unseen (SeatView::Unseen), as at SeatJudge.
     uint32_t m_drawable = 0;
 
   private:
-    TurnChoice DiscardTile(const SeatView& view, uint8_t tile) const;
     bool KeepsWinningTiles(const SeatView& view, const Holding& after);
 };

@@ -70,6 +70,12 @@ SeatView SeatViewOf(const CGameLogical& logic, uint8_t chair) {
     if (logic.m_DingQue[chair].chosen) {
         view.ownVoidSuit = logic.m_DingQue[chair].suit;
     }
+    const EXCHANGE_CARD& exchange = logic.m_ExChange[chair];
+    if (exchange.sent) {
+        std::memcpy(view.exchangeGiven, exchange.cards, sizeof view.exchangeGiven);
+        const bool swapped = logic.m_sysPhase != PhaseExChange && exchange.partner < GAME_PLAYER;
+        view.exchangePartner = swapped ? exchange.partner : INVALID_BYTE;
+    }
     efficiency::Counts hand;
     view.HandCounts(hand);
     for (int code = 0; code < MAX_CARD_CODE; ++code) {
@@ -90,6 +96,7 @@ SeatView SeatViewOf(const CGameLogical& logic, uint8_t chair) {
         }
         if (data.huCount > 0) {
             seat.winTile = logic.GetHuCurt()[c].huCard;
+            seat.shownWinTile = logic.m_nShownHuCard[c];
         }
         seat.melds = logic.GetStandCard()[c];
         seat.pileCount = logic.GetNumTableCards(c);

@@ -24,8 +24,10 @@ struct SeatView {
         uint8_t huCount = 0;
         // The declared void suit once the marks are shown (255 before, and in blood flow).
         uint8_t voidSuit = INVALID_BYTE;
-        // The tile of its last win, shown at the table (255 before any win).
+        // The tile of its last win while the rules' record of it stands (255 before any win).
         uint8_t winTile = INVALID_BYTE;
+        // The tile of its first win, which the table goes on showing (255 before any win).
+        uint8_t shownWinTile = INVALID_BYTE;
         STAND_CARD melds{};
         uint8_t pileCount = 0;
         uint8_t pile[ALL_CARD_COUNT] = {};
@@ -52,6 +54,10 @@ struct SeatView {
     uint8_t options[4] = {};  // the option bytes opened to this chair (chooseBuf)
     // Its void suit as soon as it has declared one (its own choice), else 255.
     uint8_t ownVoidSuit = INVALID_BYTE;
+    // The three tiles it gave in the exchange once sent (255s before), and the chair they went
+    // to once the tiles have changed hands (the table names it; 255 before).
+    uint8_t exchangeGiven[3] = {INVALID_BYTE, INVALID_BYTE, INVALID_BYTE};
+    uint8_t exchangePartner = INVALID_BYTE;
 
     Seat seats[GAME_PLAYER];
     // Copies of each tile this chair can see: its own hand (drawn tile too), every discard pile,

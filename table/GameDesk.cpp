@@ -405,9 +405,10 @@ void GameDesk::DealAllCardAction() {
     m_tickDelay = 0;
     m_exchangeShown = 0;
     // The strength chosen in the settings; every round of this table plays at it.
-    static_assert(static_cast<int>(RobotStrength::Hard) == 2);
+    static_assert(Preferences::kRobotStrengthCount == kRobotStrengthCount);
     const int chosen = Preferences::current().robotStrength;
-    const auto strength = static_cast<RobotStrength>(chosen >= 0 && chosen <= 2 ? chosen : 0);
+    const auto strength =
+        static_cast<RobotStrength>(chosen >= 0 && chosen < kRobotStrengthCount ? chosen : 0);
     for (uint8_t chair = 1; chair <= 3; ++chair) {
         m_robots[chair - 1] = m_guide ? guide_round::Player(m_logic, chair)
                                       : ComputerPlayer::Make(strength, m_logic, chair);

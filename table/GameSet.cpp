@@ -78,7 +78,7 @@ std::vector<GameSet::ChoiceRow> GameSet::choiceRows() {
         // In the order of Preferences::kRobotStrengths.
         {"电脑强度",
          "robotStrength",
-         {"简单", "普通", "困难"},
+         {"简单", "普通", "困难", "大师"},
          [] { return Preferences::current().robotStrength; },
          [](int choice) { Preferences::current().robotStrength = choice; }},
         {"动画速度",

@@ -124,7 +124,7 @@ TEST_F(PreferencesTest, BadValuesKeepTheDefaultWithALogLineAndUnknownKeysSurvive
 
 TEST_F(PreferencesTest, TheComputerStrengthRoundTripsAndABadNameKeepsEasy) {
     EXPECT_EQ(Preferences::current().robotStrength, 0);
-    for (int strength : {2, 1, 0}) {
+    for (int strength : {3, 2, 1, 0}) {
         Preferences::current().robotStrength = strength;
         ASSERT_TRUE(Preferences::save());
         Preferences::reload();

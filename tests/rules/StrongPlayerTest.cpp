@@ -1,5 +1,5 @@
-// The 普通 and 困难 computer players: the draw counts they plan by, what their seat lets them
-// see, and fixed positions where the right choice is clear. Their legality over many whole
+// The 普通, 困难 and 大师 computer players: the draw counts they plan by, what their seat lets
+// them see, and fixed positions where the right choice is clear. Their legality over many whole
 // rounds is checked through mahjong-cli simulate (tests/tools/cli).
 #include <gtest/gtest.h>
 
@@ -364,9 +364,17 @@ void ShuffleHidden(CGameLogical& logic, uint8_t chair, std::mt19937& random) {
               logic.m_nCardBuf + logic.m_nCountAllot);
 }
 
+// A fresh player of `strength` on `chair`; 大师 plays each move out on two deals only (what it
+// may see does not depend on how many).
+std::unique_ptr<ComputerPlayer> FreshPlayer(RobotStrength strength, CGameLogical& logic,
+                                            uint8_t chair) {
+    return strength == RobotStrength::Master ? ComputerPlayer::MakeMaster(logic, chair, 2)
+                                             : ComputerPlayer::Make(strength, logic, chair);
+}
+
 // Everything a fresh player of `strength` on `chair` would answer now.
 std::vector<int> DecisionsOf(RobotStrength strength, CGameLogical& logic, uint8_t chair) {
-    const std::unique_ptr<ComputerPlayer> player = ComputerPlayer::Make(strength, logic, chair);
+    const std::unique_ptr<ComputerPlayer> player = FreshPlayer(strength, logic, chair);
     std::vector<int> decisions;
     const uint8_t* options = logic.m_nChooseBuf[chair];
     switch (logic.m_sysPhase) {
@@ -408,17 +416,23 @@ std::vector<int> DecisionsOf(RobotStrength strength, CGameLogical& logic, uint8_
 TEST(StrongPlayerTest, NoDecisionChangesWhenTheTilesASeatCannotSeeAreDealtAgain) {
     std::mt19937 random(34);
     for (RobotStrength strength :
-         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard}) {
+         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard, RobotStrength::Master}) {
+        const bool master = strength == RobotStrength::Master;
         for (int mode : {MODE_BLOOD_FIGHT, MODE_BLOOD_FLOW}) {
             for (uint64_t seed : {11u, 12u}) {
-                Table table(mode, seed, strength);
+                // 大师 is asked at every moment of a round that 困难 plays (four 大师 take long).
+                Table table(mode, seed, master ? RobotStrength::Hard : strength);
                 CGameLogical& logic = table.Logic();
                 int compared = 0;
+                int unlikeHard = 0;
                 do {
                     for (uint8_t chair = 0; chair < 4; ++chair) {
                         const std::vector<int> before = DecisionsOf(strength, logic, chair);
                         if (before.empty()) {
                             continue;
+                        }
+                        if (master && before != DecisionsOf(RobotStrength::Hard, logic, chair)) {
+                            ++unlikeHard;
                         }
                         const SeatView view = SeatViewOf(logic, chair);
                         ShuffleHidden(logic, chair, random);
@@ -431,6 +445,10 @@ TEST(StrongPlayerTest, NoDecisionChangesWhenTheTilesASeatCannotSeeAreDealtAgain)
                     }
                 } while (table.Step());
                 EXPECT_GT(compared, 30) << StrengthName(strength) << " mode " << mode;
+                if (master) {
+                    // Its playouts do steer it: not every decision is 困难's.
+                    EXPECT_GT(unlikeHard, 0) << "mode " << mode << " seed " << seed;
+                }
             }
         }
     }
@@ -501,9 +519,10 @@ TEST(StrongPlayerTest, LateInTheRoundHardThrowsTheTileThatIsSafe) {
 
 TEST(StrongPlayerTest, StrengthsHaveTheirNames) {
     for (RobotStrength strength :
-         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard}) {
+         {RobotStrength::Easy, RobotStrength::Normal, RobotStrength::Hard, RobotStrength::Master}) {
         EXPECT_EQ(StrengthNamed(StrengthName(strength)), strength);
     }
+    EXPECT_EQ(StrengthNamed("master"), RobotStrength::Master);
     EXPECT_FALSE(StrengthNamed("Hard").has_value());
     EXPECT_FALSE(StrengthNamed("").has_value());
 }

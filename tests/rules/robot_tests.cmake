@@ -7,3 +7,6 @@ mahjong_add_test(robot_lookup_tests
 mahjong_add_test(strong_player_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/StrongPlayerTest.cpp ${MAHJONG_QUIET_LOG}
     LIBS mahjong_rules_testkit)
+mahjong_add_test(master_player_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MasterPlayerTest.cpp ${MAHJONG_QUIET_LOG}
+    LIBS mahjong_rules_testkit)

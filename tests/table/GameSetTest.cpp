@@ -160,13 +160,13 @@ TEST_F(GameSetTest, TheAutoPlayRowStoresItsOwnKeyOnly) {
     EXPECT_FALSE(Preferences::current().autoPlayAfterTimeOuts);
 }
 
-TEST_F(GameSetTest, TheStrengthRowGoesRoundItsThreeLevelsAndStoresEach) {
+TEST_F(GameSetTest, TheStrengthRowGoesRoundItsFourLevelsAndStoresEach) {
     Preferences::reload();
     open();
     auto* value = dynamic_cast<engine::Label*>(find("robotStrengthValue"));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->getString(), "简单");
-    for (const char* shown : {"普通", "困难", "简单"}) {
+    for (const char* shown : {"普通", "困难", "大师", "简单"}) {
         ASSERT_TRUE(screen.tap(find("robotStrength")));
         EXPECT_EQ(value->getString(), shown);
         const int stored = Preferences::current().robotStrength;

@@ -36,9 +36,10 @@ output that cannot be written (a full disk) one line and status 1.
       screen (--human idle: the table's time-out choices). Round i is seeded
       from (S, i), so results do not depend on J, the number of threads.
       --robots gives each chair's computer player a strength, chair 0 first:
-      easy (the table's 简单, the default for every chair), normal (普通) or
-      hard (困难), e.g. --robots hard,easy,easy,easy; with --human idle chair
-      0's entry must be easy. --base is the base stake (default 100). --log
+      easy (the table's 简单, the default for every chair), normal (普通),
+      hard (困难) or master (大师, which plays each choice out on deals of the
+      tiles it cannot see: some hundred times slower), e.g. --robots
+      hard,easy,easy,easy; with --human idle chair 0's entry must be easy. --base is the base stake (default 100). --log
       writes one JSON line per round: seed, dealer, every command sent and the
       settlement lines.
       Report: rounds, mode, seed, robots, end_reasons, hu_types,

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "rules/CGameLogical.h"
-#include "rules/CommonFunction.h"
 #include "rules/ForcedChoices.h"
+#include "rules/RobotCommands.h"
 #include "rules/RoundInvariants.h"
 #include "rules/RoundSettlementCheck.h"
 #include "tools/cli/RoundSeeds.h"
@@ -162,34 +162,17 @@ class Table {
     }
 
     SentCommand TurnCommand(uint8_t chair) {
+        if (IsRobot(chair)) {
+            return TurnCommandOf(m_logic, *m_robots[chair], chair);
+        }
         const PLAYER_DATA& me = m_logic.m_PlayerData[chair];
         const uint8_t* options = m_logic.GetChooseBuf(chair);
-        if (!IsRobot(chair)) {
-            // A winner at the table declares every further hu by itself; otherwise the menu
-            // times out and the forced discard follows.
-            if (me.state == PS_CHOOSING && me.huCount > 0 && options[OPT_HU]) {
-                return {chair, CMD_HU, {}};
-            }
-            return {chair, CMD_OUT_CARD, {ForcedDiscardPosition(me, HumanVoidSuit())}};
+        // A winner at the table declares every further hu by itself; otherwise the menu
+        // times out and the forced discard follows.
+        if (me.state == PS_CHOOSING && me.huCount > 0 && options[OPT_HU]) {
+            return {chair, CMD_HU, {}};
         }
-        ComputerPlayer& robot = *m_robots[chair];
-        if (me.state == PS_CHOOSING) {
-            const TurnChoice answer =
-                robot.ChoosingCommonAfterMo(options[OPT_PENG], options[OPT_GANG], options[OPT_HU]);
-            if (answer.command == CMD_HU) {
-                return {chair, CMD_HU, {}};
-            }
-            if (answer.command == CMD_AN_GANG || answer.command == CMD_WAN_GANG) {
-                const uint8_t tile = answer.tile;
-                const bool added = options[OPT_GANG] &&
-                                   CommonFunction::IsWangGangCard(tile, m_logic.m_StandCard[chair]);
-                return {chair, added ? uint8_t{CMD_WAN_GANG} : uint8_t{CMD_AN_GANG}, {tile}};
-            }
-            if (answer.command == CMD_OUT_CARD && answer.position <= DRAWN_CARD_POS) {
-                return {chair, CMD_OUT_CARD, {answer.position}};
-            }
-        }
-        return {chair, CMD_OUT_CARD, {robot.ChoosingOutCard().position}};
+        return {chair, CMD_OUT_CARD, {ForcedDiscardPosition(me, HumanVoidSuit())}};
     }
 
     // The void suit the hand view knows: the human's choice under the void-suit rule.
@@ -198,13 +181,10 @@ class Table {
     }
 
     SentCommand ClaimAnswer(uint8_t chair) {
-        const uint8_t* options = m_logic.m_nChooseBuf[chair];
         if (IsRobot(chair)) {
-            return {chair,
-                    m_robots[chair]->ChoosingCommon(options[OPT_PENG], options[OPT_GANG],
-                                                    options[OPT_HU]),
-                    {}};
+            return ClaimCommandOf(m_logic, *m_robots[chair], chair);
         }
+        const uint8_t* options = m_logic.m_nChooseBuf[chair];
         const bool autoHu = m_logic.m_PlayerData[chair].huCount > 0 && options[OPT_HU];
         return {chair, autoHu ? uint8_t{CMD_HU} : uint8_t{CMD_CANCEL}, {}};
     }

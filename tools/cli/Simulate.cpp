@@ -93,7 +93,7 @@ bool ParseRobots(const std::string& text, std::array<RobotStrength, 4>* robots,
     for (size_t chair = 0; chair < names.size(); ++chair) {
         const std::optional<RobotStrength> strength = StrengthNamed(names[chair]);
         if (!strength) {
-            *error = "--robots: '" + names[chair] + "' is not easy, normal or hard";
+            *error = "--robots: '" + names[chair] + "' is not easy, normal, hard or master";
             return false;
         }
         (*robots)[chair] = *strength;

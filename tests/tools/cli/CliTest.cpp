@@ -307,6 +307,25 @@ TEST(CliTest, EveryStrengthPlaysCleanRoundsInBothModes) {
     EXPECT_EQ(Find(plain, "signature")->get<std::string>(), "1535e0a06f115daf");
 }
 
+// 大师 makes only moves the rules accept, and the same seed brings the same rounds on any number
+// of threads: its own generator is seeded by the round, never shared.
+TEST(CliTest, MasterPlaysCleanRepeatableRounds) {
+    for (const char* mode : {"1", "2"}) {
+        std::string signature;
+        for (const char* jobs : {"1", "2"}) {
+            const Json report =
+                Report(Cli({"simulate", "--rounds", "4", "--mode", mode, "--seed", "5", "--robots",
+                            "master,hard,master,easy", "--jobs", jobs}));
+            EXPECT_EQ(IntOf(report, "refused_commands"), 0) << mode;
+            EXPECT_EQ(IntOf(report, "invariant_failures"), 0) << mode;
+            EXPECT_EQ(*Find(report, "robots"), Json({"master", "hard", "master", "easy"}));
+            const std::string made = Find(report, "signature")->get<std::string>();
+            EXPECT_TRUE(signature.empty() || made == signature) << mode << " jobs " << jobs;
+            signature = made;
+        }
+    }
+}
+
 TEST(CliTest, ALoggedRunReplaysIdentically) {
     const testutil::TempDir dir;
     const std::string path = dir.path() + "cli_rounds.log";
