@@ -129,6 +129,16 @@ int MasterPlayer::Choose(const SeatView& view, const PlayoutMove* moves, int cou
     return gain * std::sqrt(double(deals)) > kConfidence * spread ? best : fallback;
 }
 
+uint8_t MasterPlayer::VoidSuit(const SeatView& view) {
+    const uint8_t hard = HardPlayer::VoidSuit(view);
+    if (!view.voidRule || view.phase != PhaseDingQue || hard > PAI_TONG) {
+        return hard;
+    }
+    const PlayoutMove moves[3] = {
+        {CMD_DING_QUE, PAI_WAN}, {CMD_DING_QUE, PAI_TIAO}, {CMD_DING_QUE, PAI_TONG}};
+    return moves[Choose(view, moves, 3, hard)].tile;
+}
+
 TurnChoice MasterPlayer::Discard(const SeatView& view) {
     const TurnChoice hard = HardPlayer::Discard(view);
     if (view.Own().huCount > 0 || hard.tile >= MAX_CARD_CODE) {

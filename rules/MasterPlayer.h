@@ -1,7 +1,7 @@
-// 大师: 困难's judgement checked by playing the round out. At a choice that matters (a discard
-// among the few 困难 rates close, a peng or gang or letting it pass, a gang or a discard after
-// its draw) it deals the tiles it cannot see one way they may lie (UnseenDeal: void suits,
-// the exchange, blood-flow winners' hands respected), plays the round to its end from each
+// 大师: 困难's judgement checked by playing the round out. At a choice that matters (the void
+// suit, a discard among the few 困难 rates close, a peng or gang or letting it pass, a gang or a
+// discard after its draw) it deals the tiles it cannot see one way they may lie (UnseenDeal: void
+// suits, the exchange, blood-flow winners' hands respected), plays the round to its end from each
 // possible move with four 困难 players (Playout), many deals over, and compares the coins each
 // move brings. It keeps 困难's move unless another is ahead over the same deals by more than
 // the deals' own spread. It sees the round only through its SeatView; its deals come from a
@@ -26,6 +26,7 @@ class MasterPlayer : public HardPlayer {
 
     explicit MasterPlayer(uint64_t roundSeed, Budget budget = Budget());
 
+    uint8_t VoidSuit(const SeatView& view);
     TurnChoice Discard(const SeatView& view);
     uint8_t AnswerClaim(const SeatView& view, bool peng, bool gang, bool hu);
     TurnChoice AfterDraw(const SeatView& view, bool anGang, bool wanGang, bool hu);

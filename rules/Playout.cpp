@@ -61,9 +61,13 @@ const CGameLogical& Playout::SetUp(const SeatView& view, const UnseenDeal& deal)
     logic.m_bDingQueRule = view.voidRule ? 1 : 0;
     logic.m_nMinFan = view.minFan;
     logic.m_nBaseScore = 100;
-    // No heavenly or earthly win is left to make once play has begun.
-    logic.m_bFirstTurn = 0;
-    std::memset(logic.m_nDrawCount, INVALID_BYTE, sizeof logic.m_nDrawCount);
+    const bool beforePlay = view.phase == PhaseDingQue;
+    if (!beforePlay) {
+        // No heavenly or earthly win is left to make once play has begun.
+        logic.m_bFirstTurn = 0;
+        std::memset(logic.m_nDrawCount, INVALID_BYTE, sizeof logic.m_nDrawCount);
+    }
+    logic.m_nBanker = view.dealer < GAME_PLAYER ? view.dealer : 0;
     logic.GetCoinAccount().SetCoins(kBalance);
     for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
         const SeatView::Seat& seat = view.seats[chair];
@@ -76,6 +80,7 @@ const CGameLogical& Playout::SetUp(const SeatView& view, const UnseenDeal& deal)
         } else {
             LoadHand(hand, deal.hands[chair]);
             hand.handCount = seat.handCount;
+            hand.drawnCard = deal.drawn[chair];
             // The chair whose discard is on the table is still the one discarding.
             const bool discarding = chair == view.currentChair && view.phase == PhaseChoosing;
             hand.state = seat.state == PS_LEFT ? uint8_t{PS_LEFT}
@@ -91,7 +96,10 @@ const CGameLogical& Playout::SetUp(const SeatView& view, const UnseenDeal& deal)
         for (int i = 0; i < seat.pileCount; ++i) {
             logic.AddTableCard(chair, seat.pile[i]);
         }
-        const uint8_t voidSuit = chair == me ? view.ownVoidSuit : seat.voidSuit;
+        // Before play nobody's void suit is shown: every chair chooses again in the playout.
+        const uint8_t voidSuit = beforePlay    ? uint8_t{INVALID_BYTE}
+                                 : chair == me ? view.ownVoidSuit
+                                               : seat.voidSuit;
         logic.m_DingQue[chair] = {uint8_t{voidSuit <= PAI_TONG}, voidSuit};
         logic.m_nScore[chair] = kBalance;
     }
@@ -133,7 +141,18 @@ std::optional<int32_t> Playout::Play(const SeatView& view, const UnseenDeal& dea
     }
     for (int sent = 0; sent < kMostCommands && logic.m_sysPhase != PhaseSetOver; ++sent) {
         RoundCommand command{};
-        if (logic.m_sysPhase == PhaseThinkingOutCard && logic.m_nCurrentChair < GAME_PLAYER) {
+        const DING_QUE* chosen = logic.m_DingQue;
+        if (logic.m_sysPhase == PhaseDingQue) {
+            const uint8_t chair =
+                static_cast<uint8_t>(std::find_if(chosen, chosen + GAME_PLAYER,
+                                                  [](const DING_QUE& c) { return !c.chosen; }) -
+                                     chosen);
+            if (chair >= GAME_PLAYER) {
+                break;
+            }
+            command = {chair, CMD_DING_QUE, {players[chair]->DingQue()}};
+        } else if (logic.m_sysPhase == PhaseThinkingOutCard &&
+                   logic.m_nCurrentChair < GAME_PLAYER) {
             const uint8_t chair = logic.m_nCurrentChair;
             command = TurnCommandOf(logic, *players[chair], chair);
         } else if (logic.m_sysPhase == PhaseChoosing) {

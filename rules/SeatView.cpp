@@ -54,6 +54,7 @@ SeatView SeatViewOf(const CGameLogical& logic, uint8_t chair) {
     view.maxFan = logic.m_Config.m_nMaxFan;
     view.phase = logic.m_sysPhase;
     view.currentChair = logic.m_nCurrentChair;
+    view.dealer = logic.m_nBanker < GAME_PLAYER ? logic.m_nBanker : INVALID_BYTE;
     view.tilesLeft = static_cast<uint8_t>(
         logic.m_nCountAllot < ALL_CARD_COUNT ? ALL_CARD_COUNT - logic.m_nCountAllot : 0);
     if (logic.m_OutCard.card < MAX_CARD_CODE) {

@@ -42,7 +42,8 @@ struct SeatView {
     int32_t maxFan = 4;
     int32_t phase = PhaseNone;
     uint8_t currentChair = INVALID_BYTE;
-    uint8_t tilesLeft = 0;  // in the wall
+    uint8_t dealer = INVALID_BYTE;  // marked at the table from the deal on
+    uint8_t tilesLeft = 0;          // in the wall
     // The discard on the table (a claim window), 255 when none.
     uint8_t discard = INVALID_BYTE;
     uint8_t discarder = INVALID_BYTE;

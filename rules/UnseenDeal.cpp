@@ -56,6 +56,11 @@ UnseenDealer::UnseenDealer(const SeatView& view) : m_chair(view.chair & 3) {
         m_pool[tile] = static_cast<uint8_t>(view.Unseen(static_cast<uint8_t>(tile)));
     }
     int hidden = view.tilesLeft;
+    const bool beforePlay = view.phase == PhaseExChange || view.phase == PhaseDingQue;
+    if (beforePlay && view.dealer < GAME_PLAYER && view.dealer != m_chair) {
+        m_drawnChair = view.dealer;
+        ++hidden;
+    }
     for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
         if (chair == m_chair) {
             continue;
@@ -63,6 +68,7 @@ UnseenDealer::UnseenDealer(const SeatView& view) : m_chair(view.chair & 3) {
         const SeatView::Seat& seat = view.seats[chair];
         m_size[chair] = seat.handCount;
         hidden += seat.handCount;
+        m_voidSuit[chair] = view.voidRule ? seat.voidSuit : INVALID_BYTE;
         if (seat.state == PS_LEFT) {
             // A blood-battle winner keeps the tile it won with beside its hand.
             if (seat.shownWinTile < MAX_CARD_CODE && m_pool[seat.shownWinTile] > 0) {
@@ -77,6 +83,7 @@ UnseenDealer::UnseenDealer(const SeatView& view) : m_chair(view.chair & 3) {
                 }
             }
         }
+        m_laid[chair] = seat.melds.meldCount;
         if (view.mode == MODE_BLOOD_FLOW && seat.huCount > 0 && seat.shownWinTile < MAX_CARD_CODE) {
             m_winsOn[chair] = seat.shownWinTile;
             const STAND_CARD& melds = seat.melds;
@@ -110,6 +117,7 @@ UnseenDealer::UnseenDealer(const SeatView& view) : m_chair(view.chair & 3) {
         }
     }
     m_wallCount = view.tilesLeft;
+    m_inPlay = !beforePlay;
     m_valid = pooled == hidden;
 }
 
@@ -189,6 +197,57 @@ bool UnseenDealer::ReadyHand(SampleRandom& random, uint8_t winTile, unsigned mel
     return false;
 }
 
+int UnseenDealer::DrawsOf(uint8_t chair, const efficiency::Counts hand) const {
+    int draws = efficiency::kUnreachable;
+    for (int dropped = 0; dropped < 3; ++dropped) {
+        const unsigned mask = efficiency::kAllSuits & ~efficiency::SuitBit(dropped);
+        if (m_voidSuit[chair] <= PAI_TONG && dropped != m_voidSuit[chair]) {
+            continue;
+        }
+        draws = std::min(draws, efficiency::DrawsToStandard(hand, m_laid[chair], mask));
+        if (m_laid[chair] == 0) {
+            draws = std::min(draws, efficiency::DrawsToSevenPairs(hand, mask));
+        }
+    }
+    return draws;
+}
+
+void UnseenDealer::BuiltHand(SampleRandom& random, uint8_t chair, int size, efficiency::Counts pool,
+                             efficiency::Counts hand) const {
+    uint8_t tiles[ALL_CARD_COUNT];
+    int count = 0;
+    for (int pass = 0; pass < 2 && count < size; ++pass) {
+        // The tiles it may hold first; only when they are too few, the rest.
+        count = 0;
+        for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+            const bool fits = pass == 1 || SuitOf(tile) != m_noSuit[chair];
+            for (int k = 0; fits && k < pool[tile]; ++k) {
+                tiles[count++] = static_cast<uint8_t>(tile);
+            }
+        }
+    }
+    size = std::min(size, count);
+    efficiency::Counts best = {};
+    int bestDraws = efficiency::kUnreachable + 1;
+    for (int attempt = 0; attempt < m_tries; ++attempt) {
+        efficiency::Counts made;
+        std::copy(hand, hand + MAX_CARD_CODE, made);
+        for (int i = 0; i < size; ++i) {
+            std::swap(tiles[i], tiles[i + random.Below(static_cast<uint32_t>(count - i))]);
+            ++made[tiles[i]];
+        }
+        const int draws = m_tries > 1 ? DrawsOf(chair, made) : 0;
+        if (draws < bestDraws) {
+            bestDraws = draws;
+            std::copy(made, made + MAX_CARD_CODE, best);
+        }
+    }
+    for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
+        pool[tile] = static_cast<uint8_t>(pool[tile] - (best[tile] - hand[tile]));
+        hand[tile] = best[tile];
+    }
+}
+
 void UnseenDealer::Deal(SampleRandom& random, UnseenDeal* deal) const {
     *deal = UnseenDeal();
     efficiency::Counts pool;
@@ -210,6 +269,12 @@ void UnseenDealer::Deal(SampleRandom& random, UnseenDeal* deal) const {
             deal->hands[m_partner][tile] =
                 static_cast<uint8_t>(deal->hands[m_partner][tile] + holds);
             need[m_partner] -= holds;
+        }
+    }
+    for (uint8_t chair = 0; chair < GAME_PLAYER && m_inPlay; ++chair) {
+        if (need[chair] > 0 && m_laid[chair] >= 0) {
+            BuiltHand(random, chair, need[chair], pool, deal->hands[chair]);
+            need[chair] = 0;
         }
     }
     uint8_t rest[ALL_CARD_COUNT];
@@ -241,6 +306,13 @@ void UnseenDealer::Deal(SampleRandom& random, UnseenDeal* deal) const {
     }
     for (uint8_t chair = 0; chair < GAME_PLAYER; ++chair) {
         give(chair, [](uint8_t, uint8_t) { return true; });
+    }
+    for (int i = 0; i < count && m_drawnChair != INVALID_BYTE; ++i) {
+        if (!taken[i]) {
+            taken[i] = true;
+            deal->drawn[m_drawnChair] = rest[i];
+            break;
+        }
     }
     for (int i = 0; i < count; ++i) {
         if (!taken[i] && deal->wallCount < ALL_CARD_COUNT) {

@@ -33,6 +33,8 @@ class SampleRandom {
 struct UnseenDeal {
     // The concealed tiles of every other chair (the dealing chair's own entry stays empty).
     efficiency::Counts hands[GAME_PLAYER] = {};
+    // Before play the dealer holds a fourteenth tile apart from its hand (255 for the others).
+    uint8_t drawn[GAME_PLAYER] = {INVALID_BYTE, INVALID_BYTE, INVALID_BYTE, INVALID_BYTE};
     // The wall in drawing order.
     uint8_t wall[ALL_CARD_COUNT] = {};
     int wallCount = 0;
@@ -52,10 +54,25 @@ class UnseenDealer {
     static bool ReadyHand(SampleRandom& random, uint8_t winTile, unsigned meldSuits, int size,
                           efficiency::Counts pool, efficiency::Counts hand);
 
+    // The hand of a chair in play: of the tries, the one fewest draws from a win (players
+    // keep what builds their hands and throw the rest, so a hand of the middle of a round is
+    // seldom as loose as an even deal would make it); `hand` holds the known tiles already.
+    void BuiltHand(SampleRandom& random, uint8_t chair, int size, efficiency::Counts pool,
+                   efficiency::Counts hand) const;
+    int DrawsOf(uint8_t chair, const efficiency::Counts hand) const;
+
     bool m_valid = false;
+    bool m_inPlay = false;
+    int m_tries = 3;
+    // Per chair in play: its melds (-1 for the seat's own and for chairs that have left) and
+    // its declared void suit.
+    int m_laid[GAME_PLAYER] = {-1, -1, -1, -1};
+    uint8_t m_voidSuit[GAME_PLAYER] = {INVALID_BYTE, INVALID_BYTE, INVALID_BYTE, INVALID_BYTE};
     uint8_t m_chair = 0;
     efficiency::Counts m_pool = {};
     int m_size[GAME_PLAYER] = {};
+    // Another chair that deals holds its first tile apart until play begins.
+    uint8_t m_drawnChair = INVALID_BYTE;
     // Per chair: the void suit it can no longer hold (255 when it may hold any tile).
     uint8_t m_noSuit[GAME_PLAYER] = {INVALID_BYTE, INVALID_BYTE, INVALID_BYTE, INVALID_BYTE};
     // Per chair: the tile a blood-flow winner's hand wins on (255 for any other chair), and

@@ -19,7 +19,7 @@
 namespace {
 
 // Plays a round of four 困难 and calls `visit(chair)` for the chair about to decide, before
-// each command of play (its turn, or the first answer in a claim window).
+// its void suit and each command of play (its turn, or the first answer in a claim window).
 void PlayRound(int mode, uint64_t seed, const std::function<void(CGameLogical&, uint8_t)>& visit) {
     CGameLogical logic;
     logic.SetRandomSeed(seed);
@@ -42,6 +42,7 @@ void PlayRound(int mode, uint64_t seed, const std::function<void(CGameLogical&, 
                     break;
                 }
                 if (logic.m_sysPhase == PhaseDingQue && !logic.m_DingQue[chair].chosen) {
+                    visit(logic, chair);
                     command = {chair, CMD_DING_QUE, {players[chair]->DingQue()}};
                     break;
                 }
@@ -95,6 +96,9 @@ TEST(MasterPlayerTest, APlayoutDealtTheTrueTilesHoldsTheRoundAsItStands) {
         for (uint64_t seed : {21u, 22u, 23u}) {
             int compared = 0;
             PlayRound(mode, seed, [&](CGameLogical& real, uint8_t chair) {
+                if (real.m_sysPhase == PhaseDingQue) {
+                    return;  // a playout asks every chair for its void suit again
+                }
                 const SeatView view = SeatViewOf(real, chair);
                 const CGameLogical& set = playout.SetUp(view, TrueDeal(real, chair));
                 const std::string where = "mode " + std::to_string(mode) + " seed " +
@@ -187,6 +191,13 @@ TEST(MasterPlayerTest, EveryDealKeepsWhatTheTableHasShown) {
                     ASSERT_EQ(deal.wallCount, view.tilesLeft);
                     for (int i = 0; i < deal.wallCount; ++i) {
                         ++copies[deal.wall[i]];
+                    }
+                    // Before play another dealer holds its fourteenth tile apart.
+                    for (uint8_t other = 0; other < 4; ++other) {
+                        const bool holdsOne = real.m_sysPhase == PhaseDingQue &&
+                                              other == view.dealer && other != chair;
+                        ASSERT_EQ(deal.drawn[other] < MAX_CARD_CODE, holdsOne) << int(other);
+                        copies[holdsOne ? deal.drawn[other] : 0] += holdsOne;
                     }
                     for (uint8_t other = 0; other < 4; ++other) {
                         const SeatView::Seat& seat = view.seats[other];
