@@ -7,6 +7,7 @@
 #include "shell/Layer_MessageBox.h"
 #include "table/GameDesk.h"
 #include "table/GameScene.h"
+#include "table/GuideRound.h"
 
 bool OpenGuidedRound() {
     engine::Director* director = engine::Director::getInstance();
@@ -15,7 +16,7 @@ bool OpenGuidedRound() {
         return false;
     }
     GameScene* scene = GameScene::create();
-    GameDesk* desk = GameDesk::createGuide();
+    GameDesk* desk = GameDesk::createGuide(guide_round::Lesson::BloodFight);
     if (!scene || !desk) {
         WriteLog("%s", "新手教学牌桌创建失败");
         return false;

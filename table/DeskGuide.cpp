@@ -75,7 +75,25 @@ bool HasMeld(const STAND_CARD& melds, uint8_t kind) {
 
 }  // namespace
 
-DeskGuide::DeskGuide(GameDesk& desk) : m_desk(desk) {}
+DeskGuide::DeskGuide(GameDesk& desk, guide_round::Lesson lesson) : m_desk(desk), m_lesson(lesson) {
+    if (lesson == guide_round::Lesson::BloodFlow) {
+        m_steps = {PickExchange, SeeExchange, DiscardVoid, Win,     FlowStay,
+                   FlowWinAgain, WallEnd,     Checks,      Finished};
+    } else {
+        m_steps = {PickExchange,     SeeExchange, ChooseVoid,  DiscardVoid, Peng,
+                   DiscardAfterPeng, Gang,        GangPayment, DiscardDraw, Win,
+                   WinFan,           AfterWin,    WallEnd,     Checks,      Finished};
+    }
+    m_step = m_steps.front();
+}
+
+void DeskGuide::advance() {
+    if (m_index + 1 < m_steps.size()) {
+        m_step = m_steps[++m_index];
+    }
+    m_open = false;
+    m_explained = false;
+}
 
 bool DeskGuide::build() {
     m_view = Node_Guide::create({[this] { next(); }, [this] { leave(); }});
@@ -92,14 +110,12 @@ bool DeskGuide::build() {
 void DeskGuide::update() {
     // Several steps may pass at one moment: one the player made before it opened (a win taken
     // by 自动胡), or one that follows at once.
-    for (int guard = 0; guard < kSteps && m_step < Finished; ++guard) {
+    for (int guard = 0; guard < kSteps && m_step != Finished; ++guard) {
         if (m_open ? !made(m_step) : !(made(m_step) || reached(m_step))) {
             break;
         }
         if (m_open || made(m_step)) {
-            m_step = static_cast<Step>(m_step + 1);
-            m_open = false;
-            m_explained = false;
+            advance();
             continue;
         }
         open();
@@ -119,7 +135,10 @@ void DeskGuide::update() {
     if (box.size.width <= 0 || box.size.height <= 0) {
         m_view->hidePointer();
     } else {
-        m_view->pointAt(box);
+        // The human's panel has the left seat's above it.
+        const bool panel = m_step == GangPayment || m_step == WinFan || m_step == FlowStay ||
+                           m_step == FlowWinAgain;
+        m_view->pointAt(box, panel);
     }
 }
 
@@ -153,13 +172,14 @@ void DeskGuide::open() {
     }
     m_view->showStep(caption(m_step), explainsOnly(m_step));
     if (m_step == Finished) {
-        m_view->nextButton()->setTitleText("完成");
+        m_view->nextButton()->setTitleText(m_lesson == guide_round::Lesson::BloodFight ? "下一课"
+                                                                                       : "完成");
     }
 }
 
 bool DeskGuide::explainsOnly(Step step) const {
     return step == SeeExchange || step == GangPayment || step == WinFan || step == AfterWin ||
-           step == Finished;
+           step == FlowStay || step == FlowWinAgain || step == Finished;
 }
 
 bool DeskGuide::reached(Step step) const {
@@ -186,7 +206,11 @@ bool DeskGuide::reached(Step step) const {
         case Win:
             return state == DS_CLAIM && options[OPT_HU];
         case WinFan:
+        case FlowStay:
             return m_desk.m_huShown[0] != 0;
+        case FlowWinAgain:
+            // Once the second win is drawn, on the tick after it was made.
+            return logic.m_PlayerData[0].huCount >= 2 && state != DS_LOGIC_OVER;
         case Checks:
             return state == DS_GAME_OVER && ChildOfType<Layer_Win>(&m_desk);
         case Finished:
@@ -228,6 +252,8 @@ bool DeskGuide::made(Step step) const {
         case GangPayment:
         case WinFan:
         case AfterWin:
+        case FlowStay:
+        case FlowWinAgain:
             return m_explained;
         default:
             return false;
@@ -254,10 +280,10 @@ bool DeskGuide::allowsTouch(engine::Touch* touch) const {
         return false;
     }
     switch (m_step) {
-        case PickExchange:
-            return std::find(std::begin(guide_round::kHumanGives),
-                             std::end(guide_round::kHumanGives),
-                             card->m_tile) != std::end(guide_round::kHumanGives);
+        case PickExchange: {
+            const std::array<uint8_t, 3> gives = guide_round::HumanGives(m_lesson);
+            return std::find(gives.begin(), gives.end(), card->m_tile) != gives.end();
+        }
         case DiscardVoid:
         case DiscardAfterPeng:
         case DiscardDraw:
@@ -272,7 +298,11 @@ void DeskGuide::next() {
         return;
     }
     if (m_step == Finished) {
-        leave();
+        if (m_lesson == guide_round::Lesson::BloodFight) {
+            m_desk.openGuideLesson(guide_round::Lesson::BloodFlow);
+        } else {
+            leave();
+        }
         return;
     }
     if (explainsOnly(m_step) || m_step == Checks) {
@@ -288,7 +318,7 @@ void DeskGuide::makeMove() {
     desk.actionMenu()->hide();
     switch (m_step) {
         case PickExchange:
-            desk.sendExchangeForHuman(guide_round::kHumanGives);
+            desk.sendExchangeForHuman(guide_round::HumanGives(m_lesson).data());
             break;
         case ChooseVoid:
             desk.chooseVoidSuitForHuman(guide_round::kHumanVoid);
@@ -356,7 +386,7 @@ engine::Rect DeskGuide::target() const {
     const MyCardsBatch* hand = m_desk.myCards();
     switch (m_step) {
         case PickExchange: {
-            for (uint8_t tile : guide_round::kHumanGives) {
+            for (uint8_t tile : guide_round::HumanGives(m_lesson)) {
                 for (const auto& card : hand->getCards()) {
                     if (card->isVisible() && card->m_tile == tile &&
                         card->getCardState() != MyCard::CS_RAISED) {
@@ -390,6 +420,8 @@ engine::Rect DeskGuide::target() const {
             return ScreenBox(menu->button(ActionBatch::BTN_HU));
         case GangPayment:
         case WinFan:
+        case FlowStay:
+        case FlowWinAgain:
             return ScreenBox(m_desk.marks()->panel(0));
         case WallEnd:
             return ScreenBox(m_desk.m_remainLabel ? m_desk.m_remainLabel->getParent() : nullptr);
@@ -407,10 +439,17 @@ engine::Rect DeskGuide::target() const {
 
 std::string DeskGuide::caption(Step step) const {
     const CGameLogical& logic = m_desk.logic();
+    const bool flow = m_lesson == guide_round::Lesson::BloodFlow;
     switch (step) {
-        case PickExchange:
-            return "换三张：开局先把三张同一花色的牌换给别家。依次点手指指着的2万、4万、6万，"
-                   "再点“确定”。";
+        case PickExchange: {
+            std::string tiles;
+            for (uint8_t tile : guide_round::HumanGives(m_lesson)) {
+                tiles += (tiles.empty() ? "" : "、") + TileName(tile);
+            }
+            return std::string(flow ? "第二课 血流成河：没有定缺，胡了也不离桌。先换三张："
+                                    : "换三张：开局先把三张同一花色的牌换给别家。") +
+                   "依次点手指指着的" + tiles + "，再点“确定”。";
+        }
         case SeeExchange: {
             const uint8_t partner = logic.m_ExChange[0].partner & 3;
             std::string tiles;
@@ -426,6 +465,10 @@ std::string DeskGuide::caption(Step step) const {
             return "定缺：选一门不要的花色。血战到底里，手上还有缺门的牌就不能胡，所以这门牌"
                    "要先打完。您的万字只剩两张，点“万”。";
         case DiscardVoid:
+            if (flow) {
+                return "血流成河不定缺，哪张都能打。按住1万向上拖出去，您就听牌了：等5筒或"
+                       "8筒。";
+            }
             return "出牌：缺门的万字必须先打，别的牌暂时变灰。按住手指指着的牌向上拖出去。"
                    "（设置里打开“再点出牌”后，点一下抬起、再点一下也能打出。）";
         case Peng:
@@ -462,7 +505,13 @@ std::string DeskGuide::caption(Step step) const {
         }
         case AfterWin:
             return "血战到底：胡牌后您就离桌，另外三家接着打，直到三家胡牌或牌摸完。"
-                   "血流成河不同：胡牌后您留在桌上，摸到的牌自动打出，还能再胡。";
+                   "血流成河不同：胡牌后留在桌上，还能再胡（下一课）。";
+        case FlowStay:
+            return "血流成河：胡了您也留在桌上。手牌倒下不再换，摸到的牌自动打出；别人再打出"
+                   "您要的牌，会自动再胡。点“继续”看着。";
+        case FlowWinAgain:
+            return "又胡了！" + Seat(1) + m_desk.aiName(1) +
+                   "打出8筒，您第二次胡牌（胡字旁标着次数）。血流成河一直打到牌摸完。";
         case WallEnd:
             return "其余三家正在把牌摸完（快进）。牌摸完时要查花猪、查大叫。点“跳过”直接看"
                    "结果。";
@@ -480,7 +529,8 @@ std::string DeskGuide::caption(Step step) const {
                     ready += (ready.empty() ? "" : "、") + name;
                 }
             }
-            std::string text = "牌摸完了。查花猪：手里还有缺门牌的";
+            std::string text =
+                flow ? "牌摸完了。查花猪：手里三门牌都有的" : "牌摸完了。查花猪：手里还有缺门牌的";
             text += pigs.empty() ? "没有人" : pigs;
             text += "是花猪，赔每家16倍底注。查大叫：没听牌的";
             text += notReady.empty() ? "没有人" : notReady;
@@ -489,8 +539,12 @@ std::string DeskGuide::caption(Step step) const {
             return text + "。点“明细”看每一笔。";
         }
         case Finished:
+            if (!flow) {
+                return "第一课完成！教学局不计金币、任务和战绩。点“下一课”学血流成河，或点"
+                       "“再来一局”重玩这一课。";
+            }
             return "教学完成！教学局不计金币、任务和战绩。点“完成”返回，或点“再来一局”"
-                   "重玩一遍。";
+                   "重玩这一课。";
         default:
             return "";
     }

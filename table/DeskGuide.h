@@ -1,4 +1,5 @@
 // The guided first round on the real table: the steps of a fixed round (GuideRound) in order,
+// blood battle first and blood flow as its second lesson,
 // each opened when the table reaches it, shown with a caption and a pointing hand (Node_Guide),
 // and closed by the player's own move or by 跳过, which makes the move for the player. While a
 // step is open the table waits: no tick moves it and no time runs out. Touches that would leave
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "table/GuideRound.h"
 
 namespace engine {
 class Node;
@@ -35,9 +37,11 @@ class DeskGuide {
         Win,               // 胡 on the right seat's 5 tong
         WinFan,            // what the win's fan is made of
         AfterWin,          // leaving the table in blood battle, staying in blood flow
+        FlowStay,          // blood flow: the winner stays, its draws go by themselves
+        FlowWinAgain,      // blood flow: a second win, taken by itself
         WallEnd,           // the others play the wall out (fast)
         Checks,            // flower pig and ready hands at the end of the wall
-        Finished,
+        Finished,          // on to the next lesson, or done
         kSteps
     };
 
@@ -46,7 +50,10 @@ class DeskGuide {
     static constexpr float kWatchTick = 0.15f;
     static constexpr float kSkipTick = 1.0f / 60;
 
-    explicit DeskGuide(GameDesk& desk);
+    DeskGuide(GameDesk& desk, guide_round::Lesson lesson);
+    guide_round::Lesson lesson() const { return m_lesson; }
+    // The lesson's steps in their order.
+    const std::vector<Step>& steps() const { return m_steps; }
     // Lays the guide's view over the desk; false when it cannot be built.
     bool build();
 
@@ -60,7 +67,8 @@ class DeskGuide {
     // The table's tick interval the guide asks for; 0 for the table's own pace.
     float tickSeconds() const;
 
-    // 跳过 (the move is made for the player) or 继续 (a step that only explains).
+    // 跳过 (the move is made for the player), 继续 (a step that only explains), 下一课 (the
+    // blood-flow lesson after the blood-battle one) or 完成.
     void next();
     // Leaves the guided round for the screen beneath it.
     void leave();
@@ -84,7 +92,12 @@ class DeskGuide {
     // The hand's sprites holding wan, the drawn tile last.
     std::vector<const MyCard*> voidCards() const;
 
+    void advance();
+
     GameDesk& m_desk;
+    guide_round::Lesson m_lesson;
+    std::vector<Step> m_steps;
+    size_t m_index = 0;
     Node_Guide* m_view = nullptr;
     Step m_step = PickExchange;
     bool m_open = false;

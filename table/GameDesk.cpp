@@ -396,7 +396,7 @@ void GameDesk::DealAllCardAction() {
     for (uint8_t chair = 1; chair < GAME_PLAYER; ++chair) {
         m_roundLog.coins[chair] = std::max(0, m_logic.m_nScore[chair]);
     }
-    if (m_guide && !m_logic.RigWall(guide_round::Wall().data())) {
+    if (m_guide && !m_logic.RigWall(guide_round::Wall(m_guide->lesson()).data())) {
         WriteLog("%s", "新手教学的牌墙不完整, 按洗牌发牌");
     }
     m_logic.OnSceneStatusToPlaying();
@@ -410,7 +410,7 @@ void GameDesk::DealAllCardAction() {
     const auto strength =
         static_cast<RobotStrength>(chosen >= 0 && chosen < kRobotStrengthCount ? chosen : 0);
     for (uint8_t chair = 1; chair <= 3; ++chair) {
-        m_robots[chair - 1] = m_guide ? guide_round::Player(m_logic, chair)
+        m_robots[chair - 1] = m_guide ? guide_round::Player(m_guide->lesson(), m_logic, chair)
                                       : ComputerPlayer::Make(strength, m_logic, chair);
     }
     m_myCards->SetMyCard(m_logic.m_PlayerData[0]);

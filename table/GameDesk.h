@@ -36,6 +36,9 @@ class EventListenerTouchOneByOne;
 class ActionBatch;
 class DeskCardsBatch;
 class DeskGuide;
+namespace guide_round {
+enum class Lesson : uint8_t;
+}
 class GameMenu;
 class MarkBatch;
 class MyCardsBatch;
@@ -161,11 +164,12 @@ class GameDesk : public engine::Layer, public GameLogicListener, public DeskActi
     // A desk that plays the fixed round of the guide (GuideRound) step by step under the
     // guide's captions (DeskGuide). Like a replay it touches no coins, missions, counters or
     // history. Null when it cannot be built.
-    static GameDesk* createGuide();
+    static GameDesk* createGuide(guide_round::Lesson lesson);
     DeskGuide* guide() const { return m_guide.get(); }
-    // The result screen's next round, in the guide: the guided round from its start. False
-    // elsewhere.
+    // The result screen's next round, in the guide: the lesson from its start. False elsewhere.
     bool guideFromStart();
+    // Replaces this desk's scene by a guided round of the lesson.
+    void openGuideLesson(guide_round::Lesson lesson);
     // A replay or the guide: nothing of this round reaches the player's record or history.
     bool booksNothing() const { return m_replay || m_guide; }
 

@@ -13,10 +13,10 @@
 #include "table/MarkBatch.h"
 #include "table/Node_AutoPlay.h"
 
-GameDesk* GameDesk::createGuide() {
+GameDesk* GameDesk::createGuide(guide_round::Lesson lesson) {
     auto* desk = new GameDesk();
-    desk->m_guide = std::make_unique<DeskGuide>(*desk);
-    desk->m_logic.m_Config.m_nGameMode = guide_round::kMode;
+    desk->m_guide = std::make_unique<DeskGuide>(*desk, lesson);
+    desk->m_logic.m_Config.m_nGameMode = guide_round::Mode(lesson);
     desk->m_logic.m_nBaseScore = guide_round::kBase;
     desk->m_minCoins = 0;
     desk->m_maxCoins = INT32_MAX;
@@ -52,11 +52,15 @@ bool GameDesk::guideFromStart() {
     if (!m_guide) {
         return false;
     }
+    openGuideLesson(m_guide->lesson());
+    return true;
+}
+
+void GameDesk::openGuideLesson(guide_round::Lesson lesson) {
     GameScene* scene = GameScene::create();
-    GameDesk* again = createGuide();
-    if (scene && again) {
-        scene->addChild(again, 0, kName);
+    GameDesk* desk = createGuide(lesson);
+    if (scene && desk) {
+        scene->addChild(desk, 0, kName);
         engine::Director::getInstance()->replaceScene(scene);
     }
-    return true;
 }

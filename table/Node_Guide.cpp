@@ -21,8 +21,6 @@ constexpr float kPadding = 12;
 constexpr float kTopPanelFromTop = 4;
 // Right of the top seat's panel.
 constexpr float kPanelLeft = 222;
-// A box within this share of the width from the left edge is pointed at from its right.
-constexpr float kLeftEdgeShare = 0.15f;
 // The hand bobs this far toward what it points at, and stands this far off it.
 constexpr float kBob = 10;
 constexpr float kGap = 4;
@@ -78,20 +76,19 @@ void Node_Guide::showStep(const std::string& caption, bool explainOnly) {
     m_panel->setPosition(kPanelLeft, visible.height - kTopPanelFromTop - kPanelSize.height);
 }
 
-void Node_Guide::pointAt(const engine::Rect& box) {
+void Node_Guide::pointAt(const engine::Rect& box, bool fromRight) {
     const bool same = box.origin.x == m_pointed.origin.x && box.origin.y == m_pointed.origin.y &&
                       box.size.width == m_pointed.size.width &&
-                      box.size.height == m_pointed.size.height;
+                      box.size.height == m_pointed.size.height && fromRight == m_fromRight;
     if (same && m_hand->isVisible()) {
         return;  // bobbing already
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float length = m_hand->getContentSize().height;
     engine::Vec2 tip;
     engine::Vec2 toward;  // one bob, toward the box
     const engine::Rect panel = m_panel->getBoundingBox();
     const bool onPanel = panel.containsPoint(engine::Vec2(box.getMidX(), box.getMidY()));
-    if (onPanel || box.getMaxX() < kLeftEdgeShare * visible.width) {
+    if (onPanel || fromRight) {
         // The guide's own buttons stand at the panel's right end: pointed at from beyond it.
         tip = engine::Vec2(box.getMaxX() + kGap, box.getMidY());
         toward = engine::Vec2(-kBob, 0);
@@ -113,6 +110,7 @@ void Node_Guide::pointAt(const engine::Rect& box) {
     m_hand->runAction(bob);
     m_hand->setVisible(true);
     m_pointed = box;
+    m_fromRight = fromRight;
 }
 
 void Node_Guide::hidePointer() {

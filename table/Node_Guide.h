@@ -32,9 +32,10 @@ class Node_Guide : public engine::Node {
     // and clear of the seats' panels, the wall counter and the corner buttons.
     void showStep(const std::string& caption, bool explainOnly);
     // The hand points down at the middle of the box's top edge (design units), or up at its
-    // bottom edge when the caption leaves no room above it, or leftward at its right edge for a
-    // box at the screen's left edge (the seats' panels there) or on the caption's own panel.
-    void pointAt(const engine::Rect& box);
+    // bottom edge when the caption leaves no room above it; or leftward at its right edge when
+    // asked (a seat's panel at the left edge, whose neighbour stands above it) and for the
+    // caption's own buttons.
+    void pointAt(const engine::Rect& box, bool fromRight = false);
     void hidePointer();
 
     engine::Label* caption() const { return m_caption; }
@@ -57,4 +58,5 @@ class Node_Guide : public engine::Node {
     engine::ui::Button* m_leave = nullptr;
     engine::Sprite* m_hand = nullptr;
     engine::Rect m_pointed;
+    bool m_fromRight = false;
 };

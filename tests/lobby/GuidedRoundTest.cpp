@@ -2,6 +2,7 @@
 // opening in turn with its caption and the hand over what to tap, played by tapping (and
 // dragging) exactly where the hand points, or passed by 跳过 at every step, or left midway; and
 // the player's record, missions, counters and history exactly as they were.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -129,6 +130,8 @@ class GuidedRoundTest : public GameScreensFixture {
             case DeskGuide::SeeExchange:
             case DeskGuide::GangPayment:
             case DeskGuide::WinFan:
+            case DeskGuide::FlowStay:
+            case DeskGuide::FlowWinAgain:
             case DeskGuide::WallEnd:
                 ASSERT_TRUE(tap(view->nextButton()));
                 break;
@@ -151,84 +154,134 @@ class GuidedRoundTest : public GameScreensFixture {
 };
 
 const char* const kStepNames[DeskGuide::kSteps] = {
-    "pick_exchange", "see_exchange", "choose_void",
-    "discard_void",  "peng",         "discard_after_peng",
-    "gang",          "gang_payment", "discard_draw",
-    "win",           "win_fan",      "after_win",
-    "wall_end",      "checks",       "finished",
+    "pick_exchange", "see_exchange",   "choose_void",
+    "discard_void",  "peng",           "discard_after_peng",
+    "gang",          "gang_payment",   "discard_draw",
+    "win",           "win_fan",        "after_win",
+    "flow_stay",     "flow_win_again", "wall_end",
+    "checks",        "finished",
 };
 
-TEST_F(GuidedRoundTest, EveryStepOpensInTurnAndIsPlayedWhereTheHandPoints) {
-    GameDesk* desk = openGuide();
-    ASSERT_NE(desk, nullptr);
-    std::vector<int> seen;
-    int last = -1;
-    while (DeskGuide* guide = nextOpenStep(desk, last)) {
-        last = guide->step();
-        seen.push_back(last);
-        SCOPED_TRACE(kStepNames[last]);
-        Node_Guide* view = guide->view();
-        EXPECT_TRUE(view->isVisible());
-        EXPECT_FALSE(view->caption()->getString().empty());
-        // The hand shows over something to look at or tap, and the caption covers none of it.
-        ASSERT_TRUE(view->hand()->isVisible());
-        const engine::Rect box = view->pointedBox();
-        EXPECT_GT(box.size.width, 0);
-        const engine::Rect panel = view->captionPanel()->getBoundingBox();
-        if (!panel.containsPoint(engine::Vec2(box.getMidX(), box.getMidY()))) {  // not 继续
-            EXPECT_FALSE(panel.intersectsRect(box)) << "caption over the pointed box";
-            EXPECT_FALSE(panel.intersectsRect(view->hand()->getBoundingBox()))
-                << "caption over the hand";
+bool ExplainsOnly(int step) {
+    return step == DeskGuide::SeeExchange || step == DeskGuide::GangPayment ||
+           step == DeskGuide::WinFan || step == DeskGuide::AfterWin ||
+           step == DeskGuide::FlowStay || step == DeskGuide::FlowWinAgain;
+}
+
+class GuidedLessonsTest : public GuidedRoundTest {
+  protected:
+    // Plays the running lesson to its last step, by the screen (`skip`: 跳过 and 继续 only); the
+    // steps seen in their order. The lesson's desk stays running.
+    std::vector<int> playLesson(bool skip) {
+        std::vector<int> seen;
+        GameDesk* desk = runningDesk();
+        if (!desk || !desk->guide()) {
+            ADD_FAILURE() << "no guided table";
+            return seen;
         }
-        screenshot(std::string("guide_") + std::to_string(last) + "_" + kStepNames[last]);
-        if (last == DeskGuide::Finished) {
-            ASSERT_TRUE(tap(view->nextButton()));  // 完成
-            break;
+        const std::string lesson = desk->gameMode() == MODE_BLOOD_FLOW ? "flow_" : "fight_";
+        int last = -1;
+        while (DeskGuide* guide = nextOpenStep(desk, last)) {
+            last = guide->step();
+            seen.push_back(last);
+            SCOPED_TRACE(kStepNames[last]);
+            Node_Guide* view = guide->view();
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_FALSE(view->caption()->getString().empty());
+            // The hand shows over something to look at or tap, and the caption covers none of
+            // it (the guide's own buttons stand on the caption's panel).
+            EXPECT_TRUE(view->hand()->isVisible());
+            const engine::Rect box = view->pointedBox();
+            EXPECT_GT(box.size.width, 0);
+            const engine::Rect panel = view->captionPanel()->getBoundingBox();
+            if (!panel.containsPoint(engine::Vec2(box.getMidX(), box.getMidY()))) {
+                EXPECT_FALSE(panel.intersectsRect(box)) << "caption over the pointed box";
+                EXPECT_FALSE(panel.intersectsRect(view->hand()->getBoundingBox()))
+                    << "caption over the hand";
+            }
+            if (last == DeskGuide::Finished) {
+                break;
+            }
+            if (skip) {
+                EXPECT_EQ(view->nextButton()->getTitleText(), ExplainsOnly(last) ? "继续" : "跳过");
+                EXPECT_TRUE(tap(view->nextButton()));
+            } else {
+                screenshot("guide_" + lesson + std::to_string(seen.size()) + "_" +
+                           kStepNames[last]);
+                playStep(guide);
+            }
         }
-        playStep(guide);
+        return seen;
     }
-    std::vector<int> all;
-    for (int step = 0; step < DeskGuide::kSteps; ++step) {
-        all.push_back(step);
+
+    // The round of the lesson played as it was written: one flower pig (the left seat), the
+    // right seat not ready paying the top seat, which is.
+    void expectWallEndChecks() {
+        GameDesk* desk = runningDesk();
+        ASSERT_NE(desk, nullptr);
+        const CGameLogical& logic = desk->logic();
+        EXPECT_EQ(logic.m_sysPhase, PhaseSetOver);
+        EXPECT_EQ(logic.m_PlayerData[1].state, PS_HUAZHU);
+        EXPECT_EQ(logic.m_PlayerData[3].state, PS_NOT_TING);
+        EXPECT_EQ(logic.m_HuCurt[2].method, HM_DAJIAO);
+        const std::string checks = desk->guide()->caption(DeskGuide::Checks);
+        EXPECT_NE(checks.find(desk->aiName(1)), std::string::npos) << checks;
+        EXPECT_NE(checks.find(desk->aiName(3)), std::string::npos) << checks;
     }
-    EXPECT_EQ(seen, all);
+
+    // 下一课 on the blood-battle lesson's last step: the blood-flow lesson's table.
+    void nextLesson() {
+        DeskGuide* guide = runningDesk()->guide();
+        ASSERT_EQ(guide->view()->nextButton()->getTitleText(), "下一课");
+        ASSERT_TRUE(tap(guide->view()->nextButton()));
+        m_bot.advance(1.5);
+        ASSERT_NE(runningDesk(), nullptr);
+        ASSERT_NE(runningDesk()->guide(), nullptr);
+        EXPECT_EQ(runningDesk()->gameMode(), MODE_BLOOD_FLOW);
+    }
+
+    std::vector<int> lessonSteps() const {
+        const std::vector<DeskGuide::Step>& steps = runningDesk()->guide()->steps();
+        return std::vector<int>(steps.begin(), steps.end());
+    }
+};
+
+TEST_F(GuidedLessonsTest, EveryStepOpensInTurnAndIsPlayedWhereTheHandPoints) {
+    ASSERT_NE(openGuide(), nullptr);
+    const std::vector<int> fight = lessonSteps();
+    EXPECT_EQ(playLesson(false), fight);
+    screenshot("guide_fight_finished");
+    nextLesson();
+    const std::vector<int> flow = lessonSteps();
+    EXPECT_EQ(playLesson(false), flow);
+    screenshot("guide_flow_finished");
+    EXPECT_GE(runningDesk()->logic().m_PlayerData[0].huCount, 2) << "won again in blood flow";
+    ASSERT_TRUE(tap(runningDesk()->guide()->view()->nextButton()));  // 完成
     m_bot.advance(1);
     EXPECT_EQ(running(), help) << "完成 returns to the help screen";
     expectNothingBooked();
+    // Every step of the guide comes in one of the two lessons.
+    std::vector<int> both = fight;
+    both.insert(both.end(), flow.begin(), flow.end());
+    for (int step = 0; step < DeskGuide::kSteps; ++step) {
+        EXPECT_NE(std::find(both.begin(), both.end(), step), both.end()) << kStepNames[step];
+    }
 }
 
-TEST_F(GuidedRoundTest, SkipPassesEveryStepAndTheRoundStillEndsAsWritten) {
-    GameDesk* desk = openGuide();
-    ASSERT_NE(desk, nullptr);
-    std::vector<int> seen;
-    int last = -1;
-    while (DeskGuide* guide = nextOpenStep(desk, last)) {
-        last = guide->step();
-        seen.push_back(last);
-        if (last == DeskGuide::Finished) {
-            break;
-        }
-        ASSERT_EQ(guide->view()->nextButton()->getTitleText(),
-                  guide->step() == DeskGuide::SeeExchange ||
-                          guide->step() == DeskGuide::GangPayment ||
-                          guide->step() == DeskGuide::WinFan || guide->step() == DeskGuide::AfterWin
-                      ? "继续"
-                      : "跳过");
-        ASSERT_TRUE(tap(guide->view()->nextButton()));
-    }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(DeskGuide::kSteps));
-    // The round played as it was written: the human pengs, gangs and wins; at the wall's end
-    // one flower pig and one hand not ready.
-    const CGameLogical& logic = desk->logic();
-    EXPECT_EQ(logic.m_sysPhase, PhaseSetOver);
-    EXPECT_EQ(logic.m_PlayerData[0].huCount, 1);
-    EXPECT_EQ(logic.m_StandCard[0].meldCount, 2);
-    EXPECT_EQ(logic.m_PlayerData[1].state, PS_HUAZHU);
-    EXPECT_EQ(logic.m_PlayerData[3].state, PS_NOT_TING);
-    EXPECT_EQ(logic.m_HuCurt[2].method, HM_DAJIAO);
-    const std::string checks = desk->guide()->caption(DeskGuide::Checks);
-    EXPECT_NE(checks.find(desk->aiName(1)), std::string::npos) << checks;
-    EXPECT_NE(checks.find(desk->aiName(3)), std::string::npos) << checks;
+TEST_F(GuidedLessonsTest, SkipPassesEveryStepAndTheRoundsStillEndAsWritten) {
+    ASSERT_NE(openGuide(), nullptr);
+    const std::vector<int> fight = lessonSteps();
+    EXPECT_EQ(playLesson(true), fight);
+    // The human pengs, gangs and wins once; then the wall's end.
+    const CGameLogical& battle = runningDesk()->logic();
+    EXPECT_EQ(battle.m_PlayerData[0].huCount, 1);
+    EXPECT_EQ(battle.m_StandCard[0].meldCount, 2);
+    expectWallEndChecks();
+    nextLesson();
+    const std::vector<int> flow = lessonSteps();
+    EXPECT_EQ(playLesson(true), flow);
+    EXPECT_GE(runningDesk()->logic().m_PlayerData[0].huCount, 2);
+    expectWallEndChecks();
     expectNothingBooked();
 }
 
