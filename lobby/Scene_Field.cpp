@@ -15,6 +15,7 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/Scene_Mall.h"
 #include "shell/AppDelegate.h"
+#include "shell/PanelFit.h"
 #include "shell/Sprite_MessageBox.h"
 #include "shell/Sprite_MoneyBar.h"
 
@@ -52,10 +53,17 @@ bool Scene_Field::fillFieldAttr(int32_t mode, const FieldRow* rows, int32_t leve
     return true;
 }
 
+void Scene_Field::relayout(const engine::Size& visible) {
+    engine::Scene::relayout(visible);
+    FitPanelsToScreen(this);
+}
+
 bool Scene_Field::init() {
     if (!engine::Scene::init()) {
         return false;
     }
+    // Every part stands at fractions of the visible size.
+    setRelayoutOnResize(true);
     const Look& look = this->look();
     if (look.atlas) {
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(look.atlas);

@@ -32,6 +32,8 @@ class Scene_Field : public engine::Scene {
     };
 
     bool init() override;
+    // Laid out again at every change of the visible area, panels shrunk to fit.
+    void relayout(const engine::Size& visible) override;
     // Shows the record's coins on the money bar, every frame (a round or a purchase changes
     // them while the screen lies beneath).
     void update(float dt) override;

@@ -49,10 +49,17 @@ engine::Sprite* AddSprite(engine::Node* parent, const char* frame, const engine:
 
 }  // namespace
 
+void Scene_Main::relayout(const engine::Size& visible) {
+    engine::Scene::relayout(visible);
+    FitPanelsToScreen(this);
+}
+
 bool Scene_Main::init() {
     if (!engine::Scene::init()) {
         return false;
     }
+    // Every part stands at fractions of the visible size.
+    setRelayoutOnResize(true);
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile("Image/SceneMain.plist");
     frames.addSpriteFramesWithFile("Image/GiftBag.plist");

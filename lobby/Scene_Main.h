@@ -45,6 +45,8 @@ class Scene_Main : public engine::Scene {
     ENGINE_CREATE_FUNC(Scene_Main)
     bool init() override;
     const char* typeName() const override { return "Scene_Main"; }
+    // Laid out again at every change of the visible area, panels shrunk to fit.
+    void relayout(const engine::Size& visible) override;
     void onEnter() override;
     // Announces one completed purchase, then shows the coins.
     void update(float dt) override;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -84,5 +85,13 @@ void FitPanelToScreen(engine::Node* layer) {
         part->setPosition(centre + (part->getPosition() - centre) * scale);
         part->setScaleX(part->getScaleX() * scale);
         part->setScaleY(part->getScaleY() * scale);
+    }
+}
+
+void FitPanelsToScreen(engine::Node* screen) {
+    for (engine::Node* part : screen->getChildren()) {
+        if (dynamic_cast<engine::LayerColor*>(part)) {
+            FitPanelToScreen(part);
+        }
     }
 }

@@ -11,3 +11,6 @@ class Node;
 // `layer` is a full-screen layer at the screen's origin; its children are the panel's parts.
 // Call it once the panel is built.
 void FitPanelToScreen(engine::Node* layer);
+// FitPanelToScreen for every colour layer on `screen` (its panels), once the screen has been
+// laid out again for a lower visible area.
+void FitPanelsToScreen(engine::Node* screen);

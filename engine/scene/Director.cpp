@@ -149,7 +149,16 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 
 void Director::updateVisibleSize() {
     frameScale_ = frameSize_.width / designSize_.width;
+    const Size before = visibleSize_;
     visibleSize_ = {designSize_.width, frameSize_.height / frameScale_};
+    if (visibleSize_ == before) {
+        return;
+    }
+    for (const RefPtr<Scene>& scene : stack_) {
+        if (scene->relayoutsOnResize()) {
+            scene->relayout(visibleSize_);
+        }
+    }
 }
 
 Vec2 Director::convertFrameToDesign(const Vec2& pixel) const {

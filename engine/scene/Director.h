@@ -78,7 +78,8 @@ class Director {
     // How a scene laid out for the visible size it was built at (its content size) is shown
     // once the window has changed: shrunk to fit when the window got lower, centred on what is
     // left over, so that nothing of it falls off the screen. Identity for a scene built at the
-    // present size; screens built afterwards are laid out for the new size.
+    // present size and for one laid out again at each change (Scene::setRelayoutOnResize);
+    // screens built afterwards are laid out for the new size.
     AffineTransform sceneFit(const Scene* scene) const;
     // The smallest a touch target may be, in window points (CSS pixels in a web page): a
     // button drawn smaller takes touches up to this size around it (engine/ui/Widget). 0, the

@@ -1,6 +1,7 @@
 // The lobby: its buttons where a player finds them, what each entry shows and plays, the
 // purchase announcements, the gift-bag offers and the back key.
 #include <climits>
+#include <functional>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -25,37 +26,71 @@ struct Placement {
     float yOffset = 0;
 };
 
-TEST_F(Lobby, EveryButtonStandsWhereThePlayerLooksForIt) {
-    engine::clearMissingPictures();
-    ASSERT_NE(openLobby(5000), nullptr);
+const Placement kPlacements[] = {
+    {"bloodFight", 0.2f, 0.61f, 0.5f, 0.5f},
+    {"bloodFlow", 0.2f, 0.37f, 0.5f, 0.5f},
+    {"quickStart", 0.8139f, 0.4794f, 0.5f, 0.5f},
+    {"mall", 0.3f, 0, 0.5f, 0},
+    {"giftBag", 0.5f, 0, 0.5f, 0},
+    {"mission", 0.7f, 0, 0.5f, 0},
+    {"timeLimitGiftBag", 0.6525f, 0.92f, 0.5f, 0.5f},
+    {"luxuryGiftBag", 0.7425f, 0.92f, 0.5f, 0.5f},
+    {"help", 0.82f, 0.9f, 0.5f, 0.5f},
+    {"settings", 0.89f, 0.9f, 0.5f, 0.5f},
+    {"back", 0.96f, 0.9f, 0.5f, 0.5f, 2},
+    {"head", 0.015f, 1, 0, 1},
+    {"moneyBar", 0.1906f, 0.8865f, 0.5f, 0.5f},
+    {"name", 0.11f, 0.953f, 0, 0.5f},
+};
+
+// Each of the lobby's parts stands where kPlacements puts it for the visible size now, within
+// `tolerance` design units.
+void ExpectPlacedForTheVisibleSize(const std::function<engine::Node*(const char*)>& find,
+                                   float tolerance) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const Placement placements[] = {
-        {"bloodFight", 0.2f, 0.61f, 0.5f, 0.5f},
-        {"bloodFlow", 0.2f, 0.37f, 0.5f, 0.5f},
-        {"quickStart", 0.8139f, 0.4794f, 0.5f, 0.5f},
-        {"mall", 0.3f, 0, 0.5f, 0},
-        {"giftBag", 0.5f, 0, 0.5f, 0},
-        {"mission", 0.7f, 0, 0.5f, 0},
-        {"timeLimitGiftBag", 0.6525f, 0.92f, 0.5f, 0.5f},
-        {"luxuryGiftBag", 0.7425f, 0.92f, 0.5f, 0.5f},
-        {"help", 0.82f, 0.9f, 0.5f, 0.5f},
-        {"settings", 0.89f, 0.9f, 0.5f, 0.5f},
-        {"back", 0.96f, 0.9f, 0.5f, 0.5f, 2},
-        {"head", 0.015f, 1, 0, 1},
-        {"moneyBar", 0.1906f, 0.8865f, 0.5f, 0.5f},
-        {"name", 0.11f, 0.953f, 0, 0.5f},
-    };
-    for (const Placement& p : placements) {
+    for (const Placement& p : kPlacements) {
         engine::Node* node = find(p.name);
         ASSERT_NE(node, nullptr) << p.name;
-        EXPECT_NEAR(node->getPositionX(), p.x * visible.width, 0.01f) << p.name;
-        EXPECT_NEAR(node->getPositionY(), p.y * visible.height + p.yOffset, 0.01f) << p.name;
+        EXPECT_NEAR(node->getPositionX(), p.x * visible.width, tolerance) << p.name;
+        EXPECT_NEAR(node->getPositionY(), p.y * visible.height + p.yOffset, tolerance) << p.name;
         EXPECT_EQ(node->getAnchorPoint().x, p.anchorX) << p.name;
         EXPECT_EQ(node->getAnchorPoint().y, p.anchorY) << p.name;
         EXPECT_TRUE(node->isVisible()) << p.name;
     }
+}
+
+TEST_F(Lobby, EveryButtonStandsWhereThePlayerLooksForIt) {
+    engine::clearMissingPictures();
+    ASSERT_NE(openLobby(5000), nullptr);
+    ExpectPlacedForTheVisibleSize([this](const char* name) { return find(name); }, 0.01f);
     EXPECT_FLOAT_EQ(find("head")->getScale(), 0.55f);
     EXPECT_TRUE(engine::missingPictures().empty()) << *engine::missingPictures().begin();
+}
+
+// A phone turned, a window resized: the lobby is laid out again as if it had been built at the
+// new size (the back button's 2 units above its place shrink or grow with the height), and its
+// open settings panel still shows whole, centred.
+TEST_F(Lobby, ATurnedScreenLaysTheLobbyOutAsIfBuiltAtItsNewSize) {
+    ASSERT_NE(openLobby(5000), nullptr);
+    auto* settings = dynamic_cast<engine::ui::Button*>(find("settings"));
+    ASSERT_NE(settings, nullptr);
+    settings->performClick();
+    m_bot.advanceFrames(1);
+    ASSERT_NE(find("GameSet"), nullptr);
+    auto* director = engine::Director::getInstance();
+    for (const float height : {444.0f, 768.0f, 540.0f}) {
+        SCOPED_TRACE(height);
+        director->setFrameSize(960, height);
+        m_bot.advanceFrames(1);
+        EXPECT_EQ(director->getRunningScene()->getContentSize(), director->getVisibleSize());
+        ExpectPlacedForTheVisibleSize([this](const char* name) { return find(name); }, 1);
+        const engine::Node* panel = find("panel");
+        ASSERT_NE(panel, nullptr);
+        const engine::Rect box = panel->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), height);
+        EXPECT_NEAR(box.getMidY(), height / 2, 0.5f);
+    }
 }
 
 TEST_F(Lobby, EachEntryShowsTheCoinsAndPlaysTheLobbyMusicAtTheStoredVolume) {

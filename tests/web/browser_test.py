@@ -471,6 +471,27 @@ def press_beside(page, name, css_px):
     page.click((x + w) * scale + css_px, height - (y + h / 2) * scale)
 
 
+LOBBY_CORNERS = ("head", "help", "settings", "back", "mall", "mission")
+
+
+def lobby_turned(page):
+    """The lobby turned to a tablet's size and back is laid out again for each size: the scene
+    spans the new visible area (nothing fitted) and its corners stand at its edges."""
+    for width, height in (TABLET, PHONE):
+        page.set_size(width, height, mobile=min(width, height) < 600, scale=3)
+        visible = DESIGN_WIDTH * height / width
+        page.wait_until("the lobby laid out for %dx%d" % (width, height), lambda: abs(
+            scene(page)["size"][1] - visible) < 1, 10)
+        outside = off_screen(page, LOBBY_CORNERS)
+        assert not outside, "turned to %dx%d, the lobby leaves off screen: %s" % (
+            width, height, outside)
+        back = shown_node(scene(page), "back")["worldBox"]
+        assert back[1] + back[3] > 0.9 * visible, \
+            "turned to %dx%d, the back button stands at %s, below the top" % (width, height, back)
+    print("web: the lobby turned to %dx%d and back was laid out again for each size" % TABLET,
+          flush=True)
+
+
 def phone_touch_targets(server):
     """A first visit on a phone held sideways: the consent, the sign-in, the lobby, its
     settings, a field screen and the table each offer targets a finger can hit, and a tap
@@ -501,6 +522,7 @@ def phone_touch_targets(server):
                 press(page, "close")
                 time.sleep(1)
             check_touch_targets(page, "the lobby")
+            lobby_turned(page)
             press(page, "settings")
             page.wait_until("the settings", lambda: has_type(scene(page), "GameSet"), 30)
             check_touch_targets(page, "the settings")

@@ -148,6 +148,51 @@ TEST_F(DirectorTest, AWindowChangedAfterTheLayoutFitsTheSceneIntoIt) {
     director().setFrameSize(960, 540);
 }
 
+// A scene that lays itself out again follows every change at once, as if built at the new
+// size: its parts and the parts of its full-screen layers keep their fractions of the area,
+// the layers take the new size, and nothing is fitted. A scene on the stack beneath follows
+// too; one that does not lay itself out again is fitted.
+TEST_F(DirectorTest, ASceneThatLaysItselfOutAgainFollowsTheNewSizeAtOnce) {
+    director().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::FixedWidth);
+    director().setFrameSize(960, 540);
+    Scene* beneath = Scene::create();
+    beneath->setRelayoutOnResize(true);
+    Node* top = Node::create();
+    top->setPosition(100, 540);  // at the top edge
+    beneath->addChild(top);
+    engine::Layer* dimming = engine::Layer::create();
+    Node* middle = Node::create();
+    middle->setPosition(480, 270);
+    dimming->addChild(middle);
+    Node* inside = Node::create();
+    inside->setPosition(10, 20);  // stands on `middle`: moves with it
+    middle->addChild(inside);
+    beneath->addChild(dimming);
+    director().runWithScene(beneath);
+    frames(1);
+    Scene* fitted = Scene::create();
+    director().pushScene(fitted);
+    frames(1);
+
+    director().setFrameSize(1024, 768);  // visible 960 x 720 (to a float's rounding)
+    const float height = director().getVisibleSize().height;
+    EXPECT_NEAR(height, 720, 0.01f);
+    EXPECT_EQ(beneath->getContentSize(), engine::Size(960, height));
+    EXPECT_EQ(dimming->getContentSize(), engine::Size(960, height));
+    EXPECT_EQ(top->getPositionX(), 100);
+    EXPECT_NEAR(top->getPositionY(), 720, 0.01f);
+    EXPECT_NEAR(middle->getPositionY(), 360, 0.01f);
+    EXPECT_EQ(inside->getPosition(), engine::Vec2(10, 20));
+    EXPECT_EQ(director().sceneFit(beneath), engine::AffineTransform::identity());
+    EXPECT_EQ(fitted->getContentSize(), engine::Size(960, 540));
+    EXPECT_NE(director().sceneFit(fitted), engine::AffineTransform::identity());
+
+    director().setFrameSize(844, 390);  // visible 960 x 443.6
+    EXPECT_NEAR(top->getPositionY(), 960.0f * 390 / 844, 0.01f);
+    EXPECT_NEAR(middle->getPositionY(), 960.0f * 390 / 844 / 2, 0.01f);
+    director().setFrameSize(960, 540);
+}
+
 TEST_F(DirectorTest, PauseFreezesTimersAndActionsButNotPostedWork) {
     runScene();
     Node* node = Node::create();
