@@ -191,19 +191,8 @@ bool CGameLogical::RecordWin(uint8_t chair, uint8_t type) {
         m_nFirstGen[chair] = m_nGenCount[chair];
         m_nFirstGang[chair] = static_cast<uint8_t>(handshapes::GangMelds(m_StandCard[chair]));
     }
-    HU_CURT& curt = m_HuCurt[chair];
-    curt.methodCount = 1;
-    curt.nMethod[0] = type;
-    const uint8_t turn = TurnAddition(chair);
-    if (turn != 0) {
-        AddHuMethod(chair, turn);
-    }
-    for (int i = 0; i < m_nFirstGen[chair]; ++i) {
-        AddHuMethod(chair, HU_ADD_GEN);
-    }
-    for (int i = 0; i < m_nFirstGang[chair]; ++i) {
-        AddHuMethod(chair, HU_ADD_GANG);
-    }
+    handshapes::WriteWin(m_HuCurt[chair], type, TurnAddition(chair), m_nFirstGen[chair],
+                         m_nFirstGang[chair]);
     return true;
 }
 

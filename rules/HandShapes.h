@@ -236,24 +236,22 @@ inline int GangMelds(const STAND_CARD& melds) {
 // Writes a win's list as JudgeHu does (method and tile stay): the type, the turn's addition
 // (HU_ADD_TIANHU or HU_ADD_DIHU, 0 for none), one HU_ADD_GEN a gen and one HU_ADD_GANG a gang.
 inline void WriteWin(HU_CURT& curt, uint8_t type, uint8_t turnAddition, int gens, int gangs) {
-    curt.methodCount = 0;
-    auto add = [&curt](uint8_t code) {
-        if (curt.methodCount >= HU_METHOD_SLOTS) {
-            WriteLog("hu method list full, code %d dropped", code);
-            return;
-        }
-        curt.nMethod[curt.methodCount++] = code;
-    };
-    add(type);
+    // Counted in a local: a store to the list could be the count itself as far as the
+    // compiler knows, and the count would be read back after each.
+    int count = 0;
+    curt.nMethod[count++] = type;
     if (turnAddition != 0) {
-        add(turnAddition);
+        curt.nMethod[count++] = turnAddition;
     }
-    for (int i = 0; i < gens; ++i) {
-        add(HU_ADD_GEN);
+    for (int i = 0; i < gens + gangs; ++i) {
+        const uint8_t code = i < gens ? HU_ADD_GEN : HU_ADD_GANG;
+        if (count == HU_METHOD_SLOTS) {
+            WriteLog("hu method list full, code %d dropped", code);
+            continue;
+        }
+        curt.nMethod[count++] = code;
     }
-    for (int i = 0; i < gangs; ++i) {
-        add(HU_ADD_GANG);
-    }
+    curt.methodCount = static_cast<uint8_t>(count);
 }
 
 // The fan of a win's type and additions, at most `maxFan`; 0 (logged) for a list that names
