@@ -19,8 +19,6 @@ class DesktopHost : public HostActivity {
     // open and every purchase fails.
     explicit DesktopHost(HostPresenter* presenter);
 
-    void setPresenter(HostPresenter* presenter) { m_presenter = presenter; }
-
     // Hands the remote switch file to the game through dealParamList, the first time only;
     // without the file nothing is sent and the defaults stand.
     void deliverRemoteSwitches();

@@ -42,10 +42,8 @@ class Layout_MissionBar : public engine::ui::Layout {
     void update(float dt) override;
 
     ButtonEx* button() const { return m_button; }
-    engine::Label* textLabel() const { return m_text; }
     engine::Label* progressLabel() const { return m_progressText; }
     engine::ui::LoadingBar* progressBar() const { return m_progress; }
-    engine::Label* rewardLabel() const { return m_reward; }
 
   protected:
     Layout_MissionBar() = default;

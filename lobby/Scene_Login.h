@@ -25,8 +25,6 @@ class Scene_Login : public engine::Scene {
     // Opens the lobby when the host reports a login, asks again a second later otherwise.
     void checkIsSDKLogin(float dt);
 
-    bool lobbyStarted() const { return m_lobbyStarted; }
-
   protected:
     Scene_Login() = default;
 

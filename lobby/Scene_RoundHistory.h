@@ -37,8 +37,6 @@ class Scene_RoundHistory : public engine::Scene {
     }
     Node_HistoryStatistics* statistics() const { return m_statistics; }
     engine::ui::Button* backButton() const { return m_frame.back; }
-    // The round each row shows, row by row (newest first).
-    const std::vector<const KeptRound*>& rowRounds() const { return m_rowRounds; }
 
     // Opening a row: by default the round is replayed on the table.
     void setOnRowOpened(std::function<void(const KeptRound&)> opened) {

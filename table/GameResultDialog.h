@@ -41,9 +41,6 @@ class GameResultDialog : public engine::LayerColor {
     void showIndexInfo(int chair);
 
     engine::ui::ListView* listView() const { return m_list; }
-    // Shown while rows lie below the list's bottom edge.
-    engine::Label* moreSign() const { return m_more; }
-    engine::Sprite* tileSprite(int index) const { return m_tiles[index]; }
     ButtonEx* tab(int index) const { return m_tabs[index]; }
     engine::Label* totalLabel(int chair) const { return m_totals[chair]; }
     int32_t total(int chair) const { return m_sums[chair]; }

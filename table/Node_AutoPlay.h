@@ -33,7 +33,6 @@ class Node_AutoPlay : public engine::Node {
     void place(const engine::Vec2& rightMiddle, const engine::Vec2& bannerTopRight);
     // The button shows what a tap does next; the banner shows while auto-play is on.
     void setOn(bool on);
-    bool isOn() const { return m_on; }
 
     engine::ui::Button* button() const { return m_button; }
     engine::Node* banner() const { return m_banner; }

@@ -28,11 +28,7 @@ class Node_ReplayBar : public engine::Node {
     void refresh(size_t step, size_t steps, bool playing, bool fast);
 
     engine::ui::Button* backButton() const { return m_back; }
-    engine::ui::Button* playButton() const { return m_play; }
-    engine::ui::Button* forwardButton() const { return m_forward; }
-    engine::ui::Button* speedButton() const { return m_speed; }
     engine::ui::Button* leaveButton() const { return m_leave; }
-    engine::Label* stepLabel() const { return m_stepLabel; }
 
   protected:
     Node_ReplayBar() = default;

@@ -36,7 +36,6 @@ class Armature : public Node {
     bool isPlaying() const { return playing_; }
     // Plays `speed` times as fast as the skeleton's frame rate (1 by default; a faster table).
     void setSpeed(float speed) { speed_ = speed; }
-    float getSpeed() const { return speed_; }
     const std::string& getCurrentAnimation() const { return animationName_; }
     // Runs when the animation has played its repeat count, then it rests on its last frame.
     void setCompletionCallback(CompletionCallback callback) { completion_ = std::move(callback); }

@@ -194,7 +194,7 @@ bool EventDispatcher::deliverBegan(int touchId, const Vec2& location) {
     }
     // Joins the touches in progress only once claimed, so nothing a listener does meanwhile
     // (cancelling all touches, say) can pull it away during its own delivery.
-    auto touch = std::make_shared<Touch>(touchId, location);
+    auto touch = std::make_shared<Touch>(location);
     EventTouch event(TouchPhase::Began, touch.get());
     const auto ordered = listenersInOrder<EventListenerTouchOneByOne>(true);
     if (const Reach reach = nearestTarget(ordered, location); reach.distance > 0) {

@@ -22,7 +22,6 @@ class EventListener : public Ref {
     bool isEnabled() const { return enabled_; }
     // The node the listener is bound to, or nullptr when it has none (yet) or it was freed.
     Node* getNode() const { return node_.get(); }
-    bool isRegistered() const { return registered_; }
 
   protected:
     EventListener() = default;

@@ -19,7 +19,6 @@ class MouseTouchAdapter {
     void buttonUp(MouseButton button, const Vec2& location);
     // The window lost the mouse (focus gone): the touch in progress is cancelled.
     void cancel();
-    bool isTouching() const { return touching_; }
 
   private:
     bool touching_ = false;

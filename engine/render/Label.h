@@ -41,14 +41,12 @@ class Label : public Node {
     void setSystemFontSize(float size);
     float getSystemFontSize() const { return fontSize_; }
     void setSystemFontName(const std::string& name) { fontName_ = name; }
-    const std::string& getSystemFontName() const { return fontName_; }
     // Multiplies with the node's colour and opacity.
     void setTextColor(const Color4B& color) { textColor_ = color; }
     const Color4B& getTextColor() const { return textColor_; }
     // A width > 0 wraps the text to it; a height > 0 fixes the box height. 0 fits the text.
     void setDimensions(float width, float height);
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
-    const Size& getDimensions() const { return dimensions_; }
     // For names and other one-line text of any length in a box: a width > 0 draws a text wider
     // than it scaled down to fit it (the label sets its own scale), but no smaller than
     // `smallestScale`; a text that still does not fit is cut at a whole character and ends in
@@ -60,7 +58,6 @@ class Label : public Node {
         setHorizontalAlignment(h);
         setVerticalAlignment(v);
     }
-    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
 
     // How many times the text picture has been rendered; it changes only with the text.
     int getRenderCount() const { return renderCount_; }

@@ -25,10 +25,8 @@ class Scale9Sprite : public Node {
     void setSpriteFrame(SpriteFrame* frame);
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
-    const Rect& getCapInsets() const { return capInsets_; }
     // The size it is drawn at; the same as the content size.
     void setPreferredSize(const Size& size) { setContentSize(size); }
-    Size getPreferredSize() const { return getContentSize(); }
     Size getOriginalSize() const { return frame_ ? frame_->getOriginalSize() : Size(); }
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,

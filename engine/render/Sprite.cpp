@@ -70,11 +70,9 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& worldTransform,
     }
     const Size size = frame_->getOriginalSize();
     AffineTransform world = worldTransform;
-    if (flippedX_ || flippedY_) {
-        world =
-            world *
-            AffineTransform::translation(flippedX_ ? size.width : 0, flippedY_ ? size.height : 0) *
-            AffineTransform::scale(flippedX_ ? -1.0f : 1.0f, flippedY_ ? -1.0f : 1.0f);
+    if (flippedX_) {
+        world = world * AffineTransform::translation(size.width, 0) *
+                AffineTransform::scale(-1.0f, 1.0f);
     }
     renderer->drawTexture(frame_->getTexture(), frame_->getRect(), world, size,
                           Color4B(state.color, state.opacity));

@@ -31,9 +31,6 @@ class Sprite : public Node {
     Texture* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;
@@ -45,7 +42,6 @@ class Sprite : public Node {
   private:
     RefPtr<SpriteFrame> frame_;
     bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 // The frame of that name, or nullptr after reporting it missing.

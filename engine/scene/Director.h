@@ -69,9 +69,6 @@ class Director {
     // The design-unit area the window shows; the same as the window size in design units.
     Size getVisibleSize() const { return visibleSize_; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
-    Size getWinSize() const { return visibleSize_; }
-    // Pixels per design unit.
-    float getFrameScale() const { return frameScale_; }
     // A window pixel position (origin top left, y down) in design units (origin bottom left)
     // of the running scene (see sceneFit).
     Vec2 convertFrameToDesign(const Vec2& pixel) const;
@@ -93,7 +90,6 @@ class Director {
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
     void setClockMode(ClockMode mode);
-    ClockMode getClockMode() const { return clockMode_; }
     // Game time runs `scale` times as fast as the clock in both modes (a debug speed-up for
     // long scripted runs); 1 by default.
     void setTimeScale(double scale);
@@ -101,8 +97,6 @@ class Director {
     // Seconds of game time since the director started (or was reset).
     double getTotalTime() const { return totalTime_; }
     uint64_t getTotalFrames() const { return totalFrames_; }
-    // Length of the last frame in seconds.
-    float getDeltaTime() const { return deltaTime_; }
 
     // One frame, its length taken from the clock and the time scale. A wall-clock frame counts
     // at most a quarter of a second: a stall (a dragged window, a debugger) must not replay

@@ -92,9 +92,7 @@ class Node : public Ref {
     const Color3B& getColor() const { return color_; }
     Color3B getDisplayedColor() const;
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
     // What this node hands to its children, given what its parent handed to it.
     DrawState stateForChildren(const DrawState& displayed) const;
 
@@ -136,9 +134,6 @@ class Node : public Ref {
 
     // --- transforms ---
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const {
-        return getNodeToParentTransform().inverse();
-    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;

@@ -30,7 +30,6 @@ class Button : public Widget {
 
     // Nine-slicing draws every picture at the content size (setContentSize) with these caps.
     void setScale9Enabled(bool enabled);
-    bool isScale9Enabled() const { return scale9_; }
     void setCapInsets(const Rect& capInsets);
     void setContentSize(const Size& size) override;
 
@@ -43,7 +42,6 @@ class Button : public Widget {
     Label* getTitleRenderer() const { return title_; }
     // A picture shown centred on the button instead of (or beside) a title text.
     void setTitleImage(const std::string& name, TextureResType type = TextureResType::LOCAL);
-    Sprite* getTitleImage() const { return titleImage_; }
 
     // The picture showing now (for tests and dumps): "normal", "pressed" or "disabled".
     const char* shownState() const;

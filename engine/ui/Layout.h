@@ -21,7 +21,6 @@ class Layout : public Widget, public ClippingParent {
     void setBackGroundImageCapInsets(const Rect& capInsets);
     Scale9Sprite* getBackGroundImage() const { return background_; }
     void setBackGroundColor(const Color3B& color, uint8_t opacity = 255);
-    void removeBackGroundColor() { hasColor_ = false; }
 
     void setClippingEnabled(bool enabled) { clipping_ = enabled; }
     bool isClippingEnabled() const override { return clipping_; }

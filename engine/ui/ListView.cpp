@@ -182,7 +182,7 @@ void ListView::endDrag() {
     dragging_ = false;
     // A finger that stopped before lifting leaves no flick.
     const double sinceMove = Director::getInstance()->getTotalTime() - lastMoveTime_;
-    if (!inertia_ || sinceMove > 0.1) {
+    if (sinceMove > 0.1) {
         velocity_ = 0;
     }
 }

@@ -24,13 +24,9 @@ class ListView : public Layout, public ScrollingParent {
     void removeAllItems();
     const std::vector<Node*>& getItems() const { return items_; }
     Node* getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
-    // Lays the items out again after one of them changed size.
-    void refreshView() { relayout(); }
     void setItemsMargin(float margin);
-    float getItemsMargin() const { return margin_; }
     void setGravity(Gravity gravity);
     void setBounceEnabled(bool enabled) { bounce_ = enabled; }
-    void setInertiaScrollEnabled(bool enabled) { inertia_ = enabled; }
 
     // The node holding the items; its y position is the scroll position.
     Node* getInnerContainer() const { return inner_; }
@@ -68,7 +64,6 @@ class ListView : public Layout, public ScrollingParent {
     float margin_ = 0;
     Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
     bool bounce_ = true;
-    bool inertia_ = true;
 
     bool touching_ = false;
     bool dragging_ = false;

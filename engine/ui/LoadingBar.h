@@ -22,7 +22,6 @@ class LoadingBar : public Widget {
     float getPercent() const { return percent_; }
     // LEFT fills from the left edge.
     void setDirection(Direction direction) { direction_ = direction; }
-    Direction getDirection() const { return direction_; }
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform,
               const DrawState& state) override;

@@ -48,13 +48,10 @@ class TextField : public Widget, public TextInputReceiver {
     void onExit() override;
 
     void setPlaceHolder(const std::string& text);
-    const std::string& getPlaceHolder() const { return placeholder_; }
     void setPlaceHolderColor(const Color4B& color);
     void setTextColor(const Color4B& color);
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
-    void setFontSize(float size) { label_->setSystemFontSize(size); }
-    void setFontName(const std::string& name) { label_->setSystemFontName(name); }
     // Characters (not bytes); 0 means no limit.
     void setMaxLength(size_t length) { maxLength_ = length; }
     void setMaxLengthEnabled(bool enabled) { maxLengthEnabled_ = enabled; }

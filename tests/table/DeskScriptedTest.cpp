@@ -216,7 +216,7 @@ TEST_F(ScriptedHuman, InBloodFlowAWinnerPlaysOnByItselfAndTouchesAreRefused) {
                                desk->deskState() == DS_DISCARD;
             if (drawn && drawnAt < 0) {
                 drawnAt = now;
-                engine::Touch touch(7, centreOf(desk->myCards()->getMoCard()));
+                engine::Touch touch(centreOf(desk->myCards()->getMoCard()));
                 EXPECT_FALSE(desk->touchBegan(&touch, nullptr));
             } else if (!drawn && drawnAt >= 0) {
                 EXPECT_LE(now - drawnAt, 1.25) << "a winner's draw waited";

@@ -33,7 +33,7 @@ class HandViewTest : public ::testing::Test {
         return hand_->convertToWorldSpace(local) + engine::Vec2(0, dy);
     }
     void press(engine::Vec2 at) {
-        touch_ = std::make_unique<engine::Touch>(1, at);
+        touch_ = std::make_unique<engine::Touch>(at);
         hand_->touchBegan(touch_.get());
     }
     void moveTo(engine::Vec2 at) {
