@@ -3,25 +3,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AssetsFolder.h"
 #include "app/GameOptions.h"
+#include "app/GameWiring.h"
 #include "app/desktop/DebugClock.h"
 #include "app/desktop/DesktopRun.h"
 #include "app/desktop/WritableFiles.h"
 #include "base/WriteLog.h"
 #include "base/WriteOut.h"
-#include "bridge/HostActivity.h"
-#include "bridge/HostReports.h"
-#include "engine/base/RunSeed.h"
 #include "engine/platform/FileUtils.h"
 #include "host/DesktopHost.h"
-#include "host/EnginePresenter.h"
-#include "profile/GameSettings.h"
-#include "shell/AppDelegate.h"
-#include "shell/GameHostReports.h"
 
 namespace {
 
@@ -64,27 +59,10 @@ int main(int argc, char** argv) {
     mjlog::SetLogDirectory(files.getWritablePath() + "log");
     RemoveInterruptedWrites(files.getWritablePath());
 
-    if (options.seed) {
-        engine::fixRunSeed(*options.seed);
-    } else {
-        engine::seedRunFromClock();
-    }
-
-    // The deployment settings may be overridden in the writable directory.
-    GameSettings::reload();
-
-    AppDelegate app;
-    GameHostReports reports(app.getSaveData());
-    SetHostReports(&reports);
+    SeedRun(options);
+    GameWiring wiring(
+        [](HostPresenter* presenter) { return std::make_unique<DesktopHost>(presenter); });
+    AppDelegate& app = wiring.app();
     InstallDebugClock(app.getSaveData(), options.now);
-    EnginePresenter presenter;
-    // The host keeps its files in the writable directory, settled above.
-    DesktopHost host(&presenter);
-    SetHostActivity(&host);
-    host.deliverRemoteSwitches();
-    const int status = options.headless ? RunHeadless(app, options) : RunInWindow(app, options);
-    // The bridge must not reach the host or the record once they are gone.
-    SetHostActivity(nullptr);
-    SetHostReports(nullptr);
-    return status;
+    return options.headless ? RunHeadless(app, options) : RunInWindow(app, options);
 }

@@ -12,24 +12,19 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "app/GameWiring.h"
 #include "app/desktop/FirstScene.h"
 #include "app/web/BrowserPage.h"
 #include "app/web/FrameStats.h"
 #include "app/web/PageHost.h"
 #include "base/WriteLog.h"
-#include "bridge/HostActivity.h"
-#include "bridge/HostReports.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/RunSeed.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SystemFont.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
-#include "host/EnginePresenter.h"
-#include "profile/GameSettings.h"
 #include "shell/AppDelegate.h"
-#include "shell/GameHostReports.h"
 
 namespace {
 
@@ -43,10 +38,7 @@ constexpr float kLeastTouchTarget = 44;
 // installed, so nothing of it may sit on main's stack.
 struct WebGame {
     GameOptions options;
-    std::unique_ptr<AppDelegate> app;
-    std::unique_ptr<GameHostReports> reports;
-    EnginePresenter presenter;
-    std::unique_ptr<PageHost> host;
+    std::unique_ptr<GameWiring> wiring;
     std::unique_ptr<engine::Window> window;
     int pageWidth = 0;
     int pageHeight = 0;
@@ -60,20 +52,16 @@ WebGame* g_game = nullptr;
 // The record, the host's settings and the preferences are read only once the browser's
 // storage has been copied in.
 bool Start(WebGame& game) {
-    GameSettings::reload();
-    game.app = std::make_unique<AppDelegate>();
-    game.reports = std::make_unique<GameHostReports>(game.app->getSaveData());
-    SetHostReports(game.reports.get());
-    game.host = std::make_unique<PageHost>(&game.presenter);
-    SetHostActivity(game.host.get());
-    game.host->deliverRemoteSwitches();
+    game.wiring = std::make_unique<GameWiring>(
+        [](HostPresenter* presenter) { return std::make_unique<PageHost>(presenter); });
+    AppDelegate& app = game.wiring->app();
 
     // Frames follow the display's refresh (SDL then drives the loop by the browser's animation
     // frames); without it SDL runs the loop on timers, which draw far more often than the
     // page can show and starve the pictures that should reach the screen.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     // The window opens at the page's size, so the first screens are laid out for it.
-    game.app->setViewFactory([&game](const std::string& title, float width, float height) {
+    app.setViewFactory([&game](const std::string& title, float width, float height) {
         const bool sized = PageWidth() > 0 && PageHeight() > 0;
         game.pageWidth = sized ? PageWidth() : static_cast<int>(width);
         game.pageHeight = sized ? PageHeight() : static_cast<int>(height);
@@ -84,7 +72,7 @@ bool Start(WebGame& game) {
     engine::Director::getInstance()->setMinimumTouchSize(kLeastTouchTarget);
     // The browser keeps the sound still until the first touch; the page resumes it then.
     engine::AudioEngine::getInstance().useMixer();
-    game.app->applicationDidFinishLaunching();
+    app.applicationDidFinishLaunching();
     if (!game.window) {
         std::fprintf(stderr, "mahjong: cannot draw in the page: %s\n", SDL_GetError());
         return false;
@@ -134,15 +122,16 @@ void Stop(WebGame& game) {
     // A purchase confirmed since the last frame is credited and saved before the game goes.
     engine::Director::getInstance()->runPostedWork();
     engine::Director::getInstance()->reset();
-    SetHostActivity(nullptr);
-    SetHostReports(nullptr);
+    if (game.wiring) {
+        game.wiring->unhook();
+    }
     game.window.reset();
     ReleasePlay();
 }
 
 void Frame(void*) {
     WebGame& game = *g_game;
-    if (!game.app) {
+    if (!game.wiring) {
         // A phone held upright waits behind the notice to turn it: the screens are laid out
         // for the landscape they will be played in.
         if (!StorageReady() || TurnNoticeShown()) {
@@ -209,11 +198,7 @@ int main(int argc, char** argv) {
     // Every save reaches the browser's storage at once: a tab closed mid-round keeps it.
     engine::setFileReplacedHook([](const std::string&) { PersistBrowserStorage(); });
     mjlog::SetLogDirectory(files.getWritablePath() + "log");
-    if (g_game->options.seed) {
-        engine::fixRunSeed(*g_game->options.seed);
-    } else {
-        engine::seedRunFromClock();
-    }
+    SeedRun(g_game->options);
 
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
     return 0;
