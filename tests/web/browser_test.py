@@ -293,6 +293,33 @@ def kept_rounds(page):
     return [[t["text"] for t in nodes(row) if t.get("text")] for row in rows]
 
 
+def guided_round(page):
+    """The help screen's 新手教学 plays on the page: its table deals, the first step's caption
+    shows, 跳过 makes the exchange and the next step opens, 退出教学 returns to the help screen;
+    the coins are as they were."""
+    if shown_node(scene(page), "close"):  # a gift bag offered at this start-up
+        press(page, "close")
+        time.sleep(1)
+    coins = record(page)[0]
+    press(page, "help")
+    page.wait_until("the help screen", lambda: running(page, "Scene_Help"), 30)
+    press(page, "guide")
+    first = page.wait_until("the guide's first step",
+                            lambda: (shown_node(scene(page), "guideCaption") or {}).get("text"), 60)
+    assert "换三张" in first, "the guided round opened on %r" % first
+    press(page, "guideNext")
+    second = page.wait_until(
+        "the guide's next step",
+        lambda: (lambda t: t if t and t != first else None)(
+            (shown_node(scene(page), "guideCaption") or {}).get("text")), 60)
+    print("web: 新手教学 opened on %r, then %r" % (first, second), flush=True)
+    press(page, "guideLeave")
+    page.wait_until("the help screen again", lambda: running(page, "Scene_Help"), 30)
+    press(page, "back")
+    page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 30)
+    assert record(page)[0] == coins, "the guided round moved the coins"
+
+
 def history_kept(page):
     """The round the first visit played to its end is in 牌局记录 after the reload (the history
     lives in the page's storage with the record): the profile opens it, one row of blood
@@ -617,6 +644,7 @@ def main():
         browser = Browser(profile)
         try:
             page = second_visit(browser, server, first)
+            guided_round(page)
             history_kept(page)
             page = two_tabs(browser, server, page)
             left_round(server, page)
