@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 #include "rules/HandPosition.h"
@@ -132,16 +133,19 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
     if (standing.draws >= efficiency::kUnreachable) {
         return standing;
     }
+    Known& known = KnownOf(view, holding, counters);
     if (standing.draws == 1) {
-        m_judge.SetMelds(holding.melds);
-        uint8_t tiles[MAX_CARD_CODE];
-        uint8_t fans[MAX_CARD_CODE];
-        const int waits = m_judge.Waits(holding.counts, tiles, fans);
-        for (int i = 0; i < waits; ++i) {
-            const int unseen = view.Unseen(tiles[i]);
+        if (!known.waitsKnown) {
+            m_judge.SetMelds(holding.melds);
+            known.waitCount =
+                static_cast<uint8_t>(m_judge.Waits(holding.counts, known.waits, known.fans));
+            known.waitsKnown = true;
+        }
+        for (int i = 0; i < known.waitCount; ++i) {
+            const int unseen = view.Unseen(known.waits[i]);
             standing.waits += unseen;
-            standing.waitValue += unseen * static_cast<double>(1 << std::max(0, fans[i] - 1));
-            standing.bestFan = std::max<int>(standing.bestFan, fans[i]);
+            standing.waitValue += unseen * static_cast<double>(1 << std::max(0, known.fans[i] - 1));
+            standing.bestFan = std::max<int>(standing.bestFan, known.fans[i]);
         }
         if (standing.waits > 0) {
             return standing;  // a ready hand is weighed by its winning tiles alone
@@ -149,17 +153,53 @@ NormalPlayer::Standing NormalPlayer::Stand(const SeatView& view, const Holding& 
     }
     // Only the suit pairs that are best now can be brought closer, by a tile of theirs near
     // one held (only such a draw can help a set) that somebody may still draw.
-    const uint32_t asked = NearHeld(holding.counts) & m_drawable;
-    uint32_t lowering = 0;
-    for (int i = 0; i < maskCount; ++i) {
-        if (counters.of[i]->Draws() == standing.draws) {
-            lowering |= counters.of[i]->Lowering(asked & ~lowering);
+    if (!known.loweringKnown) {
+        const uint32_t near = NearHeld(holding.counts);
+        for (int i = 0; i < maskCount; ++i) {
+            if (counters.of[i]->Draws() == standing.draws) {
+                known.lowering |= counters.of[i]->Lowering(near & ~known.lowering);
+            }
         }
+        known.loweringKnown = true;
     }
-    for (; lowering != 0; lowering &= lowering - 1) {
+    for (uint32_t lowering = known.lowering & m_drawable; lowering != 0; lowering &= lowering - 1) {
         standing.helpers += view.Unseen(static_cast<uint8_t>(std::countr_zero(lowering)));
     }
     return standing;
+}
+
+NormalPlayer::Known& NormalPlayer::KnownOf(const SeatView& view, const Holding& holding,
+                                           const Counters& counters) {
+    uint8_t key[sizeof(Known::key)] = {};
+    static_assert(MAX_CARD_CODE + 1 + sizeof(STAND_CARD) + 4 + 4 + 4 + 3 <= sizeof key);
+    uint8_t* at = std::copy(holding.counts, holding.counts + MAX_CARD_CODE, key);
+    *at++ = static_cast<uint8_t>(holding.laidSets);
+    std::memcpy(at, &holding.melds, sizeof holding.melds);
+    at += sizeof holding.melds;
+    *at++ = static_cast<uint8_t>(counters.count);
+    for (int i = 0; i < 3; ++i) {
+        *at++ = static_cast<uint8_t>(counters.masks[i]);
+    }
+    std::memcpy(at, &view.mode, sizeof view.mode);
+    at += sizeof view.mode;
+    std::memcpy(at, &view.maxFan, sizeof view.maxFan);
+    at += sizeof view.maxFan;
+    *at++ = view.minFan;
+    *at++ = view.voidRule;
+    *at++ = view.ownVoidSuit;
+    uint64_t words[sizeof key / 8];
+    std::memcpy(words, key, sizeof key);
+    uint64_t hash = 0;
+    for (const uint64_t word : words) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+    }
+    Known& known = m_known[(hash >> 58) % kKnownSlots];
+    if (!known.used || std::memcmp(known.key, key, sizeof key) != 0) {
+        known = Known{};
+        std::memcpy(known.key, key, sizeof key);
+        known.used = true;
+    }
+    return known;
 }
 
 double NormalPlayer::Worth(const SeatView& view, const Holding& holding, const Counters& counters) {

@@ -92,5 +92,22 @@ class NormalPlayer {
     uint32_t m_drawable = 0;
 
   private:
+    // What Stand learns of a holding that does not depend on which tiles are still unseen:
+    // the tiles that would lower its draws, and its winning tiles with their fan. Kept for the
+    // holdings weighed last: the hand a discard leaves is weighed again when the next draw is
+    // thrown, and at the next claim.
+    struct Known {
+        uint8_t key[64] = {};  // the holding, the suit pairs counted and the rules judged by
+        bool used = false;
+        bool loweringKnown = false;
+        uint32_t lowering = 0;  // among the tiles near one held
+        bool waitsKnown = false;
+        uint8_t waitCount = 0;
+        uint8_t waits[MAX_CARD_CODE] = {};
+        uint8_t fans[MAX_CARD_CODE] = {};
+    };
+    Known& KnownOf(const SeatView& view, const Holding& holding, const Counters& counters);
+    static constexpr int kKnownSlots = 64;
+    Known m_known[kKnownSlots];
     bool KeepsWinningTiles(const SeatView& view, const Holding& after);
 };
