@@ -315,6 +315,17 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
         if (perSuit[s] < 3) {
             continue;
         }
+        // The suit pairs without suit s keep their draws whatever of it is given.
+        int unchanged = efficiency::kUnreachable;
+        const efficiency::DrawCounter* changed[3];
+        int changedCount = 0;
+        for (int i = 0; i < counters.count; ++i) {
+            if (counters.masks[i] & efficiency::SuitBit(s)) {
+                changed[changedCount++] = &*counters.of[i];
+            } else {
+                unchanged = std::min(unchanged, counters.of[i]->Draws());
+            }
+        }
         // Every choice of three tiles of suit s, faces a <= b <= c.
         const int first = s * kFaces;
         for (int a = first; a < first + kFaces; ++a) {
@@ -330,9 +341,9 @@ void NormalPlayer::Exchange(const SeatView& view, uint8_t out[3]) {
                         continue;
                     }
                     const int given[3] = {a, b, c};
-                    int draws = efficiency::kUnreachable;
-                    for (int i = 0; i < counters.count; ++i) {
-                        draws = std::min(draws, counters.of[i]->DrawsWithout(given));
+                    int draws = unchanged;
+                    for (int i = 0; i < changedCount; ++i) {
+                        draws = std::min(draws, changed[i]->DrawsWithout(given));
                     }
                     // Fewer tiles left in the suit given away is the easier void.
                     const double cost = draws + 0.3 * (perSuit[s] - 3);
