@@ -60,7 +60,7 @@ void NormalPlayer::SeatJudge(const SeatView& view) {
     m_judge.Seat(view);
     m_drawable = 0;
     for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
-        m_drawable |= view.Unseen(static_cast<uint8_t>(tile)) > 0 ? uint32_t{1} << tile : 0;
+        m_drawable |= uint32_t{view.seen[tile] < 4} << tile;
     }
 }
 
@@ -229,7 +229,7 @@ double NormalPlayer::GangBonus() const {
 uint8_t NormalPlayer::BestDiscard(const SeatView& view, Holding& holding, double* worth) {
     uint32_t held = 0;
     for (int tile = 0; tile < MAX_CARD_CODE; ++tile) {
-        held |= holding.counts[tile] > 0 ? uint32_t{1} << tile : 0;
+        held |= uint32_t{holding.counts[tile] > 0} << tile;
     }
     // The void suit must go before anything else can win; otherwise every held face is a
     // candidate, first measured by draws alone and worked out in full among the closest.
