@@ -109,5 +109,6 @@ class NormalPlayer {
     Known& KnownOf(const SeatView& view, const Holding& holding, const Counters& counters);
     static constexpr int kKnownSlots = 64;
     Known m_known[kKnownSlots];
+
     bool KeepsWinningTiles(const SeatView& view, const Holding& after);
 };

@@ -372,9 +372,8 @@ std::unique_ptr<ComputerPlayer> FreshPlayer(RobotStrength strength, CGameLogical
                                              : ComputerPlayer::Make(strength, logic, chair);
 }
 
-// Everything a fresh player of `strength` on `chair` would answer now.
-std::vector<int> DecisionsOf(RobotStrength strength, CGameLogical& logic, uint8_t chair) {
-    const std::unique_ptr<ComputerPlayer> player = FreshPlayer(strength, logic, chair);
+// Everything `player` would answer now.
+std::vector<int> DecisionsOf(ComputerPlayer* player, CGameLogical& logic, uint8_t chair) {
     std::vector<int> decisions;
     const uint8_t* options = logic.m_nChooseBuf[chair];
     switch (logic.m_sysPhase) {
@@ -411,6 +410,11 @@ std::vector<int> DecisionsOf(RobotStrength strength, CGameLogical& logic, uint8_
             break;
     }
     return decisions;
+}
+
+// Everything a fresh player of `strength` on `chair` would answer now.
+std::vector<int> DecisionsOf(RobotStrength strength, CGameLogical& logic, uint8_t chair) {
+    return DecisionsOf(FreshPlayer(strength, logic, chair).get(), logic, chair);
 }
 
 TEST(StrongPlayerTest, NoDecisionChangesWhenTheTilesASeatCannotSeeAreDealtAgain) {
@@ -450,6 +454,39 @@ TEST(StrongPlayerTest, NoDecisionChangesWhenTheTilesASeatCannotSeeAreDealtAgain)
                     EXPECT_GT(unlikeHard, 0) << "mode " << mode << " seed " << seed;
                 }
             }
+        }
+    }
+}
+
+// A player keeps what it worked out of the holdings it weighed before; none of it may change a
+// decision: one that has decided every moment of its chair so far decides as one made afresh.
+// (In blood battle 困难 keeps nothing else: the winners it remembers have left the table.)
+TEST(StrongPlayerTest, WhatAPlayerKeepsFromEarlierDecisionsChangesNoDecision) {
+    const struct {
+        RobotStrength strength;
+        int mode;
+    } cases[] = {{RobotStrength::Normal, MODE_BLOOD_FIGHT},
+                 {RobotStrength::Normal, MODE_BLOOD_FLOW},
+                 {RobotStrength::Hard, MODE_BLOOD_FIGHT}};
+    for (const auto& c : cases) {
+        for (uint64_t seed = 21; seed <= 26; ++seed) {
+            Table table(c.mode, seed, c.strength);
+            CGameLogical& logic = table.Logic();
+            std::unique_ptr<ComputerPlayer> kept[4];
+            for (uint8_t chair = 0; chair < 4; ++chair) {
+                kept[chair] = ComputerPlayer::Make(c.strength, logic, chair);
+            }
+            int compared = 0;
+            do {
+                for (uint8_t chair = 0; chair < 4; ++chair) {
+                    const std::vector<int> fresh = DecisionsOf(c.strength, logic, chair);
+                    ASSERT_EQ(DecisionsOf(kept[chair].get(), logic, chair), fresh)
+                        << StrengthName(c.strength) << " mode " << c.mode << " seed " << seed
+                        << " chair " << int(chair);
+                    compared += !fresh.empty();
+                }
+            } while (table.Step());
+            EXPECT_GT(compared, 30) << StrengthName(c.strength) << " seed " << seed;
         }
     }
 }
