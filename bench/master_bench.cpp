@@ -1,11 +1,13 @@
 // 大师's decisions on chair 0 in rounds that 困难 plays on the other chairs (first argument: the
-// mode): every moment chair 0 decides (its turns and its claim answers), each timed alone. Its
-// mean is the time of a decision; the counter slowest_ms is the slowest decision of the run.
+// mode): every moment chair 0 decides (its void suit, its turns and its claim answers), each
+// timed alone. Its
+// mean is the time of a decision; the counter slowest_ms is the processor time of the slowest
+// decision of the run (processor time, so that a busy machine does not stretch it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "base/WriteLog.h"
@@ -31,11 +33,14 @@ class HardTable {
         m_master = ComputerPlayer::Make(RobotStrength::Master, m_logic, 0);
     }
 
-    // Plays on with 困难 until chair 0 has a decision of play to make; false once the round is
-    // over.
+    // Plays on with 困难 until chair 0 has a decision to make (its void suit, a move of play);
+    // false once the round is over.
     bool ToMastersDecision() {
         while (m_logic.m_sysPhase != PhaseSetOver) {
             RoundCommand command{};
+            if (m_logic.m_sysPhase == PhaseDingQue && !m_logic.m_DingQue[0].chosen) {
+                return true;
+            }
             if (m_logic.m_sysPhase == PhaseExChange || m_logic.m_sysPhase == PhaseDingQue) {
                 command = SetUpCommand();
             } else if (m_logic.m_sysPhase == PhaseThinkingOutCard) {
@@ -59,8 +64,14 @@ class HardTable {
     }
 
     RoundCommand MastersDecision() {
-        return m_logic.m_sysPhase == PhaseThinkingOutCard ? TurnCommandOf(m_logic, *m_master, 0)
-                                                          : ClaimCommandOf(m_logic, *m_master, 0);
+        switch (m_logic.m_sysPhase) {
+            case PhaseDingQue:
+                return {0, CMD_DING_QUE, {m_master->DingQue()}};
+            case PhaseThinkingOutCard:
+                return TurnCommandOf(m_logic, *m_master, 0);
+            default:
+                return ClaimCommandOf(m_logic, *m_master, 0);
+        }
     }
 
     bool Send(const RoundCommand& command) {
@@ -113,12 +124,11 @@ void BM_MasterDecision(benchmark::State& state) {
             table = std::make_unique<HardTable>(mode, round);
         }
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         const RoundCommand command = table->MastersDecision();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
+        const double took = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
         state.PauseTiming();
-        slowest = std::max(slowest, took.count());
+        slowest = std::max(slowest, took);
         benchmark::DoNotOptimize(command);
         table->Send(command);
         state.ResumeTiming();
