@@ -87,7 +87,8 @@ int MasterPlayer::Choose(const SeatView& view, const PlayoutMove* moves, int cou
     }
     const mjlog::QuietScope quiet;
     SampleRandom random(DecisionSeed(view));
-    const int deals = std::clamp(m_budget.deals, 1, kMostDeals);
+    const int budget = view.mode == MODE_BLOOD_FIGHT ? 2 * m_budget.deals : m_budget.deals;
+    const int deals = std::clamp(budget, 1, kMostDeals);
     int32_t won[kMostMoves][kMostDeals];
     bool refused[kMostMoves] = {};
     UnseenDeal deal;

@@ -16,7 +16,9 @@
 
 // How much 大师 plays out at a choice.
 struct MasterBudget {
-    int deals = 16;    // deals each move is played out on
+    // Deals each move is played out on in blood flow; blood battle's rounds are about a third as
+    // long, so there it plays out twice as many for less time.
+    int deals = 16;
     int discards = 4;  // discards weighed by playouts, the best of 困难's rating
 };
 
