@@ -204,7 +204,8 @@ bool DeskGuide::reached(Step step) const {
             // After the player's own draw the peng slot offers the concealed gang.
             return state == DS_SELF_CHOICE && (options[OPT_PENG] || options[OPT_GANG]);
         case Win:
-            return state == DS_CLAIM && options[OPT_HU];
+            // With 自动胡 the desk takes the win itself: the step passes unseen.
+            return state == DS_CLAIM && options[OPT_HU] && !m_desk.takesHuForHuman(options);
         case WinFan:
         case FlowStay:
             return m_desk.m_huShown[0] != 0;

@@ -324,13 +324,14 @@ void GameDesk::Action_Mo() {
 }
 
 void GameDesk::showDiscardHint() {
-    if (Preferences::current().discardHint && !humanHasWon()) {
+    // In the guide its hand shows the move: a second mark could point elsewhere.
+    if (Preferences::current().discardHint && !humanHasWon() && !m_guide) {
         m_myCards->showHint(DiscardHint::discardPosition(m_logic));
     }
 }
 
 void GameDesk::showAnswerHint(bool afterDraw) {
-    if (!Preferences::current().discardHint || !m_actionMenu->isVisible()) {
+    if (!Preferences::current().discardHint || !m_actionMenu->isVisible() || m_guide) {
         return;
     }
     switch (DiscardHint::answer(m_logic, afterDraw)) {

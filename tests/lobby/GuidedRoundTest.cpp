@@ -23,6 +23,7 @@
 #include "table/DeskGuide.h"
 #include "table/GameDesk.h"
 #include "table/Layer_Win.h"
+#include "table/MyCardsBatch.h"
 #include "table/Node_Guide.h"
 #include "tests/lobby/GameScreensFixture.h"
 
@@ -202,6 +203,12 @@ class GuidedLessonsTest : public GuidedRoundTest {
             if (last == DeskGuide::Finished) {
                 break;
             }
+            const bool discard = last == DeskGuide::DiscardVoid ||
+                                 last == DeskGuide::DiscardAfterPeng ||
+                                 last == DeskGuide::DiscardDraw;
+            if (discard && Preferences::current().discardHint) {
+                EXPECT_EQ(desk->myCards()->hintedCard(), nullptr) << "a second mark on the hand";
+            }
             if (skip) {
                 EXPECT_EQ(view->nextButton()->getTitleText(), ExplainsOnly(last) ? "继续" : "跳过");
                 EXPECT_TRUE(tap(view->nextButton()));
@@ -269,16 +276,27 @@ TEST_F(GuidedLessonsTest, EveryStepOpensInTurnAndIsPlayedWhereTheHandPoints) {
 }
 
 TEST_F(GuidedLessonsTest, SkipPassesEveryStepAndTheRoundsStillEndAsWritten) {
+    // With every play aid on the rounds still play as written, and the discard hint's arrow,
+    // which could point elsewhere than the guide's hand, stays away.
+    Preferences::current().discardHint = true;
+    Preferences::current().autoHu = true;
+    Preferences::current().tapAgainDiscards = true;
+    Preferences::current().fastTable = true;
     ASSERT_NE(openGuide(), nullptr);
     const std::vector<int> fight = lessonSteps();
-    EXPECT_EQ(playLesson(true), fight);
+    std::vector<int> fightSeen = playLesson(true);
+    // 自动胡 takes the win the Win step would offer: that step passes unseen.
+    std::vector<int> fightButWin = fight;
+    fightButWin.erase(std::find(fightButWin.begin(), fightButWin.end(), DeskGuide::Win));
+    EXPECT_EQ(fightSeen, fightButWin);
     // The human pengs, gangs and wins once; then the wall's end.
     const CGameLogical& battle = runningDesk()->logic();
     EXPECT_EQ(battle.m_PlayerData[0].huCount, 1);
     EXPECT_EQ(battle.m_StandCard[0].meldCount, 2);
     expectWallEndChecks();
     nextLesson();
-    const std::vector<int> flow = lessonSteps();
+    std::vector<int> flow = lessonSteps();
+    flow.erase(std::find(flow.begin(), flow.end(), DeskGuide::Win));
     EXPECT_EQ(playLesson(true), flow);
     EXPECT_GE(runningDesk()->logic().m_PlayerData[0].huCount, 2);
     expectWallEndChecks();
