@@ -3,11 +3,13 @@
 #include "base/WriteLog.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "rules/CommonFunction.h"
 #include "shell/SaveData.h"
 #include "table/DeskActions.h"
+#include "table/GameMenu.h"
 #include "table/MissionCounters.h"
 #include "table/TableLayout.h"
 #include "table/TablePace.h"
@@ -74,6 +76,31 @@ engine::Node* makeChoosingSign(int seat, const engine::Size& panel) {
     return bubble;
 }
 
+// The leave button in the table's top-left corner (GameMenu), in the batch's space: the batch
+// covers the table from its origin.
+engine::Rect leaveButtonBox() {
+    const engine::SpriteFrame* frame = engine::findSpriteFrame("btn_normal_back.png");
+    const engine::Size size = frame ? frame->getOriginalSize() : engine::Size();
+    return {GameMenu::kCornerMargin, visible().height - GameMenu::kCornerMargin - size.height,
+            size.width, size.height};
+}
+
+// On a low screen (a phone held sideways) the left seat's panel stands high, and the sign above
+// it would lie under the leave button, with the top seat's panel close on its right: it hangs
+// below the panel instead, in the gap above the human's panel.
+void keepClearOfTheLeaveButton(Sprite_PlayerInfo* panel) {
+    engine::Node* sign = panel->choosingSign();
+    if (!sign) {
+        return;
+    }
+    const engine::Rect box = panel->getNodeToParentTransform().apply(sign->getBoundingBox());
+    if (!box.intersectsRect(leaveButtonBox())) {
+        return;
+    }
+    sign->setAnchorPoint(engine::Vec2(0.5f, 1));
+    sign->setPosition(panel->getContentSize().width / 2, 0);
+}
+
 }  // namespace
 
 MarkBatch::MarkBatch() = default;
@@ -119,6 +146,9 @@ bool MarkBatch::init() {
         panel->setPosition(place.position);
         panel->setScale(place.scale);
         panel->setChoosingSign(makeChoosingSign(seat, panel->getContentSize()));
+        if (seat == 1) {
+            keepClearOfTheLeaveButton(panel);
+        }
         if (seat == 0 && panel->choosingSign()) {
             // The banner stands left of the void-suit buttons, on the row where the human's
             // discards will lie (empty while the suit is chosen): over the middle of the table

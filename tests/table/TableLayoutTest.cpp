@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "profile/Preferences.h"
+#include "table/GameMenu.h"
 #include "table/preview/FullTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/table/TableScreen.h"
@@ -231,6 +233,35 @@ TEST_P(TableLayoutTest, TheWidestWinningTilePanelCoversNothing) {
 
 // The claim buttons stand clear of the human's hand with a tile raised out of it, as after a
 // draw that offers a concealed gang or a self-drawn win.
+// The left seat's 选缺中 stands clear of the leave button in the top-left corner and of every
+// seat's panel at every height: a phone held sideways (444 units), 16:9 and 4:3.
+TEST(ChoosingSignTest, TheLeftSeatsSignStandsClearOfTheLeaveButton) {
+    for (const float height : {444.0f, 540.0f, 720.0f}) {
+        SCOPED_TRACE(height);
+        tabletest::TableScreen screen(MAHJONG_TEST_ASSETS, height);
+        const auto views = table_preview::buildTable(screen.scene(), TableLayoutCase::FullHands);
+        engine::Node* sign = views.marks->panel(1)->choosingSign();
+        ASSERT_NE(sign, nullptr);
+        sign->setVisible(true);
+        const engine::SpriteFrame* leave = engine::findSpriteFrame("btn_normal_back.png");
+        ASSERT_NE(leave, nullptr);
+        const engine::Size size = leave->getOriginalSize();
+        const engine::Rect leaveBox(GameMenu::kCornerMargin,
+                                    height - GameMenu::kCornerMargin - size.height, size.width,
+                                    size.height);
+        const engine::Rect box = worldBox(sign);
+        EXPECT_FALSE(boxesOverlap(box, leaveBox))
+            << "the sign at (" << box.getMinX() << ", " << box.getMinY() << ")";
+        for (int seat = 0; seat < 4; ++seat) {
+            Sprite_PlayerInfo* panel = views.marks->panel(seat);
+            const engine::Rect panelBox =
+                panel->getParent()->getNodeToWorldTransform().apply(panel->getBoundingBox());
+            EXPECT_FALSE(boxesOverlap(box, panelBox)) << "the panel of seat " << seat;
+        }
+        expectOnScreen(box, height, "the left seat's sign");
+    }
+}
+
 TEST(ClaimMenuTest, StandsClearOfARaisedTile) {
     for (bool large : {false, true}) {
         const LargeTiles sized(large);
