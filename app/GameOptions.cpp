@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+
+#include <CLI/CLI.hpp>
 
 #include "base/LocalCalendar.h"
 #include "lobby/Scene_BloodFightToEnd.h"
@@ -72,117 +75,105 @@ bool ParseLocalTime(const std::string& text, int64_t& out) {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     GameOptions& o = parsed.options;
-    bool baseGiven = false, minGiven = false, maxGiven = false, roundsGiven = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                parsed.error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        auto number = [&](int64_t low, int64_t high, int64_t& out) {
-            std::string text;
-            if (!value(text)) {
-                return false;
-            }
-            if (!ParseInt(text, low, high, out)) {
-                parsed.error = arg + ": not a number from " + std::to_string(low) + " to " +
-                               std::to_string(high) + ": " + text;
-                return false;
-            }
-            return true;
-        };
+    // CLI11 splits the words and finds options without their value; the values are read and
+    // checked below, in the order of kValueOptions, with this program's own messages. Its own
+    // help is replaced by GameOptionsHelp, and words it does not know are left over for the
+    // message.
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras();
+    app.add_flag("-h,--help", o.help);
+    app.add_flag("--version", o.version);
+    app.add_flag("--headless", o.headless);
+    app.add_flag("--frame-clock", o.frameClock);
+    constexpr const char* kValueOptions[] = {"--table",    "--base", "--min",   "--max",
+                                             "--rounds",   "--seed", "--speed", "--script",
+                                             "--data-dir", "--now",  "--assets"};
+    std::map<std::string, const CLI::Option*> values;
+    for (const char* name : kValueOptions) {
+        // A repeated option keeps its last value.
+        values[name] = app.add_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch& error) {
+        // An option without its value: CLI11 names the option before the colon.
+        const std::string what = error.what();
+        parsed.error = what.substr(0, what.find(':')) + " needs a value";
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        parsed.error = error.what();
+        return parsed;
+    }
+    if (!app.remaining().empty()) {
+        parsed.error = "unknown option: " + app.remaining().front();
+        return parsed;
+    }
+    // The option's text (the last one given).
+    auto value = [&](const std::string& name) { return values.at(name)->results().back(); };
+    auto given = [&](const std::string& name) { return values.at(name)->count() > 0; };
+    auto number = [&](const std::string& name, int64_t low, int64_t high, int32_t& out) {
+        const std::string text = value(name);
         int64_t n = 0;
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--frame-clock") {
-            o.frameClock = true;
-        } else if (arg == "--table") {
-            if (!number(1, 2, n)) {
-                return parsed;
-            }
-            o.mode = static_cast<int32_t>(n);
-            o.tableGiven = true;
-        } else if (arg == "--base") {
-            if (!number(1, UINT16_MAX, n)) {
-                return parsed;
-            }
-            o.baseStake = static_cast<int32_t>(n);
-            baseGiven = true;
-        } else if (arg == "--min") {
-            if (!number(0, INT32_MAX, n)) {
-                return parsed;
-            }
-            o.minCoins = static_cast<int32_t>(n);
-            minGiven = true;
-        } else if (arg == "--max") {
-            if (!number(0, INT32_MAX, n)) {
-                return parsed;
-            }
-            o.maxCoins = static_cast<int32_t>(n);
-            maxGiven = true;
-        } else if (arg == "--rounds") {
-            if (!number(0, INT32_MAX, n)) {
-                return parsed;
-            }
-            o.rounds = static_cast<int32_t>(n);
-            roundsGiven = true;
-        } else if (arg == "--seed") {
-            if (!value(text)) {
-                return parsed;
-            }
-            char* end = nullptr;
-            errno = 0;
-            const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
-            if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0) {
-                parsed.error = "--seed: not a whole number: " + text;
-                return parsed;
-            }
-            o.seed = seed;
-        } else if (arg == "--speed") {
-            if (!value(text)) {
-                return parsed;
-            }
-            if (!ParseSpeed(text, o.speed)) {
-                parsed.error = "--speed: not a factor from " + SpeedText(kSlowestSpeed) + " to " +
-                               SpeedText(kFastestSpeed) + ": " + text;
-                return parsed;
-            }
-        } else if (arg == "--script") {
-            if (!value(o.scriptFile)) {
-                return parsed;
-            }
-        } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) {
-                return parsed;
-            }
-        } else if (arg == "--now") {
-            if (!value(text)) {
-                return parsed;
-            }
-            int64_t now = 0;
-            if (!ParseLocalTime(text, now)) {
-                parsed.error =
-                    "--now: not a local time \"YYYY-MM-DD HH:MM\" from 1970 to 2106: " + text;
-                return parsed;
-            }
-            o.now = now;
-        } else if (arg == "--assets") {
-            if (!value(o.assetsDir)) {
-                return parsed;
-            }
-        } else {
-            parsed.error = "unknown option: " + arg;
+        if (!ParseInt(text, low, high, n)) {
+            parsed.error = name + ": not a number from " + std::to_string(low) + " to " +
+                           std::to_string(high) + ": " + text;
+            return false;
+        }
+        out = static_cast<int32_t>(n);
+        return true;
+    };
+    std::string text;
+    if (given("--table")) {
+        if (!number("--table", 1, 2, o.mode)) {
             return parsed;
         }
+        o.tableGiven = true;
+    }
+    const bool baseGiven = given("--base"), minGiven = given("--min"), maxGiven = given("--max");
+    const bool roundsGiven = given("--rounds");
+    if ((baseGiven && !number("--base", 1, UINT16_MAX, o.baseStake)) ||
+        (minGiven && !number("--min", 0, INT32_MAX, o.minCoins)) ||
+        (maxGiven && !number("--max", 0, INT32_MAX, o.maxCoins)) ||
+        (roundsGiven && !number("--rounds", 0, INT32_MAX, o.rounds))) {
+        return parsed;
+    }
+    if (given("--seed")) {
+        text = value("--seed");
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+        if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0) {
+            parsed.error = "--seed: not a whole number: " + text;
+            return parsed;
+        }
+        o.seed = seed;
+    }
+    if (given("--speed")) {
+        text = value("--speed");
+        if (!ParseSpeed(text, o.speed)) {
+            parsed.error = "--speed: not a factor from " + SpeedText(kSlowestSpeed) + " to " +
+                           SpeedText(kFastestSpeed) + ": " + text;
+            return parsed;
+        }
+    }
+    for (auto [name, out] :
+         {std::pair{"--script", &o.scriptFile}, std::pair{"--data-dir", &o.dataDir},
+          std::pair{"--assets", &o.assetsDir}}) {
+        if (given(name)) {
+            *out = value(name);
+        }
+    }
+    if (given("--now")) {
+        text = value("--now");
+        int64_t now = 0;
+        if (!ParseLocalTime(text, now)) {
+            parsed.error =
+                "--now: not a local time \"YYYY-MM-DD HH:MM\" from 1970 to 2106: " + text;
+            return parsed;
+        }
+        o.now = now;
     }
     if (baseGiven || minGiven || maxGiven) {
         if (!(baseGiven && minGiven && maxGiven)) {

@@ -17,10 +17,11 @@ say() { echo "build-web: $*" >&2; }
 
 scripts/install-deps.sh --web
 prefix="$(scripts/build-web-deps.sh)"
-# nlohmann-json is header-only: Debian's headers and package files serve the browser as they are.
+# nlohmann-json and CLI11 are header-only: Debian's headers and package files serve the browser
+# as they are.
 mkdir -p "$prefix/include" "$prefix/share/cmake"
-cp -r /usr/include/nlohmann "$prefix/include/"
-cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 
 # The font holds what the game can draw and nothing more, so the page stays small.
 font=build-web/font/game-font.ttf

@@ -12,7 +12,7 @@ packages=(
     build-essential cmake pkg-config file
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libpugixml-dev fonts-wqy-zenhei
-    libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev
     xvfb xauth xdotool clang-format git
 )
 for group in "$@"; do

@@ -1,6 +1,9 @@
 #include "tools/cli/CommandLine.h"
 
 #include <charconv>
+#include <utility>
+
+#include <CLI/CLI.hpp>
 
 namespace mjcli {
 
@@ -8,30 +11,42 @@ bool CommandLine::Parse(const std::vector<std::string>& args,
                         std::initializer_list<std::string_view> known, std::string* error) {
     m_options.clear();
     m_positional.clear();
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word.rfind("--", 0) != 0) {
-            m_positional.push_back(word);
-            continue;
-        }
-        const std::string name = word.substr(2);
-        bool isKnown = false;
-        for (std::string_view candidate : known) {
-            isKnown = isKnown || candidate == name;
-        }
-        if (!isKnown) {
-            *error = "unknown option " + word;
+    // CLI11 splits the words into the options' values and the positional words; what it does not
+    // know is left over for the message.
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras();
+    std::vector<std::pair<std::string, const CLI::Option*>> options;
+    for (std::string_view name : known) {
+        const std::string word = "--" + std::string(name);
+        options.emplace_back(
+            name, app.add_option(word)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
+    }
+    app.add_option("words", m_positional);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch& mismatch) {
+        // An option without its value: CLI11 names the option before the colon.
+        const std::string what = mismatch.what();
+        *error = "option " + what.substr(0, what.find(':')) + " needs a value";
+        return false;
+    } catch (const CLI::ParseError& failure) {
+        *error = failure.what();
+        return false;
+    }
+    if (!app.remaining().empty()) {
+        *error = "unknown option " + app.remaining().front();
+        return false;
+    }
+    for (const auto& [name, option] : options) {
+        if (option->count() > 1) {
+            *error = "option --" + name + " given twice";
             return false;
         }
-        if (m_options.count(name) != 0) {
-            *error = "option " + word + " given twice";
-            return false;
+        if (option->count() == 1) {
+            m_options[name] = option->results().back();
         }
-        if (i + 1 >= args.size()) {
-            *error = "option " + word + " needs a value";
-            return false;
-        }
-        m_options[name] = args[++i];
     }
     return true;
 }

@@ -1,5 +1,5 @@
 // Option parsing shared by the subcommands: "--name VALUE" pairs from a fixed set of names,
-// plus positional words; numbers are checked for form and range.
+// plus positional words (the words split by CLI11); numbers are checked for form and range.
 #pragma once
 
 #include <cstdint>
