@@ -173,7 +173,9 @@ public class BridgeJvmTest {
         String order = text(onGame(GameProbe::callOrderId));
         assertTrue(order, order.startsWith("设备-42"));
         long seconds = Long.parseLong(order.substring("设备-42".length()));
-        assertTrue(order, seconds >= before && seconds <= after);
+        // The game reads the C library's time(), which on Linux is the kernel's coarse clock: it
+        // may still show the second before the one the JVM read just ahead of the request.
+        assertTrue(order, seconds >= before - 1 && seconds <= after);
         onGame(() -> GameProbe.callBuyWithSdk(6, 2));
         assertEquals(List.of("getDeviceId", "buyDiamondSend 3", "getDeviceId", "buyWithSdkSend 6 2"),
                 host.calls);
