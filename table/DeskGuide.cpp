@@ -170,6 +170,9 @@ void DeskGuide::open() {
     if (!m_view) {
         return;
     }
+    // The caption tells what the table's passing notice would: the notice would only lie under
+    // the pointing hand.
+    m_desk.menu()->hideMessage();
     m_view->showStep(caption(m_step), explainsOnly(m_step));
     if (m_step == Finished) {
         m_view->nextButton()->setTitleText(m_lesson == guide_round::Lesson::BloodFight ? "下一课"

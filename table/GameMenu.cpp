@@ -278,3 +278,11 @@ void GameMenu::showMessage(const std::string& text) {
     hide->setTag(kMessageActionTag);
     m_msgBox->runAction(hide);
 }
+
+void GameMenu::hideMessage() {
+    if (!m_msgBox) {
+        return;
+    }
+    m_msgBox->stopActionByTag(kMessageActionTag);
+    m_msgBox->setVisible(false);
+}

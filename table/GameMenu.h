@@ -62,6 +62,8 @@ class GameMenu : public engine::LayerColor {
     void ShowInfoMsg(int count);
     // The message box shows `text` for a few seconds.
     void showMessage(const std::string& text);
+    // The message box goes at once, before its few seconds are up.
+    void hideMessage();
 
     engine::Sprite* messageBox() const { return m_msgBox; }
     engine::Label* messageLabel() const { return m_msgLabel; }

@@ -22,6 +22,7 @@
 #include "shell/Layer_MessageBox.h"
 #include "table/DeskGuide.h"
 #include "table/GameDesk.h"
+#include "table/GameMenu.h"
 #include "table/Layer_Win.h"
 #include "table/MyCardsBatch.h"
 #include "table/Node_Guide.h"
@@ -200,6 +201,8 @@ class GuidedLessonsTest : public GuidedRoundTest {
                 EXPECT_FALSE(panel.intersectsRect(view->hand()->getBoundingBox()))
                     << "caption over the hand";
             }
+            // The table's passing notice would lie under the hand: the caption tells it.
+            EXPECT_FALSE(desk->menu()->messageBox()->isVisible());
             if (last == DeskGuide::Finished) {
                 break;
             }
