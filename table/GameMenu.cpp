@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "profile/ButtonEx.h"
+#include "shell/AppDelegate.h"
 #include "shell/Layer_MessageBox.h"
 #include "shell/PanelFit.h"
 #include "shell/SaveData.h"
@@ -234,9 +235,12 @@ void GameMenu::onResume() {
     engine::Director::getInstance()->resume();
     auto& audio = engine::AudioEngine::getInstance();
     audio.resumeBackgroundMusic();
-    if (const SaveData* saved = m_desk ? m_desk->GetPlayerRecord() : nullptr) {
-        audio.setBackgroundMusicVolume(saved->m_musicVolume * 0.01f);
-        audio.setEffectsVolume(saved->m_effectVolume * 0.01f);
+    // The volumes are the player's wherever the desk books the round (a replay or the guided
+    // round books nothing, yet plays at the player's volumes).
+    if (AppDelegate* app = AppDelegate::getInstance()) {
+        const SaveData& saved = app->getSaveData();
+        audio.setBackgroundMusicVolume(saved.m_musicVolume * 0.01f);
+        audio.setEffectsVolume(saved.m_effectVolume * 0.01f);
     }
 }
 

@@ -53,7 +53,7 @@ class GameMenu : public engine::LayerColor {
     void Pause();
     // What leaving a running round did to the coins, from the balance before and after.
     static std::string flightNotice(int32_t coinsBefore, int32_t coinsAfter);
-    // The game and its music go on, at the volumes stored in the desk's player record.
+    // The game and its music go on, at the volumes stored in the player record.
     void onResume();
 
     void showSelExchangeCardMsg();
