@@ -103,10 +103,17 @@ def record(page):
     return tuple(int(v) for v in text.split()) if text else None
 
 
-def check_console(page, where):
+def check_console(page, where, refusals=0):
+    """Fails on any exception, console error or missing picture; `refusals` is how many
+    answers 503 the test's server gave on purpose, which the browser reports as errors."""
     problems = ["exception: " + e for e in page.exceptions]
     problems += ["console %s: %s" % (level, text) for level, text in page.console
                  if level in ("error", "assert") or "missing" in text]
+    refused = "console error: Failed to load resource: the server responded with a status of 503"
+    for _ in range(refusals):
+        found = next((p for p in problems if p.startswith(refused)), None)
+        if found:
+            problems.remove(found)
     missing = page.probe("mahjong_missing_pictures")
     if missing:
         problems.append("missing pictures: " + missing.replace("\n", " "))
@@ -175,6 +182,8 @@ def shoot(page, shots, name):
 def first_visit(browser, server, shots):
     page = browser.open("about:blank")
     page.set_size(*DESKTOP)
+    # A phone's network drops the second package twice: the page asks again until it comes.
+    server.refuse("later.data", 2)
     started = time.monotonic()
     page.navigate(server.url("index.html?speed=%d&seed=%d" % (SPEED, SEED)))
     page.wait_until("the start-up screen", lambda: running(page, "Scene_Login"), 120)
@@ -191,8 +200,9 @@ def first_visit(browser, server, shots):
     press(page, "accept")
     press(page, "start")
     page.wait_until("the lobby", lambda: running(page, "Scene_Main"), 60)
-    print("web: from loading the page to the lobby (consent and start pressed): %.1f s"
-          % (time.monotonic() - started), flush=True)
+    print("web: from loading the page to the lobby (consent and start pressed, the second "
+          "package refused twice): %.1f s" % (time.monotonic() - started), flush=True)
+    assert server.refusals_left("later.data") == 0, "the second package was never asked again"
     later = server.bytes_sent() - server.bytes_sent(leave_out=SECOND_PACKAGE)
     assert later > 1e6, "the second data package came with %d bytes" % later
     print("web: the second data package, loaded behind the start screen: %.2f MB; the first "
@@ -253,7 +263,7 @@ def first_visit(browser, server, shots):
     time.sleep(2)
     shoot(page, shots, "web-desktop-result.png")
     after = record(page)
-    check_console(page, "first visit")
+    check_console(page, "first visit", refusals=2)
     page.close()
     assert after[0] != before[0], "the round moved no coins"
     return after

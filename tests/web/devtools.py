@@ -29,6 +29,7 @@ class PageServer:
         handler = functools.partial(QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.httpd.sent = []  # (file name, bytes of the body sent)
+        self.httpd.refusals = {}  # file name -> how many more asks are answered 503
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -36,6 +37,16 @@ class PageServer:
         """The bytes of every body sent so far, but for the files named in `leave_out`."""
         with QuietHandler.lock:
             return sum(size for name, size in self.httpd.sent if name not in leave_out)
+
+    def refuse(self, name, times):
+        """The next `times` asks for the file `name` are answered 503, as by a network that
+        drops them."""
+        with QuietHandler.lock:
+            self.httpd.refusals[name] = times
+
+    def refusals_left(self, name):
+        with QuietHandler.lock:
+            return self.httpd.refusals.get(name, 0)
 
     def url(self, path):
         return "http://127.0.0.1:%d/%s" % (self.port, path)
@@ -54,6 +65,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         path = self.translate_path(self.path)
+        if self.refused(os.path.basename(path)):
+            self.send_error(503)
+            return
         if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
             if os.path.isfile(path):
                 self.count(path, os.path.getsize(path))
@@ -82,6 +96,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
         self.count(path, len(body))
+
+    def refused(self, name):
+        with self.lock:
+            left = self.server.refusals.get(name, 0)
+            if left > 0:
+                self.server.refusals[name] = left - 1
+            return left > 0
 
     def count(self, path, size):
         with self.lock:
