@@ -30,9 +30,7 @@ KeptRound TableRound(uint64_t index) {
     setup.coins = {50000, 61200, 8300, 97400};
     const mjcli::RoundOutcome played = mjcli::PlayRound(setup, true);
     KeptRound kept;
-    kept.round = mjcli::LoggedSetup(setup);
-    kept.round.commands = played.commands;
-    kept.round.lines = played.lines;
+    kept.round = mjcli::LoggedPlay(setup, played);
     kept.when = 1799080714 + static_cast<int64_t>(index) * 600;
     kept.names = {"東方不亮", "九天揽月", "月光宝盒"};
     for (const SettlementLine& line : played.lines) {

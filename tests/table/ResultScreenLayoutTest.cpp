@@ -21,16 +21,8 @@
 
 namespace {
 
+using tabletest::shownOnScreen;
 using tabletest::worldBox;
-
-bool shownOnScreen(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct Box {
     std::string what;

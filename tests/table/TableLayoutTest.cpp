@@ -29,16 +29,8 @@ struct Box {
     engine::Rect rect;
 };
 
+using tabletest::shownOnScreen;
 using tabletest::worldBox;
-
-bool shownOnScreen(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void addShown(std::vector<Box>& boxes, const std::string& group, const engine::Node* node) {
     if (node && shownOnScreen(node)) {

@@ -1,4 +1,5 @@
-// The box a node's content covers on screen, whatever its parents' moves, scales and turns.
+// Where a node stands on screen, for the layout checks: the box its content covers, whatever its
+// parents' moves, scales and turns, and whether it shows at all.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,16 @@ inline engine::Rect worldBox(const engine::Node* node) {
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// A node shows only when it and every parent are visible.
+inline bool shownOnScreen(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace tabletest

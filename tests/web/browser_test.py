@@ -216,15 +216,9 @@ def first_visit(browser, server, shots):
     # A first visit signs in; closing the panel may offer a gift bag, which is closed too.
     press(page, "close")
     time.sleep(1)
-    if shown_node(scene(page), "close"):
-        press(page, "close")
-        time.sleep(1)
+    close_if_shown(page)
 
-    press(page, "bloodFight")
-    page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
-    press(page, "field0")
-    # The round is dealt a second after the table shows.
-    page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+    sit_at_first_field(page)
     page.evaluate("Module.ccall('mahjong_reset_frame_times', null, [], [])")
     method = page.evaluate("Browser.mainLoop.method")
     assert method == "rAF", "the frame loop runs on %s, not on the display's refresh" % method
@@ -307,9 +301,7 @@ def guided_round(page):
     """The help screen's 新手教学 plays on the page: its table deals, the first step's caption
     shows, 跳过 makes the exchange and the next step opens, 退出教学 returns to the help screen;
     the coins are as they were."""
-    if shown_node(scene(page), "close"):  # a gift bag offered at this start-up
-        press(page, "close")
-        time.sleep(1)
+    close_if_shown(page)  # a gift bag offered at this start-up
     coins = record(page)[0]
     press(page, "help")
     page.wait_until("the help screen", lambda: running(page, "Scene_Help"), 30)
@@ -334,9 +326,7 @@ def history_kept(page):
     """The round the first visit played to its end is in 牌局记录 after the reload (the history
     lives in the page's storage with the record): the profile opens it, one row of blood
     battle at the first field. Back in the lobby with the profile closed."""
-    if shown_node(scene(page), "close"):  # a gift bag offered at this start-up
-        press(page, "close")
-        time.sleep(1)
+    close_if_shown(page)  # a gift bag offered at this start-up
     press(page, "head")
     page.wait_until("the profile", lambda: has_type(scene(page), "Layer_PersonalInfo"), 30)
     press(page, "history")
@@ -353,6 +343,24 @@ def history_kept(page):
     press(page, "close")
     page.wait_until("the profile closed", lambda: not has_type(scene(page), "Layer_PersonalInfo"),
                     30)
+
+
+def close_if_shown(page):
+    """Closes the panel in front when there is one (a gift bag offered at a start-up)."""
+    if shown_node(scene(page), "close"):
+        press(page, "close")
+        time.sleep(1)
+
+
+def sit_at_first_field(page, on_field_screen=lambda: None):
+    """From the lobby to a round dealt at blood battle's first field; `on_field_screen` runs
+    while the field screen shows."""
+    press(page, "bloodFight")
+    page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
+    on_field_screen()
+    press(page, "field0")
+    # The round is dealt a second after the table shows.
+    page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
 
 
 def to_lobby(page, server):
@@ -421,14 +429,8 @@ def offline(server, page):
 def left_round(server, page):
     """A reload in the middle of a round: the next start charges the six bases of leaving
     (100 at the first field) and says so, once."""
-    # A gift bag offered at this start-up stands in the way.
-    if shown_node(scene(page), "close"):
-        press(page, "close")
-        time.sleep(1)
-    press(page, "bloodFight")
-    page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
-    press(page, "field0")
-    page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+    close_if_shown(page)  # a gift bag offered at this start-up stands in the way
+    sit_at_first_field(page)
     frames_pass(page, 10)
     page.wait_until("the round's note in the storage", lambda: stored(page), 30)
     coins = record(page)[0]
@@ -555,9 +557,7 @@ def phone_touch_targets(server):
             page.wait_until("the sign-in closed by a tap beside its button",
                             lambda: not has_type(scene(page), "Layer_SignIn"), 10)
             time.sleep(1)
-            if shown_node(scene(page), "close"):  # a gift bag offered at this start-up
-                press(page, "close")
-                time.sleep(1)
+            close_if_shown(page)  # a gift bag offered at this start-up
             check_touch_targets(page, "the lobby")
             lobby_turned(page)
             press(page, "settings")
@@ -565,11 +565,7 @@ def phone_touch_targets(server):
             check_touch_targets(page, "the settings")
             press(page, "close")
             time.sleep(1)
-            press(page, "bloodFight")
-            page.wait_until("the field screen", lambda: running(page, "Scene_BloodFightToEnd"), 30)
-            check_touch_targets(page, "the field screen")
-            press(page, "field0")
-            page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+            sit_at_first_field(page, lambda: check_touch_targets(page, "the field screen"))
             check_touch_targets(page, "the table")
             check_console(page, "touch targets on a phone")
             page.close()
@@ -610,9 +606,7 @@ def gallery(server, shots):
                 shoot(page, shots, "gallery-%s-signin.png" % size)
                 # Closing the sign-in may offer a gift bag, closed too.
                 for _ in range(2):
-                    if shown_node(scene(page), "close"):
-                        press(page, "close")
-                        time.sleep(1)
+                    close_if_shown(page)
                 shoot(page, shots, "gallery-%s-lobby.png" % size)
                 press(page, "settings")
                 page.wait_until("the settings", lambda: has_type(scene(page), "GameSet"), 30)
@@ -620,11 +614,7 @@ def gallery(server, shots):
                 shoot(page, shots, "gallery-%s-settings.png" % size)
                 press(page, "close")
                 time.sleep(1)
-                press(page, "bloodFight")
-                page.wait_until("the field screen",
-                                lambda: running(page, "Scene_BloodFightToEnd"), 30)
-                press(page, "field0")
-                page.wait_until("the deal", lambda: has_type(scene(page), "MyCardsBatch"), 60)
+                sit_at_first_field(page)
                 turned = TABLET if (width, height) == PHONE else PHONE
                 page.set_size(*turned, mobile=min(turned) < 600, scale=3 if min(turned) < 600 else 1)
                 time.sleep(2)

@@ -200,11 +200,8 @@ void AddTotals(const BatchTotals& totals, mjjson::Json& report) {
 
 std::string RoundLogLine(uint64_t roundIndex, const RoundSetup& setup,
                          const RoundOutcome& outcome) {
-    LoggedRound round = LoggedSetup(setup);
-    round.commands = outcome.commands;
-    round.lines = outcome.lines;
     mjjson::Json line = {{"round", roundIndex}};
-    AddLoggedRound(round, line);
+    AddLoggedRound(LoggedPlay(setup, outcome), line);
     return mjjson::DumpCompact(line);
 }
 

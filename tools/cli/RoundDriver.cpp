@@ -225,6 +225,13 @@ LoggedRound LoggedSetup(const RoundSetup& setup) {
     return round;
 }
 
+LoggedRound LoggedPlay(const RoundSetup& setup, const RoundOutcome& outcome) {
+    LoggedRound round = LoggedSetup(setup);
+    round.commands = outcome.commands;
+    round.lines = outcome.lines;
+    return round;
+}
+
 uint64_t HashSettlement(const std::vector<SettlementLine>& lines) {
     Fnv1a hash;
     for (const SettlementLine& line : lines) {

@@ -52,6 +52,9 @@ RoundOutcome ReplayRound(const RoundSetup& setup, const std::vector<SentCommand>
 // The round's set-up as a log keeps it (no commands, no lines).
 LoggedRound LoggedSetup(const RoundSetup& setup);
 
+// The round as played, as a log keeps it: its set-up, its commands and its settlement lines.
+LoggedRound LoggedPlay(const RoundSetup& setup, const RoundOutcome& outcome);
+
 // Hash of a round's settlement lines, in order.
 uint64_t HashSettlement(const std::vector<SettlementLine>& lines);
 

@@ -477,9 +477,7 @@ KeptRound PoorRound(uint64_t seed) {
     setup.coins = {250, 120, 4000, 90};
     const mjcli::RoundOutcome played = mjcli::PlayRound(setup, true);
     KeptRound kept;
-    kept.round = mjcli::LoggedSetup(setup);
-    kept.round.commands = played.commands;
-    kept.round.lines = played.lines;
+    kept.round = mjcli::LoggedPlay(setup, played);
     kept.when = 1799080714;
     kept.names = {"甲", "乙", "丙"};
     kept.humanWins = {{23, 3, true}};
